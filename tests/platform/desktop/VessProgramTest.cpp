@@ -716,8 +716,8 @@ TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemsOnItsTileThen
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "unlocks" / "building.script"), 0) << errTail();
     auto tally = tallyBatches();
-    for (const char* command : {"crafting.startCraft", "crafting.startCraftWithGold", "crafting.speedupAndCollect",
-                                "crafting.collectCraft", "structure.upgrade"}) {
+    for (const char* command : {"crafting.startCraft", "crafting.startCraftWithGold",
+                                "crafting.speedupAndCollect", "crafting.collectCraft", "structure.upgrade"}) {
         EXPECT_EQ(tally.calls[command], 1) << command << "\n" << out;
         EXPECT_EQ(tally.refused(command), 0) << command;
     }
@@ -805,15 +805,17 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 // recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
 // whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile
 // collects it, and held once the glass drops out: the bell's recipe becomes the tile. The server
-// answered the start and the collect once each, refusing none. The page against its picture
-// (VESS_UPDATE_GOLDEN=1 writes it again).
+// answered the start and the collect once each, refusing none. The page and the kingdom-locked popup
+// its character tile opens, the kingdom's story not done, against their pictures
+// (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdom page: locations 2 -> 1, characters 2, upgrades 5") << out;
-    {
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / "kingdom_page.png").string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "kingdom_page.png", 8,
+    for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
                                                 image.width * image.height / 100));
     }
     auto tally = tallyBatches();
@@ -822,6 +824,31 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
     EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
     EXPECT_EQ(calls["crafting.collectCraft"], 1) << out;
     EXPECT_EQ(refused, 0) << out;
+}
+
+// The kingdom page of a completed kingdom: a first run makes the player, whom the server then puts
+// at the first kingdom's first revisit quest (its story done). The HUD's craft button opens the
+// kingdom's page, whose next character's tile now opens the smith's details page: its craft, finished
+// now, builds the smith. Started and finished once each, none refused.
+TEST_F(ScriptOnServer, ACompletedKingdomsPageLeadsFromItsNextCharacterToItsDetailsPage) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 3000\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("qel_revisit1"));
+    const auto script = dir.path() / "completed.script";
+    std::ofstream(script) << "wait 2000\ntap_on qel\nwait 5000\ntap_on craftingBtn\nwait 4000\n"
+                             "tap_on craft_char_smith\nwait 3000\ntap_on collect_btn\nwait 3000\n"
+                             "tap_on finishNow_btn\nwait 4000\nconsole arcs\n";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(lastLineOf(out).find("characters 2"), std::string::npos) << out;
+    auto tally = tallyBatches();
+    EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.speedupAndCollect"], 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }
 
 // tests/crafting/supplies.script: the header's supplies button opens the supplies page, whose seven
