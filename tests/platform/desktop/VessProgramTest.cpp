@@ -706,14 +706,24 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
 
 // tests/unlocks/building.script: a locked kingdom building that cannot be unlocked yet asks for more
 // quests, and its Show me points at once; the hub's locked zeppelin opens the building unlock popup,
-// whose UNLOCK upgrades it on the server from its locked level, without an error.
-TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsPopup) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "building.script"), 0) << errTail();
-    const auto tally = tallyBatches();
-    const int upgrades = tally.sent("structure.upgrade");
-    const int refused = tally.refused("structure.upgrade");
-    EXPECT_EQ(upgrades, 1) << out;
-    EXPECT_EQ(refused, 0);
+// whose tile takes the two missing items through every state: CRAFT leads to the details page, which
+// starts a craft; the popup opened again finishes it now on its tile; a second craft, started with
+// gold for the ingredient the first used, runs out and the tile's COLLECT takes it; the tile then
+// reads UNLOCK, which upgrades the zeppelin on the server from its locked level. None refused. The
+// popup at UNLOCK against its picture, its tile's picture still there after both collects
+// (VESS_UPDATE_GOLDEN=1 writes it again); the energy countdown moves: a few pixels may differ.
+TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemsOnItsTileThenUnlocksTheHubsBuilding) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "unlocks" / "building.script"), 0) << errTail();
+    auto tally = tallyBatches();
+    for (const char* command : {"crafting.startCraft", "crafting.startCraftWithGold",
+                                "crafting.speedupAndCollect", "crafting.collectCraft", "structure.upgrade"}) {
+        EXPECT_EQ(tally.calls[command], 1) << command << "\n" << out;
+        EXPECT_EQ(tally.refused(command), 0) << command;
+    }
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "building-unlock.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "unlocks" / "golden" / "building-unlock.png", 8,
+                                            image.width * image.height / 100));
 }
 
 // tests/crafting/slots-popup.script: a third craft with both slots busy opens the slots popup; tile
@@ -795,15 +805,17 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 // recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
 // whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile
 // collects it, and held once the glass drops out: the bell's recipe becomes the tile. The server
-// answered the start and the collect once each, refusing none. The page against its picture
-// (VESS_UPDATE_GOLDEN=1 writes it again).
+// answered the start and the collect once each, refusing none. The page and the kingdom-locked popup
+// its character tile opens, the kingdom's story not done, against their pictures
+// (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdom page: locations 2 -> 1, characters 2, upgrades 5") << out;
-    {
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / "kingdom_page.png").string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "kingdom_page.png", 8,
+    for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
                                                 image.width * image.height / 100));
     }
     auto tally = tallyBatches();
@@ -812,6 +824,31 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
     EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
     EXPECT_EQ(calls["crafting.collectCraft"], 1) << out;
     EXPECT_EQ(refused, 0) << out;
+}
+
+// The kingdom page of a completed kingdom: a first run makes the player, whom the server then puts
+// at the first kingdom's first revisit quest (its story done). The HUD's craft button opens the
+// kingdom's page, whose next character's tile now opens the smith's details page: its craft, finished
+// now, builds the smith. Started and finished once each, none refused.
+TEST_F(ScriptOnServer, ACompletedKingdomsPageLeadsFromItsNextCharacterToItsDetailsPage) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 3000\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("qel_revisit1"));
+    const auto script = dir.path() / "completed.script";
+    std::ofstream(script) << "wait 2000\ntap_on qel\nwait 5000\ntap_on craftingBtn\nwait 4000\n"
+                             "tap_on craft_char_smith\nwait 3000\ntap_on collect_btn\nwait 3000\n"
+                             "tap_on finishNow_btn\nwait 4000\nconsole arcs\n";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(lastLineOf(out).find("characters 2"), std::string::npos) << out;
+    auto tally = tallyBatches();
+    EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.speedupAndCollect"], 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }
 
 // tests/crafting/supplies.script: the header's supplies button opens the supplies page, whose seven

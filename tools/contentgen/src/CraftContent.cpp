@@ -196,6 +196,13 @@ void ContentGenerator::addCraftContent() {
                {{"character", S(base + "_0")}});
     }
 
+    // The hub's locked zeppelin takes three of the location recipe's material, of which a new player
+    // holds one: its unlock popup's workshop tile crafts the other two (one finished now, one
+    // collected), then unlocks.
+    for (auto& row : tables_.at("StructureTypeVO"))
+        if (row.str("key") == std::string(NEW_PLAYER_LOCKED_HUB_BUILDING) + "_0")
+            row.set("upgrade_requirements", S(materials_[2] + "*3"));
+
     int id = 950;
     for (const auto& [group, key, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
              // The last minute of a craft is free; every started five minutes cost one gold.

@@ -136,7 +136,13 @@ int CraftTileController::getTimeRemaining() const {
 
 std::optional<std::string> CraftTileController::getImageURL() const {
     if (const auto slot = craftSlotVO()) {
-        return Queries::imageURL(*slot);
+        auto url = Queries::imageURL(*slot);
+        // A slot keeps the key of what it last crafted after the collect; a tile that stands for a
+        // recipe still shows the recipe's picture, only a slot tile goes blank with its slot.
+        if (!url && recipeGiven_ && recipeVO_) {
+            url = Queries::imageURL(*recipeVO_);
+        }
+        return url;
     }
     const auto recipe = resolveRecipe();
     return recipe ? Queries::imageURL(*recipe) : std::nullopt;

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/managers/records/CraftRecordQueries.h"
 
 namespace crafttilestest {
 namespace {
@@ -94,6 +99,41 @@ TEST_F(CraftTileControllers, ACollectedSlotKeepsTheTitleOfWhatWasCraftedUntilPoi
     EXPECT_EQ(backend::VO::textOf(controller.recipeBaseVO()->key), LONG);
     controller.refreshSlot();
     EXPECT_EQ(controller.recipeBaseVO(), nullptr);
+}
+
+// A slot still names the recipe it last crafted once collected: a slot tile goes blank with it, but
+// a tile pointed at that recipe (an unlock popup's, a details page's) keeps the recipe's picture.
+TEST_F(CraftTileControllers, ARecipesTileKeepsItsPictureOnceItsSlotIsCollected) {
+    // The long recipe's output as an item with a picture.
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    using Rows = vess::managers::VessXmlStaticDataManager::RecordList;
+    auto material = std::make_shared<backend::VO::MaterialTypeVO>();
+    material->key = std::string(LONG) + "_item";
+    material->item_type = "material";
+    material->image_path = material->key;
+    auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+    item->key = material->key;
+    item->item_type = "material";
+    (*registry.staticData())["MaterialTypeVO"] = std::make_shared<Rows>(Rows{material});
+    (*registry.staticData())["TransactionItemTypeVO"] = std::make_shared<Rows>(Rows{item});
+    registry.callListeners("MaterialTypeVO");
+    registry.callListeners("TransactionItemTypeVO");
+    vess::managers::MaterialManager::instance().initialize();
+    vess::managers::ItemTransactionManager::instance().initialize();
+    recipe(LONG)->crafting_output = std::string(LONG) + "_item*1";
+
+    const auto expected = vess::managers::records::CraftRecordQueries::imageURL(*recipe(LONG));
+    ASSERT_TRUE(expected && !expected->empty());
+    own({slot(11, LONG, 2, 700)});
+    CraftTileController byRecipe;
+    byRecipe.setFromRecipe(recipe(LONG));
+    CraftTileController bySlot;
+    bySlot.setFromGameSlotId(0);
+    own({slot(11, LONG, 0)});
+    ASSERT_EQ(byRecipe.slotId(), 11);
+    EXPECT_TRUE(byRecipe.isInactive());
+    EXPECT_EQ(byRecipe.getImageURL(), expected);
+    EXPECT_FALSE(bySlot.getImageURL());
 }
 
 } // namespace
