@@ -339,6 +339,28 @@ TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFet
     }
 }
 
+// A catalogue path is no web address: it is asked of the catalogue, which fetches it from its host.
+TEST_F(LeaderBoardTileTest, ACataloguePhotoGoesThroughTheCatalogue) {
+    std::optional<bool> failed;
+    auto token = ResultImages::loadPhoto("$CATALOG$/img/faces/missing_face.png", 36, 36,
+                                         [&](std::shared_ptr<platform::Bitmap> bmp, bool f) {
+                                             EXPECT_TRUE(bmp);
+                                             failed = f;
+                                         });
+    pump(500, 10);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(*failed) << "nothing is served there";
+    std::string host = scenecompletetest::photoBase();
+    host.resize(host.size() - std::string("/photos/").size());
+    bool asked = false;
+    for (const auto& req : http->requests()) {
+        EXPECT_EQ(req.url.find("$CATALOG$"), std::string::npos) << req.url;
+        asked =
+            asked || (req.url.find("missing_face.png") != std::string::npos && req.url.rfind(host, 0) == 0);
+    }
+    EXPECT_TRUE(asked) << "fetched from the catalogue's host";
+}
+
 TEST_F(LeaderBoardTileTest, ADisposedBoardsPhotosArriveNowhere) {
     auto b = board(everyone(0));
     pump(60, 10);
