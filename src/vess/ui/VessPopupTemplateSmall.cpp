@@ -150,6 +150,8 @@ void VessPopupTemplateSmall::addAssetsRequired() {
             closePopup();
         }
     });
+    // The instance name the big popups' close buttons have, by which a script taps it.
+    closeBtn_->setName("close_btn");
     // Its width is known only once its own art is in.
     closeBtnReady_ =
         closeBtn_->addEventListener(VessWaitingForAssetsSprite::ASSETS_READY_EVENT, [this](platform::Event&) {

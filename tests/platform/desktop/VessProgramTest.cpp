@@ -858,6 +858,28 @@ TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingT
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
+// The hub's quest that leads back to the first kingdom is done by arriving there (its "tapped"
+// task). Back on the world map its icon is in the quest column, completed, and a tap on it redeems it
+// on the server, which opens the kingdom's revisit line.
+TEST_F(ScriptOnServer, AHubQuestDoneOnArrivalKeepsItsIconAndRedeemsByIt) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 3000\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("davave_revisit_qel"));
+    const auto script = dir.path() / "arrival.script";
+    std::ofstream(script) << "wait 2000\ntap_on qel\nwait 6000\ntap_on zoomOutButton\nwait 6000\n"
+                             "tap_on davave_revisit_qel\nwait 4000\nconsole quests\n";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(lastLineOf(out).find("davave_revisit_qel=3"), std::string::npos) << out;
+    EXPECT_NE(lastLineOf(out).find("qel_revisit1=1"), std::string::npos) << out;
+    auto tally = tallyBatches();
+    EXPECT_EQ(tally.calls["quest.redeemMultipleMacroQuests"], 1) << out;
+}
+
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
 // its social meter helped, the back button returns and the world button leaves for the world map.
 // A new player's badge counts three buildings ready (the village, the newspaper and the social

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,21 @@ TEST_F(TradingContent, SixEnergyPacksOverThreeSpellingsMakeTwoPagesWithEveryBann
         const std::string key = r->get("key")->asString();
         const bool bannered = !r->get("sale_type")->asString().empty();
         EXPECT_EQ(!group.child((key + "_sale_text").c_str()).empty(), bannered) << key;
+    }
+}
+
+// The every-key texts are written first and word "ENERGY_CAPS" as "Energy caps": the trading post's
+// titles must still read as its own.
+TEST_F(TradingContent, TheTradingPostsTitlesAreItsOwnTexts) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir_->path() / "catalog/xml/en_us/text_manager_server.xml").c_str()));
+    const auto root = doc.document_element();
+    for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"generic", "ENERGY_CAPS", "ENERGY"},
+             {"generic", "HINTS", "Hints"},
+             {"generic", "UNDEFINED_TRADE_TYPE", "Undefined"},
+             {"trading", "TRADING_POST_TITLE", "Trading post"}}) {
+        EXPECT_EQ(std::string(root.child(group).child(key).text().as_string()), text) << group << "/" << key;
     }
 }
 

@@ -101,18 +101,22 @@ void ContentGenerator::addTradingContent() {
         if (m.held > 0)
             newPlayerHeld_.push_back({m.key, m.held});
     }
-    // The trading post's pages, tiles and alerts; a text another part already gives stays.
+    // The trading post's titles are its own: the every-key texts written before would otherwise
+    // give its energy list a title made of the key's words.
+    for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"generic", "HINTS", "Hints"},
+             {"generic", "ENERGY_CAPS", "ENERGY"},
+             {"generic", "UNDEFINED_TRADE_TYPE", "Undefined"},
+             {"trading", "TRADING_POST_TITLE", "Trading post"}})
+        en[group][key] = text;
+    // Its tiles and alerts; a text another part already gives stays.
     for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
              {"generic", "TRADE_SUCCESSFUL", "Trade successful!"},
              {"generic", "TRADE_FAILED", "The trade did not go through."},
              {"generic", "ALREADY_FULL", "You already hold as many as you can."},
-             {"generic", "HINTS", "Hints"},
-             {"generic", "ENERGY_CAPS", "ENERGY"},
              {"generic", "ENERGY", "Energy"},
-             {"generic", "UNDEFINED_TRADE_TYPE", "Undefined"},
              {"generic", "BUY_ENERGY", "Buy energy"},
              {"generic", "OKAY", "Okay"},
-             {"trading", "TRADING_POST_TITLE", "Trading post"},
              {"trading", "CURRENT_FUEL", "Current energy: %energy%"},
              {"trading", "MAX_ENERGY_USED", "Energy at its maximum"},
              {"trading", "MAX_ENERGY_USED_MSG",

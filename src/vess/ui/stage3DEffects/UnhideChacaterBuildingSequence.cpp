@@ -153,14 +153,26 @@ void UnhideChacaterBuildingSequence::complete() {
             stepCompleted_ = platform::ScopedListener();
             releaseBlocker();
         });
+        // The quest flow is not released here: the tutorial let it go on when it left tutorial mode
+        // (before its save is confirmed), and a second release would run early the step that one left
+        // behind, such as the continuation the level-up popup waits on.
         tutorialEnded_ = bus->addEventListener(std::string(vess::events::TutorialEvent::TUTORIAL_END_EVENT),
                                                [this, keep](platform::Event&) {
                                                    auto hold = keep;
                                                    stepCompleted_ = platform::ScopedListener();
                                                    tutorialEnded_ = platform::ScopedListener();
+                                                   saveFailed_ = platform::ScopedListener();
                                                    releaseBlocker();
-                                                   goOn();
                                                });
+        // A refused save sends no "end_tutorial": without this a tutorial with no step to complete
+        // would leave input blocked for good.
+        saveFailed_ = bus->addSaveFailedHook([this, keep] {
+            auto hold = keep;
+            stepCompleted_ = platform::ScopedListener();
+            tutorialEnded_ = platform::ScopedListener();
+            saveFailed_ = platform::ScopedListener();
+            releaseBlocker();
+        });
         if (tutorial().tryLaunchingTutorial(CHARACTER_TUTORIAL)) {
             if (parts_.rebuildTapRouting) {
                 parts_.rebuildTapRouting();
@@ -170,6 +182,7 @@ void UnhideChacaterBuildingSequence::complete() {
         // Played already, or another tutorial runs: nothing would end this branch.
         stepCompleted_ = platform::ScopedListener();
         tutorialEnded_ = platform::ScopedListener();
+        saveFailed_ = platform::ScopedListener();
     }
     releaseBlocker();
     goOn();

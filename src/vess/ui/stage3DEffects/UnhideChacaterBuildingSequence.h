@@ -14,8 +14,8 @@ namespace vess::ui::stage3DEffects {
 // kingdom's character buildings one after another, highest order first, 1500 ms apart with the
 // selection effect, and the camera onto the last one. At its end it releases the input blocker,
 // lets the quest flow go on and shows the world HUD again; on the first kingdom the character
-// tutorial runs first when it starts. The camera's end is awaited at most 5 s. It keeps itself
-// alive until it completes; nothing holds it.
+// tutorial runs first when it starts, and the tutorial's own end lets the quest flow go on. The
+// camera's end is awaited at most 5 s. It keeps itself alive until it completes; nothing holds it.
 class UnhideChacaterBuildingSequence : public std::enable_shared_from_this<UnhideChacaterBuildingSequence> {
 public:
     using Callback = std::function<void()>;
@@ -73,6 +73,7 @@ private:
     platform::ScopedListener cameraDone_;
     platform::ScopedListener stepCompleted_;
     platform::ScopedListener tutorialEnded_;
+    platform::ScopedListener saveFailed_;
     std::uint64_t timer_ = 0;
     std::uint64_t cameraTimeout_ = 0;
     bool blocking_ = false;

@@ -163,6 +163,8 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         }
     }
     EXPECT_TRUE(hidden) << "the generated world has a locked tier-4 island";
+    // The quest column flies its icons in after the start: a loaded machine may still be at it.
+    ASSERT_TRUE(runUntil([] { return questColumnIdle(); }));
     settle();
     matchesGolden("world_map.png");
 

@@ -420,7 +420,9 @@ TEST_F(RevealTest, NoneOrOneCharacterNeedsNoPause) {
 }
 
 // On the first kingdom the character tutorial runs first: input comes back at its first completed
-// step and the quest flow goes on at its end; a tutorial that does not start takes the other
+// step and the quest flow goes on once, when the tutorial ends; the server's confirmation of its save
+// does not release it again (the probe's step arms itself anew, as the flow's own step does when it
+// leaves the level-up popup's continuation). A tutorial that does not start takes the other
 // kingdoms' way.
 TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     island = "qel";
@@ -437,19 +439,47 @@ TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     manager.dispatchEvent(platform::Event("step_completed"));
     EXPECT_EQ(blockers(), 0) << "released once";
     manager.dispatchEvent(platform::Event("step_completed"));
-    // The tutorial's own end lets a held quest flow go on; the show goes on once the server has it.
     EXPECT_EQ(quests->releases(), 1) << "the tutorial's end";
     ASSERT_TRUE(confirmSave);
     confirmSave(nullptr);
-    EXPECT_EQ(quests->releases(), 2) << "the show's end";
+    EXPECT_EQ(quests->releases(), 1) << "the confirmed save releases nothing more";
     EXPECT_EQ(blockers(), 0);
 
     // Played now: it does not start again.
     auto again = reveal({1});
     bannerEnd();
     cameraArrives();
-    EXPECT_EQ(quests->releases(), 3) << "nothing would have ended the tutorial's branch";
+    EXPECT_EQ(quests->releases(), 2) << "nothing would have ended the tutorial's branch";
     EXPECT_EQ(blockers(), 0);
+}
+
+// The character tutorial as the content has it, with no step: it ends within its launch, so only
+// the server's answer gives input back; a save refused after its retries must do so too.
+TEST_F(RevealTest, ARefusedSaveOfTheCharacterTutorialGivesInputBack) {
+    island = "qel";
+    tutorialtest::setReturningPlayerWithout({"character_tutorial"});
+    auto& manager = vess::tutorial::TutorialManager::instance();
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(
+        platform::Xml::parse(R"(<tutorials><t key="character_tutorial" saveState="1"/></tutorials>)"));
+    manager.takeDefinitions(parser);
+    int sent = 0;
+    manager.setSender([&sent](const std::string&, r51core::backend::VO::ReplyCallback,
+                              r51core::backend::VO::ReplyCallback refuse, std::vector<platform::amf::Value>) {
+        ++sent;
+        refuse(nullptr);
+    });
+    auto sequence = reveal({1});
+    bannerEnd();
+    cameraArrives();
+    EXPECT_EQ(launched, Keys{"character_tutorial"});
+    EXPECT_EQ(quests->releases(), 1) << "the tutorial ended at once";
+    EXPECT_EQ(blockers(), 1) << "until the server has answered";
+    time.advance(0);
+    time.advance(0);
+    EXPECT_EQ(sent, 3);
+    EXPECT_EQ(blockers(), 0);
+    EXPECT_EQ(quests->releases(), 1);
 }
 
 } // namespace

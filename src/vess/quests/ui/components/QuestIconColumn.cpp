@@ -10,6 +10,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/QuestIcon.h"
@@ -20,6 +21,35 @@ namespace vess::quests::ui::components {
 namespace {
 constexpr const char* NEW_QUEST_LAUNCHED = "new_quest_launched";
 using vess::managers::islands::UserIslandManager;
+using MacroQuestList = std::vector<std::shared_ptr<backend::VO::UserMacroQuestVO>>;
+
+// The location's quests done but not redeemed, which the listing of active quests leaves out. A
+// quest is done where its kingdom is not on screen when its task is done there (a hub quest whose
+// "tapped" task is the arrival in a kingdom): without an icon it could never be redeemed. The world
+// map shows the hub's quests.
+MacroQuestList completedMacroQuests(const std::string& location, const MacroQuestList& listed) {
+    const std::string kingdom = location == "world" ? std::string("davave") : location;
+    MacroQuestList out;
+    for (const auto& entry : managers::QuestManager::instance().userMacroQuestsByKey()) {
+        const auto& key = entry.first;
+        const auto& quest = entry.second;
+        if (!quest || quest->status != datatypes::UserMacroQuestStatusEnum::COMPLETED) {
+            continue;
+        }
+        const auto record = quest->getStaticQuestData();
+        if (!record || record->invisible == 1 || record->isT4Quest() ||
+            backend::VO::textOf(record->kingdom) != kingdom) {
+            continue;
+        }
+        const bool known = std::any_of(listed.begin(), listed.end(), [&key](const auto& other) {
+            return other && backend::VO::textOf(other->macro_quest_type_key) == key;
+        });
+        if (!known) {
+            out.push_back(quest);
+        }
+    }
+    return out;
+}
 } // namespace
 
 void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
@@ -28,7 +58,11 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
         return;
     }
     auto& tutorial = vess::tutorial::TutorialManager::instance();
-    const auto quests = managers::QuestManager::instance().getActiveUserMacroQuestsForKingdom(islandKey);
+    const auto active = managers::QuestManager::instance().getActiveUserMacroQuestsForKingdom(islandKey);
+    // Done quests first: each waits only for its tap, and must not be pushed out by the limit.
+    auto quests = completedMacroQuests(islandKey, active);
+    const std::size_t done = quests.size();
+    quests.insert(quests.end(), active.begin(), active.end());
     const std::size_t considered = std::min(quests.size(), MAX_QUESTS);
     for (std::size_t i = 0; i < considered; ++i) {
         const auto& quest = quests[i];
@@ -36,6 +70,10 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
             continue;
         }
         const std::string key = backend::VO::textOf(quest->macro_quest_type_key);
+        if (i < done) {
+            addMacroQuestIcon(quest);
+            continue;
+        }
         if (!tutorial.isTutorialPlaying() && view &&
             (*view == UserIslandManager::WORLD_VIEW || *view == UserIslandManager::GAME_ISLAND_VIEW)) {
             tutorial.tryLaunchingTutorial(key);

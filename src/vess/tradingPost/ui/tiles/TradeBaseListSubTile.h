@@ -55,7 +55,7 @@ protected:
     virtual void onImageLoaded(const std::shared_ptr<platform::Bitmap>& bitmap);
     virtual void onMakeTrade(const r51core::backend::VO::TransportVOPtr& reply);
     virtual void onMakeTradeWithError(const r51core::backend::VO::TransportVOPtr& reply);
-    virtual void updateLayout() {}
+    void updateLayout() override {}
 
     std::shared_ptr<platform::Sprite> layout_;
     std::shared_ptr<platform::Sprite> imageHolder_;

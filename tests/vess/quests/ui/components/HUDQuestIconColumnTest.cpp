@@ -183,6 +183,28 @@ TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
     copy->dispose();
 }
 
+// A quest done while its kingdom is not shown (a hub quest done by arriving in a kingdom) is no
+// longer active, yet it keeps an icon wherever its kingdom is shown, ahead of the active quests so
+// that the limit of three never pushes it out, and its tap redeems it; a refresh keeps the icon of a
+// quest done on screen. A done tier-4 quest stays out of this column.
+TEST_F(HudQuestColumn, ADoneQuestKeepsItsIconAheadOfTheActiveOnesUntilRedeemed) {
+    start({macroQuest("h1", "davave", "t", "", "normal", 1), macroQuest("h2", "davave", "t", "", "normal", 2),
+           macroQuest("h3", "davave", "t", "", "normal", 3), macroQuest("h4", "davave", "t", "", "normal", 4),
+           macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("a2", "qel", "t", "", "normal", 2),
+           macroQuest("t4", "qel", "t", "", "t4", 3)});
+    enter(std::string("qel"));
+    progress({userQuest("t", "h4", 1, 2), userQuest("t", "a2", 1, 2), userQuest("t", "t4", 1, 2)},
+             {"h4", "a2", "t4"});
+    send("QUESTS_REFRESHED");
+    EXPECT_EQ(icons(), (Keys{"a2", "a1"})) << "only the kingdom shown";
+
+    enter(std::nullopt);
+    EXPECT_EQ(icons(), (Keys{"h4", "h1", "h2"})) << "the world map shows the hub's quests";
+    forgetCalls();
+    tap(icon("h4"));
+    EXPECT_EQ(redeemCalls(), Keys{"h4"});
+}
+
 // The first visit of a kingdom waits the idle interval, a return points at once; side quests and
 // other kingdoms' quests never get the arrow.
 TEST_F(HudQuestColumn, TheArrowPointsAtTheStoryQuestAfterTheIdleIntervalOrAtOnceOnReturn) {

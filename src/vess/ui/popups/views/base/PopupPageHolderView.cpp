@@ -11,6 +11,7 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/popups/components/HistoryButton.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/views/backgrounds/PopupBackground.h"
 #include "vess/ui/popups/views/components/PopupHeaderBase.h"
 
@@ -210,6 +211,13 @@ void PopupPageHolderView::setHeader(const std::shared_ptr<PopupHeaderBase>& valu
     header_->setWidth(contentRect_.width);
     addChild(header_);
     setShowCloseButton(showCloseButton_);
+}
+
+void PopupPageHolderView::createCloseButton() {
+    FullScreenPopupView::createCloseButton();
+    if (closeBtn_) {
+        closeBtn_->setName(CLOSE_BUTTON_NAME);
+    }
 }
 
 void PopupPageHolderView::showPaper(bool value) {

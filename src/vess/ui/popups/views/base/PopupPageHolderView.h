@@ -22,6 +22,8 @@ public:
 
     static constexpr const char* NULL_CLASS_ERROR = "subViewClass must not be null";
     static constexpr const char* PAPER_CHILD = "clip_mc";
+    // The close button's instance name, by which a script taps it.
+    static constexpr const char* CLOSE_BUTTON_NAME = "close_btn";
 
     explicit PopupPageHolderView(ConstructionKey key, bool showTitle = true, bool showCloseButton = true);
 
@@ -63,6 +65,7 @@ protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
     void updateLayout() override;
+    void createCloseButton() override;
 
     [[nodiscard]] virtual platform::Rectangle calculateSubViewArea() const;
     virtual void updateSubViewSize();
