@@ -125,8 +125,13 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     friends.resize(99);
     brokenPhotoName = friends[contentgen::FRIEND_WITH_BROKEN_PICTURE].name;
     withoutPhotoName = friends[contentgen::FRIEND_WITHOUT_PICTURE].name;
+    // The photos are the catalogue's own pictures ("catalog/img/friends/..." -> "$CATALOG$/img/..."),
+    // loaded through it from the generated folder: the board takes friends' photos only from the
+    // catalogue.
     backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<gallerysupport::GeneratedFriends>(friends, DiskCdn::BASE));
+        std::make_shared<gallerysupport::GeneratedFriends>(friends, [](const std::string& path) {
+            return "$CATALOG$" + path.substr(std::string("catalog").size());
+        }));
 
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;
