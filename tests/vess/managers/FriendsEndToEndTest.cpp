@@ -245,7 +245,8 @@ TEST_F(FriendsOnLocalServer, TheSceneRunsBoardRanksTheBuiltInFriendsByTheirGener
     }
     std::map<std::int32_t, std::int32_t> generated;
     std::ifstream in(content.path() / "server" / "friends.json", std::ios::binary);
-    for (const auto& f : nlohmann::json::parse(in).at("friends")) {
+    const auto onTheServer = nlohmann::json::parse(in);
+    for (const auto& f : onTheServer.at("friends")) {
         const auto serverId = f.at("serverId").get<std::int32_t>();
         if (nameByServerId.count(serverId)) {
             generated[serverId] = f.at("bestScores").at(SCENE).get<std::int32_t>();
