@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/net/HttpClient.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/social/BaseSocialNetwork.h"
@@ -18,6 +19,7 @@
 #include "support/VirtualTime.h"
 #include "vess/UserState.h"
 #include "vess/events/FriendsEvent.h"
+#include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/FriendStatusHelper.h"
 
@@ -222,6 +224,37 @@ TEST_F(FriendsDataTest, TheMapsAnswerTheLatestRecordAndTheListKeepsTheFirst) {
     EXPECT_EQ(userIdsOf(data), (std::vector<int>{2, 5000, 5001, 6000}));
     EXPECT_EQ(data.getAllFriends().back()->level, 1);
     EXPECT_EQ(data.getFriendUserVOByUserId(6000)->level, 2);
+}
+
+// Each reply's count goes to tracking once the tracker runs, as the social building gets it.
+TEST_F(FriendsDataTest, EachRepliesCountIsTrackedOnceTheTrackerRuns) {
+    auto http = std::make_shared<platform::net::FakeHttpTransport>();
+    platform::net::HttpClient::instance().setTransport(http);
+    r51core::Game::setFlashVars(Value::object());
+    gamedata2::TrackingRecorder tracking;
+    const auto counts = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : tracking.lines()) {
+            if (line.get("tag") == "game_action" && line.get("context") == "friend_count") {
+                out.push_back(line.get("action") + " " + line.get("num_friends"));
+            }
+        }
+        return out;
+    };
+    FriendsData data(sender);
+    answerDetails(data, 8, {record("mock", "5000", 5000, 5000)});
+    tracking.start(*http);
+    time.advance(1);
+    EXPECT_TRUE(counts().empty()) << "a reply before the tracker runs is not tracked later";
+
+    community->addStranger("9000");
+    answerDetails(data, 8,
+                  {record("mock", "5000", 5000, 5000), record("mock", "5001", 5001, 5001),
+                   record("mock", "5002", 5002, 5002)});
+    time.advance(1);
+    EXPECT_EQ(counts(), std::vector<std::string>{"social 3"}) << "3 records + 1 - 1 stranger";
+    EXPECT_EQ(socialScore(), 3);
+    platform::net::HttpClient::instance().reset();
 }
 
 TEST_F(FriendsDataTest, RepliesWithoutFriendsAddNothingAndAnEmptyOneStillCounts) {
