@@ -334,11 +334,15 @@ TEST_F(FriendsOnLocalServer, StoryPostsReachTheViralsServiceAsTheirFormBodies) {
          "locationName,image,kingdomName,firstName",
          {{"locationName", "Cottage"}, {"image", picturesAt + "qel_cottage.png"}, {"kingdomName", "Qel"}}},
     };
-    const auto recorded = viralsPosts();
+    // Each post is a request of its own: they may land in any order.
+    std::map<std::string, nlohmann::json> recorded;
+    for (const auto& post : viralsPosts()) {
+        recorded[post.at("fields").value("event_type", "")] = post;
+    }
     for (std::size_t i = 0; i < std::size(wants); ++i) {
         SCOPED_TRACE(wants[i].event);
-        const auto& fields = recorded[i].at("fields");
-        EXPECT_EQ(fields.value("event_type", ""), wants[i].event);
+        ASSERT_TRUE(recorded.count(wants[i].event)) << "no post of that event";
+        const auto& fields = recorded[wants[i].event].at("fields");
         EXPECT_EQ(fields.value("params_list", ""), wants[i].params);
         for (const auto& [name, value] : wants[i].fields) {
             EXPECT_EQ(fields.value(name, ""), value) << name;
@@ -347,7 +351,7 @@ TEST_F(FriendsOnLocalServer, StoryPostsReachTheViralsServiceAsTheirFormBodies) {
         EXPECT_EQ(fields.value("user_id", ""), FacebookMobile::MOCK_ME_ID);
         EXPECT_EQ(fields.value("tovrin_call", ""), "true");
         EXPECT_EQ(fields.value("tovrin_key", ""), "<redacted>");
-        EXPECT_TRUE(recorded[i].value("keyMatches", false));
+        EXPECT_TRUE(recorded[wants[i].event].value("keyMatches", false));
         if (std::string(wants[i].event) == "scene_unlock") {
             EXPECT_FALSE(fields.contains("kingdomName")) << "the scene unlock sends no kingdom";
         }
