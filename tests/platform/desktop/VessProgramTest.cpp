@@ -453,6 +453,24 @@ protected:
     [[nodiscard]] std::string errTail() const {
         return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
     }
+    // A new local server with its control endpoints (faults on), the app folder laid out for it.
+    void startWithFaults() {
+        server = std::make_unique<LocalServer>(true);
+        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+        std::filesystem::remove_all(dir.path() / "app");
+        server->writeAppDir(dir.path() / "app");
+    }
+    // On such a server, a first run of `firstRun` makes the player on this device; the server then
+    // puts the player at each of `quests` of their lines, in order. Call under ASSERT_NO_FATAL_FAILURE.
+    void startPlacedAt(const std::vector<std::string>& quests, const std::string& firstRun = "wait 3000\n") {
+        ASSERT_NO_FATAL_FAILURE(startWithFaults());
+        const auto first = dir.path() / "first.script";
+        std::ofstream(first) << firstRun;
+        ASSERT_EQ(run(first), 0) << errTail();
+        for (const auto& quest : quests) {
+            ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
+        }
+    }
 
     // What the run's batches sent and what the server refused in them, by command.
     struct BatchTally {
@@ -872,14 +890,7 @@ TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsT
 // finished now, builds the smith: started and finished once each, none refused. The popup against
 // its picture (VESS_UPDATE_GOLDEN=1 writes it again).
 TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingToTheNextCharacter) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("qel_revisit1"));
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "character-lock.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 2") << out;
@@ -899,14 +910,7 @@ TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingT
 // task). Back on the world map its icon is in the quest column, completed, and a tap on it redeems it
 // on the server, which opens the kingdom's revisit line.
 TEST_F(ScriptOnServer, AHubQuestDoneOnArrivalKeepsItsIconAndRedeemsByIt) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("davave_revisit_qel"));
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_revisit_qel"}));
     const auto script = dir.path() / "arrival.script";
     std::ofstream(script) << "wait 2000\ntap_on qel\nwait 6000\ntap_on zoomOutButton\nwait 6000\n"
                              "tap_on davave_revisit_qel\nwait 4000\nconsole quests\n";
@@ -950,16 +954,9 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
 // and unlocks the last kingdom's revisit scene by its building's badge, all by taps. Each craft and
 // unlock is sent once and none is refused.
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    for (const char* quest : {"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"}) {
-        ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
+                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     auto tally = tallyBatches();
@@ -998,13 +995,7 @@ TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
 // next day, the day's first start opens it by itself with the second day's reward to collect; the
 // server grants it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperOpensOnANewDaysFirstStartAndCollectsThatDaysBonus) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 1000\nconsole newspaper\n";
-    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({}, "wait 1000\nconsole newspaper\n"));
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected no, redeem calls 0") << out;
     const auto colon = server->base().rfind(':');
     httplib::Client control("127.0.0.1", std::stoi(server->base().substr(colon + 1)));
@@ -1084,10 +1075,7 @@ TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollecte
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.
 TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountThatHoldsTheId) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startWithFaults());
     const long long holder = server->claimAccount("facebook", r51core::social::FacebookMobile::MOCK_ME_ID);
     ASSERT_NE(holder, 0);
     const auto script = dir.path() / "conflict.script";
