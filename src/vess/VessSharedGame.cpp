@@ -146,6 +146,8 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/messagecenter/MessageCenterManager.h"
+#include "vess/messagecenter/MessageCommand.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -276,6 +278,15 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
         {"IFriendProfiles: SocialFriendProfiles",
          [](VessSharedGame&) { seams().set<IFriendProfiles>(std::make_shared<vm::SocialFriendProfiles>()); },
          [](VessSharedGame&) { seams().set<IFriendProfiles>(nullptr); }},
+        // The HUD's social button and badge, the hub, the scenes and the workshop reach the message
+        // centre through the seam; the manager is a singleton of the process, so the registry only
+        // points at it.
+        {"IMessageCenter: MessageCenterManager",
+         [](VessSharedGame&) {
+             seams().set<IMessageCenter>(std::shared_ptr<IMessageCenter>(
+                 std::shared_ptr<void>(), &vess::messagecenter::MessageCenterManager::instance()));
+         },
+         [](VessSharedGame&) { seams().set<IMessageCenter>(nullptr); }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
@@ -1037,6 +1048,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
              networks.initializeFacebookDetails(getFlashVars());
              networks.connect();
          }},
+        // Last: its first fetch waits for a zero-delay timer, after this step.
+        {"MessageCenterManager::initialize",
+         [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().initialize(); }},
     };
     return steps;
 }
@@ -1095,6 +1109,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
+        {"MessageCommand::registerCommand",
+         [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.

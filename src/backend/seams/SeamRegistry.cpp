@@ -175,21 +175,19 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
 };
 
-// No message centre: nothing waits, nobody is a friend, nothing opens.
-class NullMessageCenter final : public IMessageCenter {
+// The message centre is installed by the game root; a read before that is a wiring fault.
+class NotInstalledMessageCenter final : public IMessageCenter {
 public:
-    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
-    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
-    void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
-    void addNotification(const std::string& key) override {
-        dropped("IMessageCenter", "addNotification " + key);
-    }
-    void removeNotification(const std::string& key) override {
-        dropped("IMessageCenter", "removeNotification " + key);
-    }
-    void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
-        dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
-                                      std::to_string(requestType) + ")");
+    [[nodiscard]] std::int32_t getNumRequest() const override { fail(); }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { fail(); }
+    void showPopup(const std::string&) override { fail(); }
+    void addNotification(const std::string&) override { fail(); }
+    void removeNotification(const std::string&) override { fail(); }
+    void showRequestFromFriendPopup(const std::string&, std::int32_t) override { fail(); }
+
+private:
+    [[noreturn]] static void fail() {
+        throw std::logic_error("IMessageCenter: the message centre is reached before the game installs it");
     }
 };
 
@@ -512,7 +510,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
-                std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
+                std::make_shared<NotInstalledMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The friends' profiles: installed by the game root, nothing stands in.
                 std::make_shared<NotInstalledFriendProfiles>(),
