@@ -4,6 +4,7 @@
 
 #include "r51core/social/MockNetwork.h"
 #include "r51core/social/SocialInterfacesManager.h"
+#include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCommand.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopup.h"
 

@@ -160,7 +160,8 @@ void ReplyNotifications::sendMultipleNotifications(const std::vector<RequestPtr>
             record->single = false;
             record->external_request_id.clear();
             groups.push_back(std::move(*record));
-        } else {
+        } else if (std::find(same->to.begin(), same->to.end(), record->to.front()) == same->to.end()) {
+            // A friend whose several requests are answered alike gets the answer once.
             same->to.push_back(record->to.front());
         }
     }

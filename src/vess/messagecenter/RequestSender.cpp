@@ -233,7 +233,8 @@ void RequestSender::startNetwork(const std::shared_ptr<Send>& send, unsigned bit
         --send->serverRepliesOwed;
         if (!send->failed) {
             send->failed = true;
-            if (showFailure) {
+            // Replies go out unseen; only a send the player made hears of its failure.
+            if (showFailure && send->confirmation != Confirmation::None) {
                 showFailure();
             }
         }
