@@ -533,7 +533,8 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("MaterialTypeVO"))
         world["materials"].push_back({{"key", row.str("key")},
                                       {"real_cash_cost", std::stod(row.str("real_cash_cost"))},
-                                      {"max_limit", row.num("max_limit")}});
+                                      {"max_limit", row.num("max_limit")},
+                                      {"is_gift", row.num("is_gift") != 0}});
     nlohmann::json np;
     // The server regenerates with the client's rules; a new player starts below the maximum, so
     // the meter counts down from the first minute.
@@ -541,6 +542,10 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("RuleVO"))
         if (row.str("key") == "daily_bonus_reward_list")
             world["dailyBonusRewardList"] = row.str("value");
+    // The gifts in return the server checks a sent one against, and draws its friends' from.
+    for (const auto& row : tables_.at("RuleVO"))
+        if (row.str("group") == "request" && row.str("key") == "reverse_gift_list")
+            world["reverseGiftList"] = row.str("value");
     world["energy"] = {{"maximum", MAXIMUM_ENERGY},
                        {"amount", ENERGY_REGENERATE_AMOUNT},
                        {"interval", ENERGY_REGENERATE_INTERVAL}};

@@ -59,8 +59,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             levels_.push_back({l.at("level").get<int>(), l.at("xp_to_lvl").get<double>(),
                                l.value("reward", std::string())});
         for (const auto& m : world.at("materials"))
-            materials_.push_back(
-                {m.at("key").get<std::string>(), m.value("real_cash_cost", 0.0), m.value("max_limit", 0.0)});
+            materials_.push_back({m.at("key").get<std::string>(), m.value("real_cash_cost", 0.0),
+                                  m.value("max_limit", 0.0), m.value("is_gift", false)});
         if (world.contains("energy")) {
             const auto& e = world.at("energy");
             energyRules_ = {e.value("maximum", 0.0), e.value("amount", 0.0), e.value("interval", 0.0)};
@@ -129,6 +129,7 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                                        t.value("ingredients_list", ""), t.value("trade_output", "")});
         energyByItemMax_ = world.value("energyByItemMax", 0.0);
         dailyBonusRewardList_ = world.value("dailyBonusRewardList", std::string());
+        reverseGiftList_ = world.value("reverseGiftList", std::string());
         hubThresholds_ = world.value("hubThresholds", std::map<std::string, std::string>{});
         masterySteps_ = world.value("masterySteps", std::map<std::string, std::vector<double>>{});
         const auto& np = world.at("newPlayer");

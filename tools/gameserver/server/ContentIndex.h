@@ -28,6 +28,8 @@ struct MaterialRow {
     std::string key;
     double real_cash_cost = 0;
     double max_limit = 0;
+    // May be given to a friend ("is_gift").
+    bool is_gift = false;
 };
 
 // The energy rules the generator wrote beside its rule table; all 0 (no regeneration) when absent.
@@ -120,6 +122,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& socialScenes() const { return socialScenes_; }
     [[nodiscard]] std::int64_t socialSceneSeconds() const { return socialSceneSeconds_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
+    [[nodiscard]] const std::vector<MaterialRow>& materials() const { return materials_; }
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
     [[nodiscard]] const SceneRow* scene(const std::string& name) const;
@@ -131,6 +134,9 @@ public:
     [[nodiscard]] double energyByItemMax() const { return energyByItemMax_; }
     // The rule game/daily_bonus_reward_list; empty when the content has none.
     [[nodiscard]] const std::string& dailyBonusRewardList() const { return dailyBonusRewardList_; }
+    // The rule request/reverse_gift_list: the gifts in return (item notation, comma-separated);
+    // empty when the content has none.
+    [[nodiscard]] const std::string& reverseGiftList() const { return reverseGiftList_; }
     // A hub building's threshold ranges by its base key ("" for a building without any).
     [[nodiscard]] std::string hubThresholds(const std::string& base) const;
     // The step scores of a mastery rule group (HubScores.h).
@@ -169,6 +175,7 @@ private:
     std::vector<TradingRecipeRow> tradingRecipes_;
     double energyByItemMax_ = 0;
     std::string dailyBonusRewardList_;
+    std::string reverseGiftList_;
     std::map<std::string, std::string> hubThresholds_;
     std::map<std::string, std::vector<double>> masterySteps_;
     std::map<std::string, long> revisions_;

@@ -20,6 +20,7 @@
 #include "../amf0/ToolAmf.h"
 #include "AccountCalls.h"
 #include "BoundedHttpServer.h"
+#include "AppRequestCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
@@ -181,6 +182,8 @@ struct GameServer::Impl {
     FriendRoster friends;
     // The community players suggested as strangers (CommunityCalls.cpp).
     CommunityPlayers community;
+    // The requests waiting for each player and the friends' rounds of them (AppRequestCalls.cpp).
+    AppRequestBook requests;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // The days each player came back on in a row (DailyBonusCalls.cpp).
@@ -1079,6 +1082,50 @@ struct GameServer::Impl {
         store.setStats(uid, st);
         dailyBonus.redeem(uid, day);
         ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // What the friends' requests draw on, from the content.
+    RequestContent requestContent() const {
+        RequestContent c;
+        for (const auto& m : content.materials()) {
+            if (m.is_gift)
+                c.giftMaterials.push_back(m.key);
+            else if (m.key.rfind("ink", 0) != 0)
+                c.askMaterials.push_back(m.key);
+        }
+        for (const auto& entry : splitComma(content.reverseGiftList()))
+            if (!entry.empty())
+                c.reverseGifts.push_back(entry);
+        return c;
+    }
+
+    // "appRequest.getAllPendingRequests" and "appRequest.processRequest" (AppRequestCalls.cpp);
+    // false for another call of the service.
+    bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        if (cmd == "appRequest.getAllPendingRequests") {
+            if (!a.empty())
+                throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            requests.seePlayer(uid, friends, community.players(), requestContent(), nowWhole());
+            pendingRequestsPayload(payload, requests.pendingFor(uid));
+            return true;
+        }
+        if (cmd != "appRequest.processRequest")
+            return false;
+        ProcessOutcome out;
+        try {
+            out = requests.process(uid, a);
+        } catch (const RequestCallError& e) {
+            throw CallError{e.code, e.message};
+        }
+        Stats st = store.stats(uid);
+        for (const auto& grant : out.grants)
+            grantReward(ctx, st, grant);
+        store.setStats(uid, st);
+        if (!out.newFriends.empty())
+            newFriendsPayload(payload, out.newFriends, nowWhole());
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+        return true;
     }
 
     // "davaveIsland.getFriendDetails": a friend's stored hub (FriendRoster.cpp).
@@ -2251,10 +2298,16 @@ struct GameServer::Impl {
             questCheat(ctx, payload, cmd, a);
         } else if (cmd == "appRequest.getRandomCommunityUsers") {
             payload.set("RandomCommunityPlayerDetailsList", community.randomCommunityUsers(uid, friends));
-        } else if (cmd == "appRequest.getAllPendingRequests") {
-            payload.set("requestEntityList", Value::array());
-            payload.set("senderSnfDetailsList", Value::array());
-            payload.set("senderPlayerDetailsList", Value::array());
+        } else if (cmd.rfind("appRequest.", 0) == 0 && appRequestCall(ctx, payload, cmd, a)) {
+        } else if (cmd == "achievement.registerAchievementCategoryForUpdate") {
+            try {
+                requests.registerAchievementCategory(uid, a);
+            } catch (const RequestCallError& e) {
+                throw CallError{e.code, e.message};
+            }
+            record({{"achievementCategory", a.empty() || !a[0].isString() ? "" : a[0].asString()},
+                    {"key", a.size() < 2 || !a[1].isString() ? "" : a[1].asString()},
+                    {"userId", uid}});
         } else {
             throw CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
         }
@@ -2722,6 +2775,7 @@ struct GameServer::Impl {
             http.Post("/__control/friends/act", [this](const httplib::Request&, httplib::Response& r) {
                 std::lock_guard lock(mu);
                 friends.actRound(nowWhole());
+                requests.actRound(friends, community.players(), requestContent(), nowWhole());
                 r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
             });
             // {"snfType", "snfId", "userId"?}: gives the id to that account alone (a new player's
