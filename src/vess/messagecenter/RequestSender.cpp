@@ -225,7 +225,8 @@ void RequestSender::startNetwork(const std::shared_ptr<Send>& send, unsigned bit
         if (send->outcome.delivered) {
             send->outcome.delivered(count);
         }
-        if (--send->serverRepliesOwed == 0 && send->confirmable && !send->failed && showConfirmation) {
+        if (--send->serverRepliesOwed == 0 && send->confirmable && !send->failed &&
+            send->confirmation != Confirmation::None && showConfirmation) {
             showConfirmation(send->confirmation);
         }
     };

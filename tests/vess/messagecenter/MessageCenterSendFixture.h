@@ -14,6 +14,7 @@
 
 #include "backend/GatewayFixture.h"
 #include "backend/VO/RequestVO.h"
+#include "backend/VO/RuleVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/SeamRegistry.h"
@@ -24,6 +25,8 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/social/SocialTestDoubles.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -72,6 +75,21 @@ public:
 class MessageCenterSendFixture : public popuptest::PopupArtFixture {
 protected:
     using Manager = vess::messagecenter::MessageCenterManager;
+    static constexpr const char* REWARD = "xp*5";
+
+    template <class T>
+    static void putTable(std::string_view type, const std::vector<std::shared_ptr<T>>& rows) {
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        if (!registry.staticData()) {
+            registry.initialize([] {});
+        }
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& row : rows) {
+            list->push_back(row);
+        }
+        (*registry.staticData())[std::string(type)] = list;
+        registry.callListeners(type);
+    }
 
     void SetUp() override {
         PopupArtFixture::SetUp();
@@ -86,6 +104,13 @@ protected:
             "<crafting><ITEM_TITILE_SPEED_UP_CRAFTING>A speed-up</ITEM_TITILE_SPEED_UP_CRAFTING></crafting>"
             "</texts>");
         backend::seams::SeamRegistry::instance().set<backend::seams::IAchievements>(achievements);
+        // One gift in return, so a drawn reward is known.
+        auto rule = std::make_shared<backend::VO::RuleVO>();
+        rule->group = "request";
+        rule->key = "reverse_gift_list";
+        rule->value = REWARD;
+        putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{rule});
+        vess::managers::RuleManager::instance().initialize();
         startGateway();
         auto& social = socialtest::SocialInterfacesManager::instance();
         social.initialize(std::make_shared<socialtest::FixedViralStore>(std::vector<std::string>{
@@ -104,14 +129,17 @@ protected:
         facebook->addFriend("100003", "Bram");
         facebook->addFriend("100004", "Cleo");
         social.authenticateSocialNetwork(1, {}, facebook);
-        sender = std::make_unique<vess::messagecenter::MessageCenterSender>(Manager::instance());
+        sender = std::make_shared<vess::messagecenter::MessageCenterSender>(Manager::instance());
+        Manager::instance().setSending(sender);
         sender->requests().showConfirmation = [this](vess::messagecenter::RequestSender::Confirmation c) {
             confirmations.push_back(c);
         };
         sender->requests().showFailure = [this] { ++failures; };
     }
     void TearDown() override {
+        Manager::instance().setSending(nullptr);
         sender.reset();
+        vess::managers::RuleManager::instance().reset();
         queue().killAll();
         socialtest::SocialInterfacesManager::instance().reset();
         Manager::instance().reset();
@@ -132,8 +160,9 @@ protected:
         using r51core::backend::NetController;
         NetController::instance().setRemotingTransport(remote);
         r51core::managers::ProcessManager::instance().init();
-        remote->replyTo(NetController::META_DATA_COMMAND,
-                        platform::net::FakeRemotingReply::result(gatewaytest::metaReply({{"appRequest.sendRequest"}})));
+        remote->replyTo(
+            NetController::META_DATA_COMMAND,
+            platform::net::FakeRemotingReply::result(gatewaytest::metaReply({{"appRequest.sendRequest"}})));
         remote->replyTo("service_gateway.callServices", platform::net::FakeRemotingReply::hold());
         backend::VessDataManager::instance().initialize(NetController::instance());
         pump(10);
@@ -141,7 +170,7 @@ protected:
 
     // The server calls sent and not answered yet, as "command(arg|arg|...)".
     std::vector<std::string> pendingCalls() {
-        pump(100);
+        pump(500); // the gateway batches what a turn sends
         std::vector<std::string> out;
         for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
             if (b.answered) {
@@ -155,15 +184,15 @@ protected:
                 for (std::size_t a = 0; a < list.size(); ++a) {
                     args += (a ? "|" : "") + list.at(a).asString();
                 }
-                out.push_back(record.get("service_name").asString() + "." + record.get("method_name").asString() +
-                              "(" + args + ")");
+                out.push_back(record.get("service_name").asString() + "." +
+                              record.get("method_name").asString() + "(" + args + ")");
             }
         }
         return out;
     }
     // Answers every pending batch: with `payload`, or refused with `errorCode`.
     void answer(const Value& payload = Value::object(), int errorCode = 0) {
-        pump(100);
+        pump(500);
         for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
             if (b.answered) {
                 continue;
@@ -207,7 +236,8 @@ protected:
     std::vector<r51core::social::SocialUserVOPtr> friends(std::initializer_list<const char*> ids) {
         std::vector<r51core::social::SocialUserVOPtr> out;
         for (const char* id : ids) {
-            out.push_back(socialtest::SocialInterfacesManager::instance().getSocialUserVOGivenOnlySocialId(id));
+            out.push_back(
+                socialtest::SocialInterfacesManager::instance().getSocialUserVOGivenOnlySocialId(id));
         }
         return out;
     }
@@ -220,7 +250,7 @@ protected:
     std::shared_ptr<socialtest::ScriptedNetwork> community = std::make_shared<socialtest::ScriptedNetwork>(8);
     std::shared_ptr<DialogNetwork> facebook = std::make_shared<DialogNetwork>();
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
-    std::unique_ptr<vess::messagecenter::MessageCenterSender> sender;
+    std::shared_ptr<vess::messagecenter::MessageCenterSender> sender;
     std::vector<vess::messagecenter::RequestSender::Confirmation> confirmations;
     int failures = 0;
 };
