@@ -37,6 +37,9 @@ RequestFromFriendPopupView::RequestFromFriendPopupView(
     const double panelHeight = std::min(PANEL_HEIGHT, height);
     const double left = (width - panelWidth) / 2;
     const double top = (height - panelHeight) / 2;
+    // The whole rectangle the popup gives, clear, so the view is as large as its popup says.
+    graphics()->beginFill(0x000000, 0);
+    graphics()->drawRect(0, 0, width, height);
     graphics()->beginFill(0xF3E3C3);
     graphics()->drawRect(left, top, panelWidth, panelHeight);
     graphics()->endFill();
