@@ -142,6 +142,7 @@ void ReplyNotifications::sendNotification(const RequestPtr& request) {
 
 void ReplyNotifications::sendMultipleNotifications(const std::vector<RequestPtr>& requests) {
     // The answers alike, keyed by what they say; a drawn reward is drawn once for its group.
+    const auto& social = r51core::social::SocialInterfacesManager::instance();
     std::vector<Record> groups;
     for (const auto& request : requests) {
         if (!request) {
@@ -149,6 +150,12 @@ void ReplyNotifications::sendMultipleNotifications(const std::vector<RequestPtr>
         }
         auto record = replyTo(*request);
         if (!record) {
+            continue;
+        }
+        // Answered alone, a sender no network knows is reached only over the community network it
+        // wrote from; a batch must not turn it into a community player either.
+        if (!social.getSocialUserVOGivenOnlySocialId(record->to.front()) &&
+            record->external_request_id.rfind(r51core::backend::SocialNetworkEnum::MOCK_SHORT, 0) != 0) {
             continue;
         }
         const bool drawn = record->requestType == AppRequestTypeStringEnum::REVERSE_GIFT;

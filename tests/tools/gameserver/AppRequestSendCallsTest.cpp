@@ -137,6 +137,9 @@ TEST_F(GameServerSendRequests, AnInvitationMayGoToAnyPlayerAndTheExcludeIdsNameT
     const auto fromStranger = c.pendingFrom(std::stoll(stranger));
     EXPECT_NE(std::find(fromStranger.begin(), fromStranger.end(), "16 invite_accepted"), fromStranger.end())
         << "the invited player accepted";
+    EXPECT_EQ(errorCodeOf(c.send(16, stranger, "help_ink")), 400) << "help notices go to friends only";
+    EXPECT_EQ(errorCodeOf(c.send(16, stranger, "invite_accepted")), 0)
+        << "but an invitation's answer may not";
     ASSERT_EQ(errorCodeOf(c.send(15, "5000", "")), 0);
 
     const Value excludes = c.call("appRequest.getRequestExcludeIds", {});

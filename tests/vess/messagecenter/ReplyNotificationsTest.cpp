@@ -144,10 +144,13 @@ TEST_F(ReplyNotificationsTest, ExcludedFriendsGetNothingAndTheQueueStaysUsable) 
 TEST_F(ReplyNotificationsTest, ABatchAnswersAlikeRequestsTogetherAndEachFriendOnce) {
     Manager::instance().sendMultipleNotifications(
         {request(11, "21", "amber", "mock1"), request(11, "22", "amber", "mock2"),
-         request(11, "21", "amber", "mock3"), request(15, "21", "", "mock4"), request(13, "21")});
+         request(11, "21", "amber", "mock3"),
+         // Known to no network and not from the community one.
+         request(11, "100009", "amber", "fb9"), request(11, "5000", "amber", "mock5"),
+         request(15, "21", "", "mock4"), request(13, "21")});
     const auto calls = pendingCalls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].rfind("appRequest.sendRequest(11|7|mock|21,22|amber|", 0), 0u) << calls[0];
+    EXPECT_EQ(calls[0].rfind("appRequest.sendRequest(11|7|mock|21,22,5000|amber|", 0), 0u) << calls[0];
     EXPECT_EQ(calls[1].rfind("appRequest.sendRequest(16|7|mock|21|help_ink|", 0), 0u) << calls[1];
 }
 

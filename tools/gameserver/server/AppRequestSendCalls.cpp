@@ -268,7 +268,10 @@ void sendRequestCall(AppRequestSendHost& host, Value& payload, const std::vector
     std::vector<Receiver> stored;
     std::string refusal;
     for (const auto& id : ids) {
-        const auto receiver = resolve(host, network, id, type == RequestType::INVITE);
+        // An invitation, and the notice that one was accepted, may reach a player who is no friend yet.
+        const bool anyPlayer =
+            type == RequestType::INVITE || (type == RequestType::HELPNOTIF && param == "invite_accepted");
+        const auto receiver = resolve(host, network, id, anyPlayer);
         if (!receiver) {
             refusal = id + " is not a friend";
             continue;

@@ -1,10 +1,10 @@
 #pragma once
 // Sending requests between players: "appRequest.sendRequest" stores a request for each receiver the
-// server knows (friends only, any player for invitations) within the per-type daily limit of one
-// sender to one receiver, and the generated friends answer it as a client would: a gift back or a
-// gift in return for a gift, a help notice for an invitation or an ask (carrying the material asked
-// for). "appRequest.getRequestExcludeIds" names, per type, the receivers the player sent to today,
-// once per request, with the limits.
+// server knows (friends only, any player for invitations and the notice that one was accepted) within the
+// per-type daily limit of one sender to one receiver, and the generated friends answer it as a client would:
+// a gift back or a gift in return for a gift, a help notice for an invitation or an ask (carrying the
+// material asked for). "appRequest.getRequestExcludeIds" names, per type, the receivers the player sent to
+// today, once per request, with the limits.
 
 #include <cstdint>
 #include <map>
