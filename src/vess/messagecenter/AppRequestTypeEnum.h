@@ -20,8 +20,8 @@ struct AppRequestTypeEnum {
     static constexpr std::int32_t REVGIFT = 17;
 
     // The messages tab's categories, in the order it shows them.
-    static constexpr std::array<std::int32_t, 7> CATEGORIES = {INVITE,   MATERIAL,  SPEEDUP,          INKHELP,
-                                                               GIFT,     HELPNOTIF, GAME_NOTIFICATION};
+    static constexpr std::array<std::int32_t, 7> CATEGORIES = {INVITE, MATERIAL,  SPEEDUP,          INKHELP,
+                                                               GIFT,   HELPNOTIF, GAME_NOTIFICATION};
 };
 
 struct AppRequestTypeStringEnum {

@@ -7,8 +7,9 @@ MessageCenterBaseTabContent::MessageCenterBaseTabContent(ConstructionKey key) : 
 }
 
 void MessageCenterBaseTabContent::setViewBounds(const platform::Rectangle& value) {
-    viewBounds_ = platform::Rectangle{padding_.left, padding_.top, value.width - padding_.left - padding_.right,
-                                      value.height - padding_.top - padding_.bottom};
+    viewBounds_ =
+        platform::Rectangle{padding_.left, padding_.top, value.width - padding_.left - padding_.right,
+                            value.height - padding_.top - padding_.bottom};
     contentBounds_ = viewBounds_;
     invalidate();
 }

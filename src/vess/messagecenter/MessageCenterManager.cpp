@@ -61,10 +61,10 @@ MessageCenterManager::MessageCenterManager() {
 
 void MessageCenterManager::addListeners() {
     // Re-registering replaces the handle, so a listener is held once however often this runs.
-    acceptedListener_ =
-        bus().addEventListener(MessageEvent::MESSAGE_ACCEPTED, [this](platform::Event& e) { onMessageAnswered(e); });
-    ignoredListener_ =
-        bus().addEventListener(MessageEvent::MESSAGE_IGNORED, [this](platform::Event& e) { onMessageAnswered(e); });
+    acceptedListener_ = bus().addEventListener(MessageEvent::MESSAGE_ACCEPTED,
+                                               [this](platform::Event& e) { onMessageAnswered(e); });
+    ignoredListener_ = bus().addEventListener(MessageEvent::MESSAGE_IGNORED,
+                                              [this](platform::Event& e) { onMessageAnswered(e); });
     allAcceptedListener_ = bus().addEventListener(MessageEvent::ALL_MESSAGES_ACCEPTED,
                                                   [this](platform::Event& e) { onAllMessagesAccepted(e); });
 }
@@ -112,8 +112,10 @@ void MessageCenterManager::reset() {
 
 void MessageCenterManager::fetch() {
     auto& data = backend::VessDataManager::instance();
-    data.send(GET_ALL_PENDING_REQUESTS, [this](const TransportPtr& reply) { onNewRequests(reply); }, nullptr);
-    data.send(GET_REQUEST_EXCLUDE_IDS, [this](const TransportPtr& reply) { onExcludeIds(reply); }, nullptr);
+    data.send(
+        GET_ALL_PENDING_REQUESTS, [this](const TransportPtr& reply) { onNewRequests(reply); }, nullptr);
+    data.send(
+        GET_REQUEST_EXCLUDE_IDS, [this](const TransportPtr& reply) { onExcludeIds(reply); }, nullptr);
 }
 
 void MessageCenterManager::refreshMessages() {
@@ -174,33 +176,36 @@ void MessageCenterManager::onExcludeIds(const TransportPtr& transport) {
         return;
     }
     const auto& payload = transport->payload;
-    payload.get("excludeIds").forEachProperty([this](const std::string& code, const platform::amf::Value& ids) {
-        std::vector<std::string> list;
-        const auto text = ids.asString();
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            const auto comma = text.find(',', start);
-            const auto end = comma == std::string::npos ? text.size() : comma;
-            if (end > start) {
-                list.push_back(text.substr(start, end - start));
+    payload.get("excludeIds")
+        .forEachProperty([this](const std::string& code, const platform::amf::Value& ids) {
+            std::vector<std::string> list;
+            const auto text = ids.asString();
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                const auto comma = text.find(',', start);
+                const auto end = comma == std::string::npos ? text.size() : comma;
+                if (end > start) {
+                    list.push_back(text.substr(start, end - start));
+                }
+                if (comma == std::string::npos) {
+                    break;
+                }
+                start = comma + 1;
             }
-            if (comma == std::string::npos) {
-                break;
-            }
-            start = comma + 1;
-        }
-        excludeIds_[std::atoi(code.c_str())] = std::move(list);
-    });
-    payload.get("maxLimit").forEachProperty([this](const std::string& code, const platform::amf::Value& limit) {
-        maxLimits_[std::atoi(code.c_str())] = limit.asInt();
-    });
+            excludeIds_[std::atoi(code.c_str())] = std::move(list);
+        });
+    payload.get("maxLimit")
+        .forEachProperty([this](const std::string& code, const platform::amf::Value& limit) {
+            maxLimits_[std::atoi(code.c_str())] = limit.asInt();
+        });
 }
 
 void MessageCenterManager::setRequestExcludeIds(std::int32_t requestType, std::vector<std::string> ids) {
     excludeIds_[requestType] = std::move(ids);
 }
 
-bool MessageCenterManager::isUserInRequestExcludeIds(std::int32_t requestType, const std::string& snfId) const {
+bool MessageCenterManager::isUserInRequestExcludeIds(std::int32_t requestType,
+                                                     const std::string& snfId) const {
     const auto list = excludeIds_.find(requestType);
     if (list == excludeIds_.end()) {
         return false;
@@ -220,18 +225,20 @@ std::int32_t MessageCenterManager::getNumRequest() const {
             count += list.size();
         }
     }
-    if (gameNotifications_ &&
-        UserState::instance().level() >= managers::RuleManager::instance().getMinLevelToShowSystemMessages()) {
+    if (gameNotifications_ && UserState::instance().level() >=
+                                  managers::RuleManager::instance().getMinLevelToShowSystemMessages()) {
         count += gameNotifications_->size();
     }
     return static_cast<std::int32_t>(count);
 }
 
 std::int32_t MessageCenterManager::numberOfFriends() const {
-    return static_cast<std::int32_t>(managers::UserSocialNetworksManager::instance().allFriendUserIds().size());
+    return static_cast<std::int32_t>(
+        managers::UserSocialNetworksManager::instance().allFriendUserIds().size());
 }
 
-std::optional<MessageCenterManager::RequestList> MessageCenterManager::getRequestsOfType(std::int32_t type) const {
+std::optional<MessageCenterManager::RequestList>
+MessageCenterManager::getRequestsOfType(std::int32_t type) const {
     if (type == AppRequestTypeEnum::GAME_NOTIFICATION) {
         RequestList notices;
         if (gameNotifications_) {
@@ -274,7 +281,8 @@ std::optional<MessageCenterManager::RequestList> MessageCenterManager::getGiftRe
     return it->second;
 }
 
-MessageCenterManager::RequestPtr MessageCenterManager::findRequest(const std::string& externalRequestId) const {
+MessageCenterManager::RequestPtr
+MessageCenterManager::findRequest(const std::string& externalRequestId) const {
     if (!requestsDict_) {
         return nullptr;
     }
@@ -325,7 +333,8 @@ MessageCenterManager::showPopup(const std::string& firstPage, bool usesOverlay, 
     if (onCloseCallback) {
         onClose = std::move(onCloseCallback);
     }
-    (void)ui::popups::PopupManagerBV::instance().displayPopup(shell, usesOverlay, bypassActive, std::move(onClose));
+    (void)ui::popups::PopupManagerBV::instance().displayPopup(shell, usesOverlay, bypassActive,
+                                                              std::move(onClose));
     if (const auto& view = shell->view()) {
         crafts::history::PageData data;
         if (!firstPage.empty()) {
@@ -344,10 +353,12 @@ void MessageCenterManager::showPopup(const std::string& page) {
     (void)showPopup(page, true);
 }
 
-void MessageCenterManager::showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) {
+void MessageCenterManager::showRequestFromFriendPopup(const std::string& materialKey,
+                                                      std::int32_t requestType) {
     if (!sending_) {
-        log(r51core::R51LogLevel::LOG_LEVEL_WARNING,
-            "no sending side: the ask for " + materialKey + " (type " + std::to_string(requestType) + ") is dropped");
+        log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "no sending side: the ask for " + materialKey +
+                                                         " (type " + std::to_string(requestType) +
+                                                         ") is dropped");
         return;
     }
     sending_->showRequestFromFriendPopup(materialKey, requestType);

@@ -87,9 +87,9 @@ public:
 
     // Opens the message centre page on `firstPage` (a tab id; empty opens the invites tab) in a new
     // full-screen page shell, always a new one.
-    std::shared_ptr<ui::popups::FullScreenPopupPageHolder> showPopup(const std::string& firstPage, bool usesOverlay,
-                                                                     bool bypassActive = false,
-                                                                     std::function<void()> onCloseCallback = {});
+    std::shared_ptr<ui::popups::FullScreenPopupPageHolder>
+    showPopup(const std::string& firstPage, bool usesOverlay, bool bypassActive = false,
+              std::function<void()> onCloseCallback = {});
     void showPopup(const std::string& page) override;
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override;
 

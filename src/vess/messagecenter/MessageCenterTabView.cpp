@@ -18,7 +18,8 @@ std::map<std::string, MessageCenterTabView::ContentClass>& contentClasses() {
 }
 
 std::string socialText(const std::string& key) {
-    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, MessageCenterTabView::TEXT_GROUP);
+    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key,
+                                                                           MessageCenterTabView::TEXT_GROUP);
 }
 } // namespace
 
@@ -168,11 +169,12 @@ void MessageCenterTabView::updateLayout() {
     TabbedView::updateLayout();
     if (activeContent_ && !activeContent_->isDisposed()) {
         activeContent_->setSizeFrom(contentBounds_);
-        r51core::ui::Align::alignTo(activeContent_.get(), contentBounds_, r51core::ui::Align::CENTER_X |
-                                                                              r51core::ui::Align::CENTER_Y);
+        r51core::ui::Align::alignTo(activeContent_.get(), contentBounds_,
+                                    r51core::ui::Align::CENTER_X | r51core::ui::Align::CENTER_Y);
     }
     if (auto holder = parentHolder()) {
-        holder->alignTitle(r51core::ui::Align::TOP, r51core::ui::Padding(0, 0, TITLE_TOP_PADDING * scaleFactor));
+        holder->alignTitle(r51core::ui::Align::TOP,
+                           r51core::ui::Padding(0, 0, TITLE_TOP_PADDING * scaleFactor));
     }
 }
 

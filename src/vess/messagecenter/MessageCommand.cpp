@@ -52,7 +52,9 @@ void process(std::string_view subAction, std::int32_t type, const RequestList& r
              std::function<void(const TransportPtr&)> done) {
     backend::VessDataManager::instance().send(
         MessageCenterManager::PROCESS_REQUEST, std::move(done),
-        [type](const TransportPtr&) { print("msg: processing requests of type " + std::to_string(type) + " failed"); },
+        [type](const TransportPtr&) {
+            print("msg: processing requests of type " + std::to_string(type) + " failed");
+        },
         {platform::amf::Value(std::string(AppRequestAction::ACCEPT_SEND_ALL)),
          platform::amf::Value(std::string(subAction)), platform::amf::Value(type),
          platform::amf::Value(idsOf(requests))});
@@ -67,8 +69,8 @@ std::string answerOne(const std::vector<std::string>& args, bool accept) {
     if (!request) {
         return "msg: no pending request " + args.front();
     }
-    process(accept ? AppRequestSubAction::ACCEPT : AppRequestSubAction::IGNORE, request->request_type, {request},
-            [request, accept](const TransportPtr& reply) {
+    process(accept ? AppRequestSubAction::ACCEPT : AppRequestSubAction::IGNORE, request->request_type,
+            {request}, [request, accept](const TransportPtr& reply) {
                 auto& bus = r51core::managers::GlobalEventManager::instance();
                 if (!accept) {
                     bus.dispatchEvent(MessageEvent(MessageEvent::MESSAGE_IGNORED, request));
@@ -97,19 +99,21 @@ std::string acceptAll(const std::vector<std::string>& args) {
     std::size_t total = 0;
     for (const auto type : types) {
         auto& centre = MessageCenterManager::instance();
-        const auto held = type == AppRequestTypeEnum::GIFT ? centre.getGiftRequests() : centre.getRequestsOfType(type);
+        const auto held =
+            type == AppRequestTypeEnum::GIFT ? centre.getGiftRequests() : centre.getRequestsOfType(type);
         if (!held || held->empty() || type == AppRequestTypeEnum::GAME_NOTIFICATION) {
             continue;
         }
         total += held->size();
-        process(AppRequestSubAction::ACCEPT, type, *held, [type, requests = *held](const TransportPtr& reply) {
-            updateFriends(reply);
-            auto& centre = MessageCenterManager::instance();
-            centre.reportAccepted(static_cast<std::int32_t>(requests.size()));
-            centre.sendMultipleNotifications(requests);
-            r51core::managers::GlobalEventManager::instance().dispatchEvent(
-                MessageEvent(MessageEvent::ALL_MESSAGES_ACCEPTED, type));
-        });
+        process(AppRequestSubAction::ACCEPT, type, *held,
+                [type, requests = *held](const TransportPtr& reply) {
+                    updateFriends(reply);
+                    auto& centre = MessageCenterManager::instance();
+                    centre.reportAccepted(static_cast<std::int32_t>(requests.size()));
+                    centre.sendMultipleNotifications(requests);
+                    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+                        MessageEvent(MessageEvent::ALL_MESSAGES_ACCEPTED, type));
+                });
     }
     return "msg: accepting " + std::to_string(total) + " of type " + args.front();
 }
@@ -146,17 +150,20 @@ std::string MessageCommand::run(const std::vector<std::string>& words) {
 }
 
 void MessageCommand::registerOwnSubcommands() {
-    addSubcommand("accept", [](const std::vector<std::string>& args) { return answerOne(args, true); }, "ID");
-    addSubcommand("ignore", [](const std::vector<std::string>& args) { return answerOne(args, false); }, "ID");
+    addSubcommand(
+        "accept", [](const std::vector<std::string>& args) { return answerOne(args, true); }, "ID");
+    addSubcommand(
+        "ignore", [](const std::vector<std::string>& args) { return answerOne(args, false); }, "ID");
     addSubcommand("accept_all", acceptAll, "TYPE");
-    addSubcommand("status", [](const std::vector<std::string>&) { return MessageCenterManager::instance().status(); });
+    addSubcommand("status",
+                  [](const std::vector<std::string>&) { return MessageCenterManager::instance().status(); });
 }
 
 void MessageCommand::registerCommand() {
     registerOwnSubcommands();
     viz::VIZManager::instance().registerGameCommand(
-        NAME, "SUB [ARGS] - The message centre: accept ID, ignore ID, accept_all TYPE, status, ...", MAX_WORDS,
-        [](const std::vector<std::string>& words) { return run(words); }, print);
+        NAME, "SUB [ARGS] - The message centre: accept ID, ignore ID, accept_all TYPE, status, ...",
+        MAX_WORDS, [](const std::vector<std::string>& words) { return run(words); }, print);
 }
 
 } // namespace vess::messagecenter

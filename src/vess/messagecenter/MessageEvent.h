@@ -24,7 +24,8 @@ public:
 
     explicit MessageEvent(const std::string& type, std::shared_ptr<backend::VO::RequestVO> request = nullptr)
         : EventBase(type), request(std::move(request)) {}
-    MessageEvent(const std::string& type, std::int32_t requestType) : EventBase(type), requestType(requestType) {}
+    MessageEvent(const std::string& type, std::int32_t requestType)
+        : EventBase(type), requestType(requestType) {}
 
     std::shared_ptr<backend::VO::RequestVO> request;
     // 0 when the data is a request or nothing.

@@ -20,7 +20,8 @@ public:
                                                 ui::TabComponent::ClickCallback onClickCB = nullptr,
                                                 r51core::assets::AssetDescriptorPtr assetDescriptor = nullptr,
                                                 std::shared_ptr<platform::Sprite> sprite = nullptr,
-                                                const TabClass& classOverride = nullptr, bool hideTabTitle = false);
+                                                const TabClass& classOverride = nullptr,
+                                                bool hideTabTitle = false);
 
     // The messages header's class, for the rows made from now on; null puts the plain tab back.
     static void setMessageTabClass(TabClass messageTab);

@@ -99,9 +99,10 @@ std::vector<AppRequest> AppRequestBook::pendingFor(std::int64_t receiver) const 
 }
 
 ProcessOutcome AppRequestBook::process(std::int64_t receiver, const std::vector<Value>& args) {
-    if (args.size() != 4 || !args[0].isString() || args[0].asString() != "ACCEPT_SEND_ALL" || !args[1].isString() ||
-        !args[3].isString())
-        throw RequestCallError{400, "bad arguments for appRequest.processRequest: action, sub-action, type, ids"};
+    if (args.size() != 4 || !args[0].isString() || args[0].asString() != "ACCEPT_SEND_ALL" ||
+        !args[1].isString() || !args[3].isString())
+        throw RequestCallError{400,
+                               "bad arguments for appRequest.processRequest: action, sub-action, type, ids"};
     const std::string& sub = args[1].asString();
     if (sub != "ACCEPT" && sub != "IGNORE")
         throw RequestCallError{400, "appRequest.processRequest: no sub-action " + sub};
@@ -211,11 +212,13 @@ int AppRequestBook::roundsOf(std::int64_t player) const {
 
 void AppRequestBook::registerAchievementCategory(std::int64_t player, const std::vector<Value>& args) {
     if (args.size() != 2 || !args[0].isString() || !args[1].isString() || args[0].asString().empty())
-        throw RequestCallError{400, "bad arguments for achievement.registerAchievementCategoryForUpdate: category, key"};
+        throw RequestCallError{
+            400, "bad arguments for achievement.registerAchievementCategoryForUpdate: category, key"};
     achievements_[player].emplace_back(args[0].asString(), args[1].asString());
 }
 
-std::vector<std::pair<std::string, std::string>> AppRequestBook::achievementCategories(std::int64_t player) const {
+std::vector<std::pair<std::string, std::string>>
+AppRequestBook::achievementCategories(std::int64_t player) const {
     auto it = achievements_.find(player);
     return it == achievements_.end() ? std::vector<std::pair<std::string, std::string>>{} : it->second;
 }

@@ -79,8 +79,9 @@ public:
     ProcessOutcome process(std::int64_t receiver, const std::vector<toolamf::Value>& args);
 
     // The player's first round of the friends' requests, when the player is first seen.
-    void seePlayer(std::int64_t player, const FriendRoster& friends, const std::vector<CommunityPlayer>& strangers,
-                   const RequestContent& content, std::int64_t now);
+    void seePlayer(std::int64_t player, const FriendRoster& friends,
+                   const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
+                   std::int64_t now);
     // A forced round: every player seen so far gets the next friends' requests.
     void actRound(const FriendRoster& friends, const std::vector<CommunityPlayer>& strangers,
                   const RequestContent& content, std::int64_t now);
@@ -88,11 +89,13 @@ public:
 
     // "achievement.registerAchievementCategoryForUpdate" (category, key), recorded for the player.
     void registerAchievementCategory(std::int64_t player, const std::vector<toolamf::Value>& args);
-    [[nodiscard]] std::vector<std::pair<std::string, std::string>> achievementCategories(std::int64_t player) const;
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>>
+    achievementCategories(std::int64_t player) const;
 
 private:
     void sendRound(std::int64_t player, int round, const FriendRoster& friends,
-                   const std::vector<CommunityPlayer>& strangers, const RequestContent& content, std::int64_t now);
+                   const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
+                   std::int64_t now);
 
     std::map<std::int64_t, std::vector<AppRequest>> pending_;
     std::map<std::int64_t, int> rounds_;

@@ -1,0 +1,169 @@
+// The local game server's requests between players: the round of requests a new player finds
+// waiting and the next one a forced round brings, the pending lists with one detail record per
+// sender, what accepting each type grants (and ignoring does not), answers to what is no longer
+// waiting, an accepted invitation's new friend, the refused arguments, and the achievement
+// category reports recorded.
+#include "server/AppRequestCalls.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "ServerHarness.h"
+
+namespace toolstest {
+namespace {
+
+using GameServerRequests = ServerFixture;
+
+const Value& firstRecord(const Value& batch) {
+    return batch.get("rets")->items()[0];
+}
+
+std::map<int, std::vector<std::string>> idsByType(const Value& payload) {
+    std::map<int, std::vector<std::string>> out;
+    for (const auto& r : payload.get("requestEntityList")->items())
+        out[static_cast<int>(r.num("request_type"))].push_back(r.str("external_request_id"));
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const auto& id : ids)
+        out += (out.empty() ? "" : ",") + id;
+    return out;
+}
+
+TEST(AppRequestBook, ProcessRefusesMalformedArgumentsAndListsWhatIsNotWaiting) {
+    gameserver::AppRequestBook book;
+    gameserver::AppRequest gift;
+    gift.type = 11;
+    gift.params = "amber";
+    gift.senderSnfType = "mock";
+    const auto id = book.add(7, gift).externalId;
+    EXPECT_EQ(id.rfind("mock", 0), 0U) << "a community sender's request id";
+    gameserver::AppRequest fromFacebook = gift;
+    fromFacebook.senderSnfType = "fb";
+    EXPECT_EQ(book.add(7, fromFacebook).externalId.find_first_not_of("0123456789"), std::string::npos);
+
+    struct Case {
+        const char* name;
+        std::vector<Value> args;
+    } refused[] = {
+        {"no arguments", {}},
+        {"another action", {S("ACCEPT_ALL"), S("ACCEPT"), N(11), S(id)}},
+        {"another sub-action", {S("ACCEPT_SEND_ALL"), S("KEEP"), N(11), S(id)}},
+        {"a game notice", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(13), S(id)}},
+        {"no ids", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(",")}},
+        {"ids not a text", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), N(3)}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW((void)book.process(7, c.args), gameserver::RequestCallError);
+    }
+    EXPECT_EQ(book.pendingFor(7).size(), 2U) << "a refused call takes nothing";
+
+    auto wrongType = book.process(7, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(12), S(id)});
+    EXPECT_EQ(wrongType.unknownIds, std::vector<std::string>{id})
+        << "the id names a gift, not a material ask";
+    auto other = book.process(8, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(id)});
+    EXPECT_EQ(other.unknownIds, std::vector<std::string>{id}) << "another player's request";
+    auto taken = book.process(7, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), S("11"), S(id)});
+    EXPECT_EQ(taken.grants, std::vector<std::string>{"amber*1"});
+    auto again = book.process(7, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(id)});
+    EXPECT_TRUE(again.grants.empty()) << "an answered request grants nothing twice";
+}
+
+TEST_F(GameServerRequests, ANewPlayerFindsARoundWaitingAndAcceptingGrantsByType) {
+    Launch l(port_, "dev-requests");
+    double seq = 1;
+    auto pendingNow = [&] {
+        return payloadOf(firstRecord(l.batch(seq++, {{"appRequest.getAllPendingRequests", {}}})));
+    };
+    const Value first = pendingNow();
+    auto byType = idsByType(first);
+    struct Count {
+        int type;
+        std::size_t count;
+    };
+    for (const auto& c :
+         {Count{10, 1}, Count{11, 2}, Count{12, 1}, Count{14, 1}, Count{15, 1}, Count{16, 1}, Count{17, 1}}) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(byType[c.type].size(), c.count);
+    }
+    std::set<std::string> senders, detailed;
+    for (const auto& r : first.get("requestEntityList")->items()) {
+        senders.insert(r.str("sender_user_id"));
+        if (r.num("request_type") == 11) {
+            EXPECT_NE(r.str("request_params"), "") << "a gift names its material";
+        }
+    }
+    for (const auto& d : first.get("senderSnfDetailsList")->items()) {
+        EXPECT_TRUE(detailed.insert(d.str("user_id")).second) << "one record per sender";
+        const bool community = d.str("snf_type") == "mock";
+        EXPECT_TRUE(community || d.str("snf_type") == "fb");
+    }
+    EXPECT_EQ(senders, detailed);
+    EXPECT_EQ(first.get("senderPlayerDetailsList")->items().size(), senders.size());
+    EXPECT_EQ(idsByType(pendingNow()), byType) << "nothing new until the friends act";
+
+    // Two gifts and a gift in return: their materials and rewards; a material ask grants nothing.
+    const Value gifts = l.batch(seq++, {{"appRequest.processRequest",
+                                         {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(joined(byType[11]))}}});
+    ASSERT_EQ(errorCodeOf(firstRecord(gifts)), 0);
+    ASSERT_TRUE(gifts.get("modifiedInventoryVOList"));
+    EXPECT_FALSE(gifts.get("modifiedInventoryVOList")->items().empty());
+    EXPECT_TRUE(gifts.get("userStatsVO"));
+    const Value ask = l.batch(
+        seq++, {{"appRequest.processRequest", {S("ACCEPT_SEND_ALL"), S("IGNORE"), N(12), S(byType[12][0])}}});
+    ASSERT_EQ(errorCodeOf(firstRecord(ask)), 0);
+    EXPECT_FALSE(ask.get("modifiedInventoryVOList")) << "ignoring grants nothing";
+
+    // The invitation's sender becomes a friend.
+    const Value invite = l.batch(
+        seq++, {{"appRequest.processRequest", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(10), S(byType[10][0])}}});
+    const Value& invited = payloadOf(firstRecord(invite));
+    ASSERT_TRUE(invited.get("userServerInfoForNeighborsVOList"));
+    ASSERT_EQ(invited.get("userServerInfoForNeighborsVOList")->items().size(), 1U);
+    EXPECT_EQ(invited.get("userPlayerDetailsList")->items().size(), 1U);
+
+    auto left = idsByType(pendingNow());
+    EXPECT_EQ(left.count(11) + left.count(12) + left.count(10), 0U) << "answered requests are gone";
+    EXPECT_EQ(left[17], byType[17]);
+
+    EXPECT_NE(errorCodeOf(firstRecord(l.batch(seq++, {{"appRequest.processRequest", {S("ACCEPT")}}}))), 0);
+
+    // A forced round brings the next friends' requests to every player seen.
+    httplib::Client c("localhost", port_);
+    auto res = c.Post("/__control/friends/act", "", "application/json");
+    ASSERT_TRUE(res && res->status == 200);
+    const auto next = idsByType(pendingNow());
+    EXPECT_EQ(next.at(11).size(), 2U);
+    EXPECT_EQ(next.at(17).size(), 2U) << "the old gift in return and a new one";
+}
+
+TEST_F(GameServerRequests, AchievementCategoryReportsAreRecorded) {
+    Launch l(port_, "dev-achievement");
+    double seq = 1;
+    const Value ok =
+        l.batch(seq++, {{"achievement.registerAchievementCategoryForUpdate", {S("ask_gift"), S("amber")}}});
+    EXPECT_EQ(errorCodeOf(firstRecord(ok)), 0);
+    EXPECT_NE(errorCodeOf(firstRecord(
+                  l.batch(seq++, {{"achievement.registerAchievementCategoryForUpdate", {S("ask_gift")}}}))),
+              0);
+    httplib::Client c("localhost", port_);
+    auto res = c.Get("/__control/records");
+    ASSERT_TRUE(res);
+    const auto records = nlohmann::json::parse(res->body);
+    bool seen = false;
+    for (const auto& r : records)
+        seen = seen || (r.value("achievementCategory", "") == "ask_gift" && r.value("key", "") == "amber");
+    EXPECT_TRUE(seen) << res->body.substr(0, 400);
+}
+
+} // namespace
+} // namespace toolstest
