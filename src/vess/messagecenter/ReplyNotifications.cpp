@@ -238,8 +238,11 @@ void ReplyNotifications::helpAll(const TransportPtr& result, const std::string& 
             std::find(notHelped.begin(), notHelped.end(), userId) != notHelped.end()) {
             continue;
         }
-        if (const auto record = friends->getFriendUserVOByUserId(userId);
-            record && textOf(record->snfType) == "facebook") {
+        // The records name the network by its full or its short name.
+        const auto record = friends->getFriendUserVOByUserId(userId);
+        const std::string network = record ? textOf(record->snfType) : std::string();
+        if (network == r51core::backend::SocialNetworkEnum::FACEBOOK_FULL ||
+            network == r51core::backend::SocialNetworkEnum::FACEBOOK_SHORT) {
             ids.push_back(textOf(record->snfId));
         }
     }

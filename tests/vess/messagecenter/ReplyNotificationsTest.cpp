@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "MessageCenterSendFixture.h"
+#include "backend/VO/VessUserServerInfoForNeighborsVO.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/events/CraftTimerUpdateEvent.h"
+#include "vess/managers/FriendsData.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 
 namespace messagecentertest {
 namespace {
@@ -152,6 +157,52 @@ TEST_F(ReplyNotificationsTest, ABatchAnswersAlikeRequestsTogetherAndEachFriendOn
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].rfind("appRequest.sendRequest(11|7|mock|21,22,5000|amber|", 0), 0u) << calls[0];
     EXPECT_EQ(calls[1].rfind("appRequest.sendRequest(16|7|mock|21|help_ink|", 0), 0u) << calls[1];
+}
+
+TEST_F(ReplyNotificationsTest, HelpingEveryoneThanksTheHelpedFacebookFriendsOnly) {
+    auto& networks = vess::managers::UserSocialNetworksManager::instance();
+    networks.initialize();
+    auto friendRecord = [](std::int32_t userId, const char* network, const char* snfId) {
+        auto r = std::make_shared<backend::VO::VessUserServerInfoForNeighborsVO>();
+        r->userId = userId;
+        r->serverId = userId;
+        r->snfType = network;
+        r->snfId = snfId;
+        return r;
+    };
+    networks.friendsData()->addFriendDetails(
+        {friendRecord(2, "fb", "2"), friendRecord(5000, "fb", "100002"),
+         friendRecord(5001, "facebook", "100003"), friendRecord(5002, "gc", "gc_1"),
+         friendRecord(5003, "fb", "100004"), friendRecord(5004, "mock", "21")});
+    Value crafts = Value::array({Value("craft")});
+    std::vector<std::string> speedUps;
+    auto listener = r51core::managers::GlobalEventManager::instance().addEventListener(
+        vess::events::CraftTimerUpdateEvent::CRAFT_FRIEND_SPEED_UP_EVENT, [&](platform::Event& e) {
+            const auto& event = static_cast<vess::events::CraftTimerUpdateEvent&>(e);
+            speedUps.push_back(std::to_string(event.slotId) + " " + std::to_string(event.data.size()));
+        });
+    auto result = std::make_shared<r51core::backend::VO::TransportVO>();
+    result->payload = Value::object();
+    result->payload.set("notHelpedList", Value::array({Value(5003)}));
+    result->payload.set("userCraftList", crafts);
+    replies().onSpeedAllSuccess(result);
+    EXPECT_EQ(speedUps, (std::vector<std::string>{"0 1"}))
+        << "the crafting slots hear of the friends' crafts";
+    ASSERT_EQ(facebook->dialogs.size(), 1u);
+    EXPECT_EQ(facebook->dialogs[0].receivers, (std::vector<std::string>{"100002", "100003"}))
+        << "not the default friend, not the one not helped, no other network";
+    EXPECT_EQ(facebook->sent.back().viralTemplatekey, "rev_help_speedup");
+    facebook->answer(DialogNetwork::chose("request=1&to%5B0%5D=100002&to%5B1%5D=100003"));
+    const auto calls = pendingCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("appRequest.sendRequest(16|100001|fb|100002,100003|help_craft|", 0), 0u)
+        << calls[0];
+
+    result->payload.set("notHelpedList", Value::array({Value(5000), Value(5001), Value(5003)}));
+    replies().onFillAllSuccess(result);
+    EXPECT_TRUE(facebook->dialogs.empty()) << "no Facebook friend helped, no notice";
+    EXPECT_FALSE(replies().messageBeingSent());
+    networks.reset();
 }
 
 } // namespace
