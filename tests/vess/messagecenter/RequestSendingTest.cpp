@@ -135,6 +135,20 @@ TEST_F(RequestSending, ARefusedSendShowsTheServerErrorAndNoConfirmation) {
     EXPECT_EQ(confirmations, (std::vector<Confirmation>{Confirmation::InviteSent}));
 }
 
+TEST_F(RequestSending, FacebooksOwnFriendSelectorNamesTheReceiversTheServerLearnsOf) {
+    sender->requests().sendRequestWithFriendSelector(128, 10, "invite");
+    EXPECT_TRUE(facebook->dialogs.empty()) << "no own user on that network: nothing happens";
+    sender->requests().sendRequestWithFriendSelector(1, 10, "invite");
+    ASSERT_EQ(facebook->dialogs.size(), 1u);
+    EXPECT_TRUE(facebook->dialogs[0].receivers.empty()) << "the dialog lets the player choose";
+    facebook->answer(DialogNetwork::chose("request=9&to%5B0%5D=100003&to%5B1%5D=100004"));
+    const auto calls = pendingCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("appRequest.sendRequest(10|100001|fb|100003,100004||", 0), 0u) << calls[0];
+    answer();
+    EXPECT_EQ(confirmations, (std::vector<Confirmation>{Confirmation::InviteSent}));
+}
+
 TEST_F(RequestSending, TheConsoleSendsAsTheTabsWould) {
     EXPECT_EQ(sender->runSendCommand({"gift", "amber", "21,5000"}), "msg send: gift to 2 friends");
     const auto calls = pendingCalls();
