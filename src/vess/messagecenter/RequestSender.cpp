@@ -215,12 +215,24 @@ void RequestSender::startNetwork(const std::shared_ptr<Send>& send, unsigned bit
     auto helper = SendRequestHelper::create(values, send->param, std::move(ids), me->socialId,
                                             send->requestType, bit, send->viralKey);
     SendRequestHelper::Callbacks callbacks;
-    callbacks.networkSuccess = [send] { send->settleOne(); };
-    callbacks.ended = [send] {
+    // A dialog or a server reply may come after a soft restart has dropped this sender.
+    const std::weak_ptr<int> alive = alive_;
+    callbacks.networkSuccess = [send, alive] {
+        if (!alive.expired()) {
+            send->settleOne();
+        }
+    };
+    callbacks.ended = [send, alive] {
+        if (alive.expired()) {
+            return;
+        }
         send->confirmable = false;
         send->settleOne();
     };
-    callbacks.serverReply = [this, send, count](const TransportPtr& reply) {
+    callbacks.serverReply = [this, send, count, alive](const TransportPtr& reply) {
+        if (alive.expired()) {
+            return;
+        }
         onUpdateExcludeIds(send->requestType, reply);
         if (send->outcome.delivered) {
             send->outcome.delivered(count);
@@ -230,7 +242,10 @@ void RequestSender::startNetwork(const std::shared_ptr<Send>& send, unsigned bit
             showConfirmation(send->confirmation);
         }
     };
-    callbacks.serverFailure = [this, send](const TransportPtr&) {
+    callbacks.serverFailure = [this, send, alive](const TransportPtr&) {
+        if (alive.expired()) {
+            return;
+        }
         --send->serverRepliesOwed;
         if (!send->failed) {
             send->failed = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
                       std::optional<std::vector<std::string>> ids);
 
     MessageCenterManager& manager_;
+    // Expires with this sender; the callbacks of sends still out check it first.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace vess::messagecenter

@@ -149,6 +149,16 @@ TEST_F(RequestSending, FacebooksOwnFriendSelectorNamesTheReceiversTheServerLearn
     EXPECT_EQ(confirmations, (std::vector<Confirmation>{Confirmation::InviteSent}));
 }
 
+TEST_F(RequestSending, ADialogAnsweredAfterASoftRestartDroppedTheSenderChangesNothing) {
+    sender->requests().sendGiftRequest("amber", friends({"100002"}));
+    ASSERT_EQ(facebook->dialogs.size(), 1u);
+    Manager::instance().setSending(nullptr);
+    sender.reset();
+    facebook->answer(DialogNetwork::chose("request=1&to%5B0%5D=100002"));
+    EXPECT_TRUE(pendingCalls().empty());
+    EXPECT_TRUE(confirmations.empty());
+}
+
 TEST_F(RequestSending, TheConsoleSendsAsTheTabsWould) {
     EXPECT_EQ(sender->runSendCommand({"gift", "amber", "21,5000"}), "msg send: gift to 2 friends");
     const auto calls = pendingCalls();
