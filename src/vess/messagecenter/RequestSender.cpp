@@ -217,6 +217,7 @@ void RequestSender::startNetwork(const std::shared_ptr<Send>& send, unsigned bit
     SendRequestHelper::Callbacks callbacks;
     // A dialog or a server reply may come after a soft restart has dropped this sender.
     const std::weak_ptr<int> alive = alive_;
+    callbacks.owner = std::weak_ptr<const void>(alive_);
     callbacks.networkSuccess = [send, alive] {
         if (!alive.expired()) {
             send->settleOne();

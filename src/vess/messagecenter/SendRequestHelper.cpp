@@ -146,7 +146,14 @@ void SendRequestHelper::sendCallToBE(const std::string& receiverIds) {
         std::move(args));
 }
 
+bool SendRequestHelper::ownerGone() const {
+    return callbacks_.owner && callbacks_.owner->expired();
+}
+
 void SendRequestHelper::onPlainReply() {
+    if (ownerGone()) {
+        return;
+    }
     if (callbacks_.networkSuccess) {
         callbacks_.networkSuccess();
     }
@@ -154,6 +161,9 @@ void SendRequestHelper::onPlainReply() {
 }
 
 void SendRequestHelper::onFacebookReply(const Value& reply) {
+    if (ownerGone()) {
+        return;
+    }
     if (reply.isNullish()) {
         end(FB_NULL_REPLY);
         return;

@@ -30,6 +30,9 @@ public:
         ServerReply serverReply;
         ServerReply serverFailure;
         std::function<void()> ended;
+        // When given, a network answer that comes after it expired ends the request unheard: the
+        // sender is gone (a soft restart) and nothing of it reaches the server.
+        std::optional<std::weak_ptr<const void>> owner;
     };
 
     // `receivers` none: the network's own friend selector chooses them. The template parameters
@@ -63,6 +66,7 @@ private:
     void onPlainReply();
     void onFacebookReply(const platform::amf::Value& reply);
     void end(const char* logLine);
+    [[nodiscard]] bool ownerGone() const;
 
     platform::amf::Value templateParams_ = platform::amf::Value::object();
     std::string extraParam_;
