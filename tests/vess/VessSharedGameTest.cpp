@@ -763,7 +763,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         // The story templates, then the viral facade before the logins.
                                         "VazViralManager::initialize",
                                         "ViralInterfaceController::initialize",
-                                        "UserSocialNetworksManager::connect"}));
+                                        "UserSocialNetworksManager::connect",
+                                        // Last: the message centre, its first fetch deferred.
+                                        "MessageCenterManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started",
                                         "Profiler::enter App.startup",
@@ -784,6 +786,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "QuestCommands::registerCommands",
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
+                                        "MessageCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

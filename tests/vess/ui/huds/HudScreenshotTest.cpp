@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/seams/IMessageCenter.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -38,6 +40,14 @@ namespace {
 
 using vess::ui::huds::WorldHUD;
 
+// Nothing waits and nobody is a friend: the badge stays hidden, as on a new player's map.
+class QuietMessageCenter final : public backend::seams::IMessageCenter {
+public:
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string&) override {}
+};
+
 class HudScreenshotTest : public popuptest::PopupScreenshotFixture {
 protected:
     void SetUp() override {
@@ -45,6 +55,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        // The game root installs the message centre the social button and badge read.
+        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(
+            std::make_shared<QuietMessageCenter>());
         vess::ui::ToolkitJuggler::reset();
         r51core::device::StageReference::setStage(stage_.get());
         // The game area at half size, as the game root scales it.
@@ -56,6 +69,7 @@ protected:
     }
     void TearDown() override {
         WorldHUD::resetInstance();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(nullptr);
         r51core::device::StageReference::setStageUIscaleX(1);
         r51core::device::StageReference::setStageUIscaleY(1);
         r51core::managers::I18nManager::instance().reset();

@@ -104,6 +104,9 @@ protected:
 
     void SetUp() override {
         PopupArtFixture::SetUp();
+        // The game root installs the message centre the social button and badge read.
+        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(
+            std::make_shared<RecordingMessageCenter>());
         vess::ui::ToolkitJuggler::reset();
         // The quest icons' selection background and frame too: the column waits for its icons.
         serveLibraries(
