@@ -147,6 +147,7 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
+#include "vess/messagecenter/MessageCenterSender.h"
 #include "vess/messagecenter/MessageCommand.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
@@ -287,6 +288,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::shared_ptr<void>(), &vess::messagecenter::MessageCenterManager::instance()));
          },
          [](VessSharedGame&) { seams().set<IMessageCenter>(nullptr); }},
+        // The message centre's sending side: requests to friends, the replies' queue, the
+        // ask-friends popup and `msg send`. The manager outlives it: the row takes it back first.
+        {"MessageCenterManager: MessageCenterSender",
+         [](VessSharedGame&) {
+             auto& manager = vess::messagecenter::MessageCenterManager::instance();
+             manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
+         },
+         [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},

@@ -1071,6 +1071,28 @@ TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollecte
     EXPECT_EQ(events, (std::vector<std::string>{"play_scene", "crafting_complete"})) << out;
 }
 
+// tests/social/requests.script: the social button opens the message centre, two friends get a gift,
+// the server refuses a gift of a material that is no gift, an ask to a stranger and a second gift to
+// the same friend that day, and the requests a new player finds waiting are accepted and answered.
+TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedRequests) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "requests.script"), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    int accepted = 0;
+    int replies = 0;
+    int gifts = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "requests: accepted %d, replies %d, gifts sent %d", &accepted, &replies,
+                          &gifts),
+              3)
+        << out;
+    EXPECT_GT(accepted, 0) << out;
+    EXPECT_GT(replies, 0) << out;
+    EXPECT_EQ(gifts, 2) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.refused("appRequest.sendRequest"), 3) << out;
+    EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    EXPECT_GE(tally.sent("appRequest.sendRequest"), 4 + replies) << "the player's sends and every reply";
+}
+
 // With the built-in Facebook id given to another account, the welcome's Facebook login meets the
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.

@@ -21,6 +21,7 @@
 #include "AccountCalls.h"
 #include "BoundedHttpServer.h"
 #include "AppRequestCalls.h"
+#include "AppRequestSendCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
@@ -184,6 +185,8 @@ struct GameServer::Impl {
     CommunityPlayers community;
     // The requests waiting for each player and the friends' rounds of them (AppRequestCalls.cpp).
     AppRequestBook requests;
+    // What each player sent today, for the per-type limits and exclude ids (AppRequestSendCalls.cpp).
+    SentRequestLog sentRequests;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // The days each player came back on in a row (DailyBonusCalls.cpp).
@@ -1126,6 +1129,33 @@ struct GameServer::Impl {
             newFriendsPayload(payload, out.newFriends, nowWhole());
         ctx.topLevel.set("userStatsVO", statsVO(uid));
         return true;
+    }
+
+    // "appRequest.sendRequest" and "appRequest.getRequestExcludeIds" (AppRequestSendCalls.cpp).
+    void appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        struct Host final : AppRequestSendHost {
+            Impl& s;
+            CallContext& ctx;
+            RequestContent content;
+            Host(Impl& server, CallContext& c) : s(server), ctx(c), content(server.requestContent()) {}
+            std::int64_t userId() const override { return ctx.player.user_id; }
+            std::string playId() const override { return ctx.player.play_id; }
+            AppRequestBook& book() override { return s.requests; }
+            SentRequestLog& sentLog() override { return s.sentRequests; }
+            const FriendRoster& friends() const override { return s.friends; }
+            const std::vector<CommunityPlayer>& community() const override { return s.community.players(); }
+            const RequestContent& requestContent() const override { return content; }
+            bool isPlayer(std::int64_t id) override { return s.store.player(id).has_value(); }
+            std::int64_t now() const override { return s.nowWhole(); }
+        } host(*this, ctx);
+        try {
+            if (cmd == "appRequest.sendRequest")
+                sendRequestCall(host, payload, a);
+            else
+                requestExcludeIdsCall(host, payload);
+        } catch (const RequestCallError& e) {
+            throw CallError{e.code, e.message};
+        }
     }
 
     // "davaveIsland.getFriendDetails": a friend's stored hub (FriendRoster.cpp).
@@ -2298,6 +2328,8 @@ struct GameServer::Impl {
             questCheat(ctx, payload, cmd, a);
         } else if (cmd == "appRequest.getRandomCommunityUsers") {
             payload.set("RandomCommunityPlayerDetailsList", community.randomCommunityUsers(uid, friends));
+        } else if (cmd == "appRequest.sendRequest" || cmd == "appRequest.getRequestExcludeIds") {
+            appRequestSendCall(ctx, payload, cmd, a);
         } else if (cmd.rfind("appRequest.", 0) == 0 && appRequestCall(ctx, payload, cmd, a)) {
         } else if (cmd == "achievement.registerAchievementCategoryForUpdate") {
             try {
