@@ -67,14 +67,14 @@ using Installed =
              // The friends' details and profiles.
              IFriendProfiles,
              // The story posts and newsfeed shares.
-             IVazPosts>;
+             IVazPosts,
+             // The social SDK's Google Plus side.
+             IVxkManager>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
-             IRvtAnalytics, IMessageCenter, IFriendsPanel,
-             // The social SDK's Google Plus side: the native start-up wires it.
-             IVxkManager>;
+             IRvtAnalytics, IMessageCenter, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
