@@ -15,7 +15,8 @@ using platform::amf::Value;
 
 const korvex::injection::TypeDescription& IOSController::describeStatic() {
     return korvex::injection::describe<IOSController>("com.tovrin.vxk::IOSController", [](auto& d) {
-        d.template extends<BaseController>().postInject("onPostInject", &IOSController::onPostInject);
+        // The base's post-inject step reaches this class's override.
+        d.template extends<BaseController>();
     });
 }
 

@@ -27,28 +27,28 @@ public:
     // implementation exists), then forwards.
     VXKStatus initializeLibrary(VXKDictionaryPtr settings) override;
 
-    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings, VXKCallback callback) override {
+    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
         return sdk().openSession(network, std::move(settings), std::move(callback));
     }
-    VXKStatus openFacebookSession(VXKDictionaryPtr settings, VXKCallback callback) override {
+    VXKStatus openFacebookSession(VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
         return sdk().openFacebookSession(std::move(settings), std::move(callback));
     }
-    VXKStatus openGameCenterSession(VXKDictionaryPtr settings, VXKCallback callback) override {
+    VXKStatus openGameCenterSession(VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
         return sdk().openGameCenterSession(std::move(settings), std::move(callback));
     }
-    VXKStatus openGooglePlusSession(VXKDictionaryPtr settings, VXKCallback callback) override {
+    VXKStatus openGooglePlusSession(VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
         return sdk().openGooglePlusSession(std::move(settings), std::move(callback));
     }
-    VXKAggregate closeSession(const VXKSocialNetwork& network, VXKCallback callback) override {
+    VXKAggregate closeSession(const VXKSocialNetwork& network, VXKCallback callback = nullptr) override {
         return sdk().closeSession(network, std::move(callback));
     }
-    VXKStatus closeFacebookSession(VXKCallback callback) override {
+    VXKStatus closeFacebookSession(VXKCallback callback = nullptr) override {
         return sdk().closeFacebookSession(std::move(callback));
     }
-    VXKStatus closeGameCenterSession(VXKCallback callback) override {
+    VXKStatus closeGameCenterSession(VXKCallback callback = nullptr) override {
         return sdk().closeGameCenterSession(std::move(callback));
     }
-    VXKStatus closeGooglePlusSession(VXKCallback callback) override {
+    VXKStatus closeGooglePlusSession(VXKCallback callback = nullptr) override {
         return sdk().closeGooglePlusSession(std::move(callback));
     }
     VXKSessionState getSessionState(const VXKSocialNetwork& network) override {
@@ -64,79 +64,79 @@ public:
         return sdk().getSessionToken(network);
     }
     VXKAggregate publishActivity(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
-                                 VXKCallback callback) override {
+                                 VXKCallback callback = nullptr) override {
         return sdk().publishActivity(network, std::move(activity), std::move(callback));
     }
     VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
-                                           VXKCallback callback) override {
+                                           VXKCallback callback = nullptr) override {
         return sdk().publishActivityWithDialog(network, std::move(activity), std::move(callback));
     }
-    VXKStatus getStrangers(std::int32_t maxCount, VXKCallback callback) override {
+    VXKStatus getStrangers(std::int32_t maxCount, VXKCallback callback = nullptr) override {
         return sdk().getStrangers(maxCount, std::move(callback));
     }
     VXKAggregate getFriends(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
-                            VXKDictionaryPtr filterSettings, std::int32_t startFrom, std::int32_t limitMax,
-                            VXKCallback callback) override {
+                            VXKDictionaryPtr filterSettings = nullptr, std::int32_t startFrom = 0, std::int32_t limitMax = 200,
+                            VXKCallback callback = nullptr) override {
         return sdk().getFriends(network, filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
     }
     VXKStatus getUsersByIDs(const VXKSocialNetwork& network, std::shared_ptr<VXKArray> userIds,
-                            VXKCallback callback) override {
+                            VXKCallback callback = nullptr) override {
         return sdk().getUsersByIDs(network, std::move(userIds), std::move(callback));
     }
-    VXKAggregate getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback) override {
+    VXKAggregate getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback = nullptr) override {
         return sdk().getCurrentUser(network, std::move(callback));
     }
-    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score, VXKCallback callback) override {
+    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score, VXKCallback callback = nullptr) override {
         return sdk().setLeaderboardScore(network, score, std::move(callback));
     }
     VXKStatus getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
-                                    std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback,
-                                    std::shared_ptr<platform::DisplayObject> imageDestination,
-                                    std::optional<platform::Rectangle> imageDimensions) override {
+                                    std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback = nullptr,
+                                    std::shared_ptr<platform::DisplayObject> imageDestination = nullptr,
+                                    std::optional<platform::Rectangle> imageDimensions = std::nullopt) override {
         return sdk().getUserPhotoThumbnail(network, size, std::move(user), std::move(callback), std::move(imageDestination), std::move(imageDimensions));
     }
-    VXKStatus changePlayerHandle(const std::string& newHandle, VXKCallback callback) override {
+    VXKStatus changePlayerHandle(const std::string& newHandle, VXKCallback callback = nullptr) override {
         return sdk().changePlayerHandle(newHandle, std::move(callback));
     }
     VXKStatus getFacebookFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                 std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) override {
+                                 std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback = nullptr) override {
         return sdk().getFacebookFriends(filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
     }
     VXKAggregate getNeighbors(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
-                              VXKDictionaryPtr filterSettings, VXKCallback callback) override {
+                              VXKDictionaryPtr filterSettings, VXKCallback callback = nullptr) override {
         return sdk().getNeighbors(network, filter, std::move(filterSettings), std::move(callback));
     }
     VXKStatus getGameCenterFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                   std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) override {
+                                   std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback = nullptr) override {
         return sdk().getGameCenterFriends(filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
     }
     std::string getPlayerHandle() override {
         return sdk().getPlayerHandle();
     }
-    VXKStatus getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback) override {
+    VXKStatus getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback = nullptr) override {
         return sdk().getRequests(start, limitMax, std::move(callback));
     }
     VXKStatus getRequestsByType(const VXKRequestType& type, std::int32_t start, std::int32_t limitMax,
-                                VXKCallback callback) override {
+                                VXKCallback callback = nullptr) override {
         return sdk().getRequestsByType(type, start, limitMax, std::move(callback));
     }
     VXKStatus replyRequests(const VXKReplyType& replyType, std::shared_ptr<VXKArray> requestIds,
-                            VXKCallback callback) override {
+                            VXKCallback callback = nullptr) override {
         return sdk().replyRequests(replyType, std::move(requestIds), std::move(callback));
     }
     VXKAggregate sendRequest(const VXKSocialNetwork& network, std::shared_ptr<VXKRequest> request,
-                             VXKCallback callback) override {
+                             VXKCallback callback = nullptr) override {
         return sdk().sendRequest(network, std::move(request), std::move(callback));
     }
     VXKAggregate unlockAchievement(const VXKSocialNetwork& network, const std::string& achievementId,
-                                   VXKCallback callback) override {
+                                   VXKCallback callback = nullptr) override {
         return sdk().unlockAchievement(network, achievementId, std::move(callback));
     }
-    VXKAggregate viewAchievements(const VXKSocialNetwork& network, VXKCallback callback) override {
+    VXKAggregate viewAchievements(const VXKSocialNetwork& network, VXKCallback callback = nullptr) override {
         return sdk().viewAchievements(network, std::move(callback));
     }
     VXKStatus setIDMappingConflictResolution(const VXKIDMappingConflictResolution& resolution,
-                                             VXKCallback callback) override {
+                                             VXKCallback callback = nullptr) override {
         return sdk().setIDMappingConflictResolution(resolution, std::move(callback));
     }
     VXKStatus setRunFrameInterval(double interval) override {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,12 +77,11 @@ public:
             finish(c, args);
             return {};
         }
-        bool async = false;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            async = async || vxk::NativeWire::isFunction(args[i]) ||
-                    (args[i].isObject() && args[i].has("internalCallback"));
-        }
-        if (async && autoFinish && !c.id.empty()) {
+        static const std::set<std::string> synchronous = {
+            "initializeLibrary", "getSessionState",    "isSNAuthorized",      "isSNLoggedIn",
+            "getSessionToken",   "getPlayerHandle",    "setRunFrameInterval", "getRunFrameInterval",
+            "handleOpenURL",     "didBecomeActive"};
+        if (autoFinish && !c.id.empty() && synchronous.count(function) == 0) {
             raise("executeAsyncCallback", c.id);
         }
         auto it = answers.find(function);
