@@ -94,10 +94,8 @@ TEST_F(Manager, WithoutASuccessCallbackTheSignInDispatchesComplete) {
 
 TEST_F(Manager, OnePageOfFriendsTheSdkCutsAtTheLimitItIsSent) {
     signIn();
-    // The fake honours the limit the call carries; the manager cuts nothing itself.
-    auto limit = platform::Json::parse("0");
-    (void)limit;
-    fake->results["getFriends"] = vxktest::gpResult(0, users(100));
+    // The player has 150 friends; the fake honours the limit the call carries.
+    fake->results["getFriends"] = vxktest::gpResult(0, users(150));
     manager().requestFriendList(record("friends"), record("no friends"));
     time.advance(1);
     const auto* call = fake->last("getFriends");

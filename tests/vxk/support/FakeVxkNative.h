@@ -135,8 +135,29 @@ private:
         platform::amf::Value result;
         if (it != results.end() && it->second != "none") {
             result = platform::Json::parse(it->second);
+            honourLimit(functionOf(c.id), result);
         }
         vxk::CallbackHelper(args[1], answer, {result});
+    }
+
+    // A friend query answers at most its limitMax users per network, as the SDK does.
+    void honourLimit(const std::string& function, platform::amf::Value& result) const {
+        const Call* call = last(function);
+        if (function != "getFriends" || call == nullptr || call->raw.size() < 6) {
+            return;
+        }
+        auto limit = static_cast<std::size_t>(call->raw[5].asInt());
+        platform::amf::Value dictionary = result.get("dictionary");
+        for (const auto& key : dictionary.keys()) {
+            platform::amf::Value data = dictionary.get(key).get("data");
+            if (data.isArray() && data.size() > limit) {
+                std::vector<platform::amf::Value> kept;
+                for (std::size_t i = 0; i < limit; ++i) {
+                    kept.push_back(data.at(i));
+                }
+                dictionary.get(key).set("data", platform::amf::Value::array(kept));
+            }
+        }
     }
 
     std::function<void(const std::string&, const std::string&)> raiseStatus;
