@@ -22,6 +22,7 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -292,12 +293,15 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  viz::VIZManager::instance().logError(1, own, message);
              });
              try {
-                 seams().set<IVxkManager>(vxk::VXKManager::instance());
+                 const auto& manager = vxk::VXKManager::instance();
+                 seams().set<IVxkManager>(manager);
+                 seams().set<IAchievementReport>(manager);
              } catch (const std::exception& e) {
                  platform::trace(std::string("VXKManager could not start: ") + e.what());
              }
          },
          [](VessSharedGame&) {
+             seams().set<IAchievementReport>(nullptr);
              seams().set<IVxkManager>(nullptr);
              vxk::BaseController::setErrorReport(nullptr);
          }},

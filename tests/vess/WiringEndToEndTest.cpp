@@ -32,6 +32,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -68,8 +69,8 @@ using Installed =
              IFriendProfiles,
              // The story posts and newsfeed shares.
              IVazPosts,
-             // The social SDK's Google Plus side.
-             IVxkManager>;
+             // The social SDK's Google Plus side and the achievements' report to it.
+             IVxkManager, IAchievementReport>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
