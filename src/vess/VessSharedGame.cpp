@@ -209,6 +209,7 @@
 #include "vess/viz/VIZManager.h"
 #include "vxk/BaseController.h"
 #include "vxk/VXKManager.h"
+
 namespace vess {
 
 using r51core::Game;

@@ -5,8 +5,8 @@
 namespace vxk {
 
 const korvex::injection::TypeDescription& AndroidController::describeStatic() {
-    return korvex::injection::describe<AndroidController>("com.tovrin.vxk::AndroidController",
-                                                          [](auto& d) { d.template extends<BaseController>(); });
+    return korvex::injection::describe<AndroidController>(
+        "com.tovrin.vxk::AndroidController", [](auto& d) { d.template extends<BaseController>(); });
 }
 
 } // namespace vxk

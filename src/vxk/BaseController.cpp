@@ -110,10 +110,11 @@ void BaseController::onPostInject() {
     if (!context) {
         return;
     }
-    statusListener_ = context->addEventListener(platform::net::StatusEvent::STATUS, [this](platform::Event& e) {
-        auto& s = static_cast<platform::net::StatusEvent&>(e);
-        onStatus(s.code(), s.level());
-    });
+    statusListener_ =
+        context->addEventListener(platform::net::StatusEvent::STATUS, [this](platform::Event& e) {
+            auto& s = static_cast<platform::net::StatusEvent&>(e);
+            onStatus(s.code(), s.level());
+        });
 }
 
 std::string BaseController::nextCallId() {
@@ -175,7 +176,8 @@ VXKStatus BaseController::initializeLibrary(VXKDictionaryPtr settings) {
 VXKAggregate BaseController::openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings,
                                          VXKCallback callback) {
     Value f = fn(callback);
-    return NativeWire::aggregate(callContext("openSession", {net(network), obj(settings), f}, std::move(callback)));
+    return NativeWire::aggregate(
+        callContext("openSession", {net(network), obj(settings), f}, std::move(callback)));
 }
 VXKStatus BaseController::openFacebookSession(VXKDictionaryPtr settings, VXKCallback callback) {
     Value f = fn(callback);
@@ -213,14 +215,15 @@ bool BaseController::isSNLoggedIn(const VXKSocialNetwork& network) {
 std::string BaseController::getSessionToken(const VXKSocialNetwork& network) {
     return callContext("getSessionToken", {net(network)}).asString();
 }
-VXKAggregate BaseController::publishActivity(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
-                                             VXKCallback callback) {
+VXKAggregate BaseController::publishActivity(const VXKSocialNetwork& network,
+                                             std::shared_ptr<VXKActivity> activity, VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::aggregate(
         callContext("publishActivity", {net(network), obj(activity), f}, std::move(callback)));
 }
 VXKAggregate BaseController::publishActivityWithDialog(const VXKSocialNetwork& network,
-                                                       std::shared_ptr<VXKActivity> activity, VXKCallback callback) {
+                                                       std::shared_ptr<VXKActivity> activity,
+                                                       VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::aggregate(
         callContext("publishActivityWithDialog", {net(network), obj(activity), f}, std::move(callback)));
@@ -240,7 +243,8 @@ VXKAggregate BaseController::getFriends(const VXKSocialNetwork& network, const V
 VXKStatus BaseController::getUsersByIDs(const VXKSocialNetwork& network, std::shared_ptr<VXKArray> userIds,
                                         VXKCallback callback) {
     Value f = fn(callback);
-    return NativeWire::status(callContext("getUsersByIDs", {net(network), obj(userIds), f}, std::move(callback)));
+    return NativeWire::status(
+        callContext("getUsersByIDs", {net(network), obj(userIds), f}, std::move(callback)));
 }
 VXKAggregate BaseController::getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback) {
     Value f = fn(callback);
@@ -252,8 +256,10 @@ VXKAggregate BaseController::setLeaderboardScore(const VXKSocialNetwork& network
     return NativeWire::aggregate(
         callContext("setLeaderboardScore", {net(network), Value(score), f}, std::move(callback)));
 }
-VXKStatus BaseController::getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
-                                                std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback,
+VXKStatus BaseController::getUserPhotoThumbnail(const VXKSocialNetwork& network,
+                                                const VXKUserPhotoThumbnailSize& size,
+                                                std::shared_ptr<VXKUser> user,
+                                                VXKPhotoRequest::GameCallback callback,
                                                 std::shared_ptr<platform::DisplayObject> imageDestination,
                                                 std::optional<platform::Rectangle> imageDimensions) {
     auto request = std::make_shared<VXKPhotoRequest>();
@@ -276,15 +282,16 @@ VXKStatus BaseController::getUserPhotoThumbnail(const VXKSocialNetwork& network,
         map.set("imageWidth", Value(*request->imageWidth));
         map.set("imageHeight", Value(*request->imageHeight));
     }
-    return NativeWire::status(
-        callContextWithDictionary("getUserPhotoThumbnail", {net(network), net(size), obj(user), map}, request));
+    return NativeWire::status(callContextWithDictionary("getUserPhotoThumbnail",
+                                                        {net(network), net(size), obj(user), map}, request));
 }
 VXKStatus BaseController::changePlayerHandle(const std::string& newHandle, VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::status(callContext("changePlayerHandle", {Value(newHandle), f}, std::move(callback)));
 }
 VXKStatus BaseController::getFacebookFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                             std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) {
+                                             std::int32_t startFrom, std::int32_t limitMax,
+                                             VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::status(callContext(
         "getFacebookFriends", {net(filter), obj(filterSettings), Value(startFrom), Value(limitMax), f},
@@ -293,11 +300,11 @@ VXKStatus BaseController::getFacebookFriends(const VXKFriendFilter& filter, VXKD
 VXKAggregate BaseController::getNeighbors(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
                                           VXKDictionaryPtr filterSettings, VXKCallback callback) {
     Value f = fn(callback);
-    return NativeWire::aggregate(
-        callContext("getNeighbors", {net(network), net(filter), obj(filterSettings), f}, std::move(callback)));
+    return NativeWire::aggregate(callContext(
+        "getNeighbors", {net(network), net(filter), obj(filterSettings), f}, std::move(callback)));
 }
-VXKStatus BaseController::getGameCenterFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t, std::int32_t,
-                                               VXKCallback) {
+VXKStatus BaseController::getGameCenterFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t,
+                                               std::int32_t, VXKCallback) {
     return notSupported();
 }
 std::string BaseController::getPlayerHandle() {
@@ -305,10 +312,11 @@ std::string BaseController::getPlayerHandle() {
 }
 VXKStatus BaseController::getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback) {
     Value f = fn(callback);
-    return NativeWire::status(callContext("getRequests", {Value(start), Value(limitMax), f}, std::move(callback)));
+    return NativeWire::status(
+        callContext("getRequests", {Value(start), Value(limitMax), f}, std::move(callback)));
 }
-VXKStatus BaseController::getRequestsByType(const VXKRequestType& type, std::int32_t start, std::int32_t limitMax,
-                                            VXKCallback callback) {
+VXKStatus BaseController::getRequestsByType(const VXKRequestType& type, std::int32_t start,
+                                            std::int32_t limitMax, VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::status(
         callContext("getRequestsByType", {net(type), Value(start), Value(limitMax), f}, std::move(callback)));
@@ -322,10 +330,11 @@ VXKStatus BaseController::replyRequests(const VXKReplyType& replyType, std::shar
 VXKAggregate BaseController::sendRequest(const VXKSocialNetwork& network, std::shared_ptr<VXKRequest> request,
                                          VXKCallback callback) {
     Value f = fn(callback);
-    return NativeWire::aggregate(callContext("sendRequest", {net(network), obj(request), f}, std::move(callback)));
+    return NativeWire::aggregate(
+        callContext("sendRequest", {net(network), obj(request), f}, std::move(callback)));
 }
-VXKAggregate BaseController::unlockAchievement(const VXKSocialNetwork& network, const std::string& achievementId,
-                                               VXKCallback callback) {
+VXKAggregate BaseController::unlockAchievement(const VXKSocialNetwork& network,
+                                               const std::string& achievementId, VXKCallback callback) {
     Value f = fn(callback);
     return NativeWire::aggregate(
         callContext("unlockAchievement", {net(network), Value(achievementId), f}, std::move(callback)));
@@ -391,7 +400,8 @@ void BaseController::onStatus(const std::string& code, const std::string& text) 
             withResult(std::type_identity<GetUsersByIDsCompleteEvent>{});
         } else if (code == "getFacebookFriendsComplete") {
             auto s = splitIntoStatusAndData(text, result, nullptr);
-            GetFacebookFriendsCompleteEvent event(GetFriendsCompleteEvent::GET_FRIENDS_COMPLETE, s.status, result);
+            GetFacebookFriendsCompleteEvent event(GetFriendsCompleteEvent::GET_FRIENDS_COMPLETE, s.status,
+                                                  result);
             dispatchOnContext(event);
         } else if (code == "getNeighborsComplete") {
             withResult(std::type_identity<GetNeighborsCompleteEvent>{});
@@ -409,7 +419,8 @@ void BaseController::onStatus(const std::string& code, const std::string& text) 
             auto s = splitIntoStatusAndData(text, result, nullptr);
             std::shared_ptr<VXKUser> user;
             if (isSuccess(s.status)) {
-                if (auto users = result->getVXKArrayForNetwork(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK))) {
+                if (auto users =
+                        result->getVXKArrayForNetwork(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK))) {
                     user = users->getUserValueAt(0);
                 }
             }

@@ -33,7 +33,8 @@ public:
     virtual void onPostInject();
 
     VXKStatus initializeLibrary(VXKDictionaryPtr settings) override;
-    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings, VXKCallback callback) override;
+    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings,
+                             VXKCallback callback) override;
     VXKStatus openFacebookSession(VXKDictionaryPtr settings, VXKCallback callback) override;
     VXKStatus openGameCenterSession(VXKDictionaryPtr settings, VXKCallback callback) override;
     VXKStatus openGooglePlusSession(VXKDictionaryPtr settings, VXKCallback callback) override;
@@ -47,7 +48,8 @@ public:
     std::string getSessionToken(const VXKSocialNetwork& network) override;
     VXKAggregate publishActivity(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
                                  VXKCallback callback) override;
-    VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
+    VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network,
+                                           std::shared_ptr<VXKActivity> activity,
                                            VXKCallback callback) override;
     VXKStatus getStrangers(std::int32_t maxCount, VXKCallback callback) override;
     VXKAggregate getFriends(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
@@ -56,18 +58,21 @@ public:
     VXKStatus getUsersByIDs(const VXKSocialNetwork& network, std::shared_ptr<VXKArray> userIds,
                             VXKCallback callback) override;
     VXKAggregate getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback) override;
-    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score, VXKCallback callback) override;
+    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score,
+                                     VXKCallback callback) override;
     VXKStatus getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
                                     std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback,
                                     std::shared_ptr<platform::DisplayObject> imageDestination,
                                     std::optional<platform::Rectangle> imageDimensions) override;
     VXKStatus changePlayerHandle(const std::string& newHandle, VXKCallback callback) override;
     VXKStatus getFacebookFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                 std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) override;
+                                 std::int32_t startFrom, std::int32_t limitMax,
+                                 VXKCallback callback) override;
     VXKAggregate getNeighbors(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
                               VXKDictionaryPtr filterSettings, VXKCallback callback) override;
     VXKStatus getGameCenterFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                   std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) override;
+                                   std::int32_t startFrom, std::int32_t limitMax,
+                                   VXKCallback callback) override;
     std::string getPlayerHandle() override;
     VXKStatus getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback) override;
     VXKStatus getRequestsByType(const VXKRequestType& type, std::int32_t start, std::int32_t limitMax,
@@ -106,7 +111,8 @@ protected:
     platform::amf::Value callContext(const std::string& name, std::vector<platform::amf::Value> args,
                                      VXKCallback callback = nullptr);
     // As callContext, the photo request waiting under the id in place of a callback.
-    platform::amf::Value callContextWithDictionary(const std::string& name, std::vector<platform::amf::Value> args,
+    platform::amf::Value callContextWithDictionary(const std::string& name,
+                                                   std::vector<platform::amf::Value> args,
                                                    std::shared_ptr<VXKPhotoRequest> request);
     [[nodiscard]] static std::string nextCallId();
     void dispatchOnContext(platform::Event& event);

@@ -49,7 +49,8 @@ void CallbackHelper::takeBack(std::int32_t handle) {
     lent().functions.erase(handle);
 }
 
-CallbackHelper::CallbackHelper(const Value& func, std::vector<Value>& returnArrayObj, const std::vector<Value>& args) {
+CallbackHelper::CallbackHelper(const Value& func, std::vector<Value>& returnArrayObj,
+                               const std::vector<Value>& args) {
     try {
         if (!NativeWire::isFunction(func)) {
             platform::trace("CallbackHelper: only a function handed over by retrieveResult runs");
@@ -71,10 +72,12 @@ CallbackHelper::CallbackHelper(const Value& func, std::vector<Value>& returnArra
     }
 }
 
-void CallbackHelper::onExecuteAsyncCallback(extensions::INativeExtensionContext& context, const std::string& callId) {
+void CallbackHelper::onExecuteAsyncCallback(extensions::INativeExtensionContext& context,
+                                            const std::string& callId) {
     if (auto request = BaseController::getDictionaryForKey(callId)) {
         std::int32_t handle = lend([request](const std::vector<Value>& args) {
-            VXKStatus status(args.size() > 0 && args[0].isNumber() ? args[0].asInt() : VXKStatus::INTERNAL_ERROR);
+            VXKStatus status(args.size() > 0 && args[0].isNumber() ? args[0].asInt()
+                                                                   : VXKStatus::INTERNAL_ERROR);
             auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
                 args.size() > 1 && args[1].isByteArray() ? args[1].bytes() : std::vector<std::uint8_t>{});
             DataUtils::convertByteArraytoBitmap(status, bytes, request);

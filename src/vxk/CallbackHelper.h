@@ -25,7 +25,8 @@ public:
 
     // On "executeAsyncCallback": the call's photo request or callback goes to the native side
     // through "retrieveResult" (none when the call left nothing), and its entry goes.
-    static void onExecuteAsyncCallback(extensions::INativeExtensionContext& context, const std::string& callId);
+    static void onExecuteAsyncCallback(extensions::INativeExtensionContext& context,
+                                       const std::string& callId);
 
     using Function = std::function<platform::amf::Value(const std::vector<platform::amf::Value>&)>;
 

@@ -19,7 +19,8 @@ namespace vxk {
 using platform::amf::Value;
 
 namespace {
-template <class T> std::shared_ptr<VXKSerializable> fillOrNew(const std::shared_ptr<VXKSerializable>& target) {
+template <class T>
+std::shared_ptr<VXKSerializable> fillOrNew(const std::shared_ptr<VXKSerializable>& target) {
     if (auto t = std::dynamic_pointer_cast<T>(target)) {
         return t;
     }
@@ -35,8 +36,9 @@ VXKValue DataUtils::initializeFromObject(const Value& source, std::shared_ptr<VX
         return source.asNumber();
     }
     if (source.isNullish() || source.isBoolean()) {
-        throw platform::Error("TypeError: Error #1009: Cannot access a property or method of a null object reference.",
-                              1009, "TypeError");
+        throw platform::Error(
+            "TypeError: Error #1009: Cannot access a property or method of a null object reference.", 1009,
+            "TypeError");
     }
     if (!source.isObject()) {
         return source;
@@ -75,7 +77,8 @@ double DataUtils::coverScale(double boxWidth, double boxHeight, double pictureWi
     return ratioH < ratioW ? ratioW : ratioH;
 }
 
-void DataUtils::convertByteArraytoBitmap(const VXKStatus& status, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+void DataUtils::convertByteArraytoBitmap(const VXKStatus& status,
+                                         std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                          std::shared_ptr<VXKPhotoRequest> request) {
     if (!request) {
         request = std::make_shared<VXKPhotoRequest>();
@@ -91,8 +94,8 @@ void DataUtils::convertByteArraytoBitmap(const VXKStatus& status, std::shared_pt
     }
     std::string why;
     if (bytes->size() > MAX_PHOTO_BYTES) {
-        platform::trace("loading userPhoto error: the picture is larger than " + std::to_string(MAX_PHOTO_BYTES) +
-                        " bytes");
+        platform::trace("loading userPhoto error: the picture is larger than " +
+                        std::to_string(MAX_PHOTO_BYTES) + " bytes");
         return;
     }
     auto header = platform::PictureHeader::read(bytes->data(), bytes->size(), why);
@@ -103,7 +106,8 @@ void DataUtils::convertByteArraytoBitmap(const VXKStatus& status, std::shared_pt
     // The pending decode keeps itself and the request alive until it has run.
     auto token = std::make_shared<std::shared_ptr<void>>();
     *token = platform::media::PictureLoader::decode(
-        bytes, [token, status, request](std::shared_ptr<platform::BitmapData> picture, const std::string& error) {
+        bytes,
+        [token, status, request](std::shared_ptr<platform::BitmapData> picture, const std::string& error) {
             auto keep = std::move(*token);
             if (!picture) {
                 platform::trace("loading userPhoto error: " + error);
@@ -114,7 +118,8 @@ void DataUtils::convertByteArraytoBitmap(const VXKStatus& status, std::shared_pt
                 return;
             }
             // Transparent parts come out white: the picture is blended over opaque white.
-            auto data = std::make_shared<platform::BitmapData>(picture->width(), picture->height(), true, 0xFFFFFFFF);
+            auto data =
+                std::make_shared<platform::BitmapData>(picture->width(), picture->height(), true, 0xFFFFFFFF);
             data->copyPixels(*picture, picture->rect(), platform::Point{0, 0}, true);
             auto shown = std::make_shared<platform::Bitmap>(data);
             auto kept = data->clone();

@@ -26,7 +26,8 @@ public:
 
     // Completes a photo request with the fetch's status and the picture's encoded bytes. The
     // decode runs on a later pass; the request stays referenced until it is done.
-    static void convertByteArraytoBitmap(const VXKStatus& status, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+    static void convertByteArraytoBitmap(const VXKStatus& status,
+                                         std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                                          std::shared_ptr<VXKPhotoRequest> request);
     // The uniform scale at which a picture covers a box: the larger of the two ratios.
     [[nodiscard]] static double coverScale(double boxWidth, double boxHeight, double pictureWidth,

@@ -28,7 +28,8 @@ VXKStatus DefaultController::initializeLibrary(VXKDictionaryPtr) {
 
 VXKAggregate DefaultController::openSession(const VXKSocialNetwork&, VXKDictionaryPtr, VXKCallback) {
     said("openSession");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKStatus DefaultController::openFacebookSession(VXKDictionaryPtr, VXKCallback) {
@@ -48,7 +49,8 @@ VXKStatus DefaultController::openGooglePlusSession(VXKDictionaryPtr, VXKCallback
 
 VXKAggregate DefaultController::closeSession(const VXKSocialNetwork&, VXKCallback) {
     said("closeSession");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKStatus DefaultController::closeFacebookSession(VXKCallback) {
@@ -86,14 +88,18 @@ std::string DefaultController::getSessionToken(const VXKSocialNetwork&) {
     return "";
 }
 
-VXKAggregate DefaultController::publishActivity(const VXKSocialNetwork&, std::shared_ptr<VXKActivity>, VXKCallback) {
+VXKAggregate DefaultController::publishActivity(const VXKSocialNetwork&, std::shared_ptr<VXKActivity>,
+                                                VXKCallback) {
     said("publishActivity");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
-VXKAggregate DefaultController::publishActivityWithDialog(const VXKSocialNetwork&, std::shared_ptr<VXKActivity>, VXKCallback) {
+VXKAggregate DefaultController::publishActivityWithDialog(const VXKSocialNetwork&,
+                                                          std::shared_ptr<VXKActivity>, VXKCallback) {
     said("publishActivityWithDialog");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKStatus DefaultController::getStrangers(std::int32_t, VXKCallback) {
@@ -101,9 +107,11 @@ VXKStatus DefaultController::getStrangers(std::int32_t, VXKCallback) {
     return VXKStatus(VXKStatus::SUCCESS);
 }
 
-VXKAggregate DefaultController::getFriends(const VXKSocialNetwork&, const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t, std::int32_t, VXKCallback) {
+VXKAggregate DefaultController::getFriends(const VXKSocialNetwork&, const VXKFriendFilter&, VXKDictionaryPtr,
+                                           std::int32_t, std::int32_t, VXKCallback) {
     said("getFriends");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKStatus DefaultController::getUsersByIDs(const VXKSocialNetwork&, std::shared_ptr<VXKArray>, VXKCallback) {
@@ -113,15 +121,20 @@ VXKStatus DefaultController::getUsersByIDs(const VXKSocialNetwork&, std::shared_
 
 VXKAggregate DefaultController::getCurrentUser(const VXKSocialNetwork&, VXKCallback) {
     said("getCurrentUser");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKAggregate DefaultController::setLeaderboardScore(const VXKSocialNetwork&, double, VXKCallback) {
     said("setLeaderboardScore");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
-VXKStatus DefaultController::getUserPhotoThumbnail(const VXKSocialNetwork&, const VXKUserPhotoThumbnailSize&, std::shared_ptr<VXKUser>, VXKPhotoRequest::GameCallback, std::shared_ptr<platform::DisplayObject>, std::optional<platform::Rectangle>) {
+VXKStatus DefaultController::getUserPhotoThumbnail(const VXKSocialNetwork&, const VXKUserPhotoThumbnailSize&,
+                                                   std::shared_ptr<VXKUser>, VXKPhotoRequest::GameCallback,
+                                                   std::shared_ptr<platform::DisplayObject>,
+                                                   std::optional<platform::Rectangle>) {
     said("getUserPhotoThumbnail");
     return VXKStatus(VXKStatus::SUCCESS);
 }
@@ -131,17 +144,21 @@ VXKStatus DefaultController::changePlayerHandle(const std::string&, VXKCallback)
     return VXKStatus(VXKStatus::SUCCESS);
 }
 
-VXKStatus DefaultController::getFacebookFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t, std::int32_t, VXKCallback) {
+VXKStatus DefaultController::getFacebookFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t,
+                                                std::int32_t, VXKCallback) {
     said("getFacebookFriends");
     return VXKStatus(VXKStatus::SUCCESS);
 }
 
-VXKAggregate DefaultController::getNeighbors(const VXKSocialNetwork&, const VXKFriendFilter&, VXKDictionaryPtr, VXKCallback) {
+VXKAggregate DefaultController::getNeighbors(const VXKSocialNetwork&, const VXKFriendFilter&,
+                                             VXKDictionaryPtr, VXKCallback) {
     said("getNeighbors");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
-VXKStatus DefaultController::getGameCenterFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t, std::int32_t, VXKCallback) {
+VXKStatus DefaultController::getGameCenterFriends(const VXKFriendFilter&, VXKDictionaryPtr, std::int32_t,
+                                                  std::int32_t, VXKCallback) {
     said("getGameCenterFriends");
     return VXKStatus(VXKStatus::SUCCESS);
 }
@@ -156,7 +173,8 @@ VXKStatus DefaultController::getRequests(std::int32_t, std::int32_t, VXKCallback
     return VXKStatus(VXKStatus::SUCCESS);
 }
 
-VXKStatus DefaultController::getRequestsByType(const VXKRequestType&, std::int32_t, std::int32_t, VXKCallback) {
+VXKStatus DefaultController::getRequestsByType(const VXKRequestType&, std::int32_t, std::int32_t,
+                                               VXKCallback) {
     said("getRequestsByType");
     return VXKStatus(VXKStatus::SUCCESS);
 }
@@ -166,22 +184,27 @@ VXKStatus DefaultController::replyRequests(const VXKReplyType&, std::shared_ptr<
     return VXKStatus(VXKStatus::SUCCESS);
 }
 
-VXKAggregate DefaultController::sendRequest(const VXKSocialNetwork&, std::shared_ptr<VXKRequest>, VXKCallback) {
+VXKAggregate DefaultController::sendRequest(const VXKSocialNetwork&, std::shared_ptr<VXKRequest>,
+                                            VXKCallback) {
     said("sendRequest");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKAggregate DefaultController::unlockAchievement(const VXKSocialNetwork&, const std::string&, VXKCallback) {
     said("unlockAchievement");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
 VXKAggregate DefaultController::viewAchievements(const VXKSocialNetwork&, VXKCallback) {
     said("viewAchievements");
-    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK), VXKStatus(VXKStatus::SUCCESS));
+    return std::make_shared<VXKAggregateStatus>(VXKSocialNetwork(VXKSocialNetwork::FACEBOOK),
+                                                VXKStatus(VXKStatus::SUCCESS));
 }
 
-VXKStatus DefaultController::setIDMappingConflictResolution(const VXKIDMappingConflictResolution&, VXKCallback) {
+VXKStatus DefaultController::setIDMappingConflictResolution(const VXKIDMappingConflictResolution&,
+                                                            VXKCallback) {
     said("setIDMappingConflictResolution");
     return VXKStatus(VXKStatus::SUCCESS);
 }

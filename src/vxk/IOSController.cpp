@@ -36,8 +36,9 @@ void IOSController::onInvoke(platform::Event& event) {
         if (args.empty()) {
             return;
         }
-        (void)context->call("handleOpenURL", {Value(args[0]), args.size() > 1 ? Value(args[1]) : Value::null(),
-                                              args.size() > 2 ? Value(args[2]) : Value::null()});
+        (void)context->call("handleOpenURL",
+                            {Value(args[0]), args.size() > 1 ? Value(args[1]) : Value::null(),
+                             args.size() > 2 ? Value(args[2]) : Value::null()});
     } else if (invoke.reason == "standard") {
         (void)callContext("didBecomeActive", {});
     }
@@ -45,7 +46,8 @@ void IOSController::onInvoke(platform::Event& event) {
 
 VXKStatus IOSController::openGameCenterSession(VXKDictionaryPtr settings, VXKCallback callback) {
     Value f = NativeWire::function(callback != nullptr);
-    return NativeWire::status(callContext("openGameCenterSession", {NativeWire::of(settings), f}, std::move(callback)));
+    return NativeWire::status(
+        callContext("openGameCenterSession", {NativeWire::of(settings), f}, std::move(callback)));
 }
 
 VXKStatus IOSController::closeGameCenterSession(VXKCallback callback) {
@@ -54,12 +56,13 @@ VXKStatus IOSController::closeGameCenterSession(VXKCallback callback) {
 }
 
 VXKStatus IOSController::getGameCenterFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                              std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) {
+                                              std::int32_t startFrom, std::int32_t limitMax,
+                                              VXKCallback callback) {
     Value f = NativeWire::function(callback != nullptr);
-    return NativeWire::status(callContext("getGameCenterFriends",
-                                          {NativeWire::of(filter), NativeWire::of(filterSettings), Value(startFrom),
-                                           Value(limitMax), f},
-                                          std::move(callback)));
+    return NativeWire::status(callContext(
+        "getGameCenterFriends",
+        {NativeWire::of(filter), NativeWire::of(filterSettings), Value(startFrom), Value(limitMax), f},
+        std::move(callback)));
 }
 
 bool IOSController::handlesOwnCode(const std::string& code, const std::string& text) {

@@ -18,7 +18,8 @@ public:
     VXKStatus openGameCenterSession(VXKDictionaryPtr settings, VXKCallback callback) override;
     VXKStatus closeGameCenterSession(VXKCallback callback) override;
     VXKStatus getGameCenterFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                   std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback) override;
+                                   std::int32_t startFrom, std::int32_t limitMax,
+                                   VXKCallback callback) override;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
     [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {

@@ -52,7 +52,8 @@ public:
     virtual bool isSNAuthorized(const VXKSocialNetwork& network) = 0;
     virtual bool isSNLoggedIn(const VXKSocialNetwork& network) = 0;
     virtual std::string getSessionToken(const VXKSocialNetwork& network) = 0;
-    virtual VXKAggregate publishActivity(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
+    virtual VXKAggregate publishActivity(const VXKSocialNetwork& network,
+                                         std::shared_ptr<VXKActivity> activity,
                                          VXKCallback callback = nullptr) = 0;
     virtual VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network,
                                                    std::shared_ptr<VXKActivity> activity,
@@ -66,11 +67,11 @@ public:
     virtual VXKAggregate getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback = nullptr) = 0;
     virtual VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score,
                                              VXKCallback callback = nullptr) = 0;
-    virtual VXKStatus getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
-                                            std::shared_ptr<VXKUser> user,
-                                            VXKPhotoRequest::GameCallback callback = nullptr,
-                                            std::shared_ptr<platform::DisplayObject> imageDestination = nullptr,
-                                            std::optional<platform::Rectangle> imageDimensions = std::nullopt) = 0;
+    virtual VXKStatus
+    getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
+                          std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback = nullptr,
+                          std::shared_ptr<platform::DisplayObject> imageDestination = nullptr,
+                          std::optional<platform::Rectangle> imageDimensions = std::nullopt) = 0;
     virtual VXKStatus changePlayerHandle(const std::string& newHandle, VXKCallback callback = nullptr) = 0;
     virtual VXKStatus getFacebookFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
                                          std::int32_t startFrom, std::int32_t limitMax,
@@ -81,7 +82,8 @@ public:
                                            std::int32_t startFrom, std::int32_t limitMax,
                                            VXKCallback callback = nullptr) = 0;
     virtual std::string getPlayerHandle() = 0;
-    virtual VXKStatus getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback = nullptr) = 0;
+    virtual VXKStatus getRequests(std::int32_t start, std::int32_t limitMax,
+                                  VXKCallback callback = nullptr) = 0;
     virtual VXKStatus getRequestsByType(const VXKRequestType& type, std::int32_t start, std::int32_t limitMax,
                                         VXKCallback callback = nullptr) = 0;
     virtual VXKStatus replyRequests(const VXKReplyType& replyType, std::shared_ptr<VXKArray> requestIds,
@@ -90,7 +92,8 @@ public:
                                      VXKCallback callback = nullptr) = 0;
     virtual VXKAggregate unlockAchievement(const VXKSocialNetwork& network, const std::string& achievementId,
                                            VXKCallback callback = nullptr) = 0;
-    virtual VXKAggregate viewAchievements(const VXKSocialNetwork& network, VXKCallback callback = nullptr) = 0;
+    virtual VXKAggregate viewAchievements(const VXKSocialNetwork& network,
+                                          VXKCallback callback = nullptr) = 0;
     virtual VXKStatus setIDMappingConflictResolution(const VXKIDMappingConflictResolution& resolution,
                                                      VXKCallback callback = nullptr) = 0;
     virtual VXKStatus setRunFrameInterval(double interval) = 0;

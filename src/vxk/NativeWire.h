@@ -20,7 +20,9 @@ class NativeWire {
 public:
     static constexpr const char* FUNCTION_CLASS = "VXKFunction";
 
-    [[nodiscard]] static platform::amf::Value of(const VXKEnum& value) { return platform::amf::Value(value.value()); }
+    [[nodiscard]] static platform::amf::Value of(const VXKEnum& value) {
+        return platform::amf::Value(value.value());
+    }
     [[nodiscard]] static platform::amf::Value of(const std::shared_ptr<const VXKSerializable>& object) {
         return object ? object->toJSON() : platform::amf::Value::null();
     }

@@ -18,10 +18,12 @@ public:
         return getValue(keyString);
     }
 
-#define VXK_ACTIVITY_TEXT(name, KEY)                                                                   \
-    [[nodiscard]] std::optional<std::string> name() const { return getValueByKey(VXKActivityKey(VXKActivityKey::KEY)); } \
-    VXKStatus set_##name(const std::optional<std::string>& text) {                                    \
-        return setValueByKey(VXKActivityKey(VXKActivityKey::KEY), text);                              \
+#define VXK_ACTIVITY_TEXT(name, KEY)                                                                         \
+    [[nodiscard]] std::optional<std::string> name() const {                                                  \
+        return getValueByKey(VXKActivityKey(VXKActivityKey::KEY));                                           \
+    }                                                                                                        \
+    VXKStatus set_##name(const std::optional<std::string>& text) {                                           \
+        return setValueByKey(VXKActivityKey(VXKActivityKey::KEY), text);                                     \
     }
     VXK_ACTIVITY_TEXT(subject, SUBJECT)
     VXK_ACTIVITY_TEXT(body, BODY)
@@ -36,7 +38,9 @@ public:
     VXK_ACTIVITY_TEXT(ref, REF)
 #undef VXK_ACTIVITY_TEXT
 
-    [[nodiscard]] std::string getJSONObjectType() const override { return "VXKActivity"; }
+    [[nodiscard]] std::string getJSONObjectType() const override {
+        return "VXKActivity";
+    }
 };
 
 } // namespace vxk

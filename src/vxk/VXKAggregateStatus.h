@@ -18,14 +18,17 @@ class VXKAggregateStatus : public VXKSerializable {
 public:
     VXKAggregateStatus() = default;
     // Records the status for the network when both are given.
-    VXKAggregateStatus(const std::optional<VXKSocialNetwork>& network, const std::optional<VXKStatus>& status);
+    VXKAggregateStatus(const std::optional<VXKSocialNetwork>& network,
+                       const std::optional<VXKStatus>& status);
 
     // No network stands for all five; a mask records one entry per network it names. SUCCESS when
     // at least one network was recorded, else GENERIC_ERROR.
     VXKStatus setStatusForNetwork(const std::optional<VXKSocialNetwork>& network, const VXKStatus& status);
     // NO_DATA_AVAILABLE when the single network has none (a mask of several finds none).
     [[nodiscard]] VXKStatus getStatusForNetwork(const VXKSocialNetwork& network) const;
-    [[nodiscard]] const std::vector<VXKSocialNetwork>& getAssociatedSocialNetworkMask() const { return networks_; }
+    [[nodiscard]] const std::vector<VXKSocialNetwork>& getAssociatedSocialNetworkMask() const {
+        return networks_;
+    }
     [[nodiscard]] bool hasError() const;
     // Every recorded network failed; false when none is recorded.
     [[nodiscard]] bool allFail() const;

@@ -86,7 +86,8 @@ std::string VXKArray::toString(int level) const {
         return "[VXKArray: empty]";
     }
     std::string indent(static_cast<std::size_t>(4 * level), ' ');
-    std::string out = "[VXKArray of " + kind_.value_or("null") + ", size " + std::to_string(elements_.size()) + "]:\n";
+    std::string out =
+        "[VXKArray of " + kind_.value_or("null") + ", size " + std::to_string(elements_.size()) + "]:\n";
     for (const auto& e : elements_) {
         out += indent + debugText(e, level) + "\n";
     }
@@ -118,8 +119,10 @@ VXKStatus VXKArray::fromJSONImpl(Value& object) {
     } else if (first.isString()) {
         kind_ = "String";
     } else {
-        platform::trace(std::string("no matching mType for: -> ") +
-                        (first.isUndefined() ? "undefined" : first.isNull() ? "object" : first.isBoolean() ? "boolean" : "object"));
+        platform::trace(std::string("no matching mType for: -> ") + (first.isUndefined() ? "undefined"
+                                                                     : first.isNull()    ? "object"
+                                                                     : first.isBoolean() ? "boolean"
+                                                                                         : "object"));
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
         VXKValue v = DataUtils::initializeFromObject(data.at(i));

@@ -16,8 +16,8 @@ const korvex::injection::TypeDescription& VXKController::describeStatic() {
 VXKController::VXKController(Token)
     : OrvaneExtensionContext(
           EXTENSION_ID, [] { return std::make_shared<DefaultController>(); },
-          [] { return std::make_shared<IOSController>(); }, [] { return std::make_shared<AndroidController>(); },
-          std::nullopt, std::string("VXKController")) {
+          [] { return std::make_shared<IOSController>(); },
+          [] { return std::make_shared<AndroidController>(); }, std::nullopt, std::string("VXKController")) {
     // Session tokens and settings pass through these calls: the call line names the function only.
     setLogCallArguments(false);
 }
@@ -38,7 +38,8 @@ IVXK& VXKController::sdk() {
     return *impl;
 }
 
-platform::amf::Value VXKController::call(const std::string& method, const std::vector<platform::amf::Value>& args) {
+platform::amf::Value VXKController::call(const std::string& method,
+                                         const std::vector<platform::amf::Value>& args) {
     auto answer = OrvaneExtensionContext::call(method, args);
     ++nativeCalls_;
     return answer;

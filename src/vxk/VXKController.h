@@ -27,7 +27,8 @@ public:
     // implementation exists), then forwards.
     VXKStatus initializeLibrary(VXKDictionaryPtr settings) override;
 
-    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
+    VXKAggregate openSession(const VXKSocialNetwork& network, VXKDictionaryPtr settings,
+                             VXKCallback callback = nullptr) override {
         return sdk().openSession(network, std::move(settings), std::move(callback));
     }
     VXKStatus openFacebookSession(VXKDictionaryPtr settings, VXKCallback callback = nullptr) override {
@@ -54,12 +55,8 @@ public:
     VXKSessionState getSessionState(const VXKSocialNetwork& network) override {
         return sdk().getSessionState(network);
     }
-    bool isSNAuthorized(const VXKSocialNetwork& network) override {
-        return sdk().isSNAuthorized(network);
-    }
-    bool isSNLoggedIn(const VXKSocialNetwork& network) override {
-        return sdk().isSNLoggedIn(network);
-    }
+    bool isSNAuthorized(const VXKSocialNetwork& network) override { return sdk().isSNAuthorized(network); }
+    bool isSNLoggedIn(const VXKSocialNetwork& network) override { return sdk().isSNLoggedIn(network); }
     std::string getSessionToken(const VXKSocialNetwork& network) override {
         return sdk().getSessionToken(network);
     }
@@ -67,7 +64,8 @@ public:
                                  VXKCallback callback = nullptr) override {
         return sdk().publishActivity(network, std::move(activity), std::move(callback));
     }
-    VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network, std::shared_ptr<VXKActivity> activity,
+    VXKAggregate publishActivityWithDialog(const VXKSocialNetwork& network,
+                                           std::shared_ptr<VXKActivity> activity,
                                            VXKCallback callback = nullptr) override {
         return sdk().publishActivityWithDialog(network, std::move(activity), std::move(callback));
     }
@@ -75,9 +73,10 @@ public:
         return sdk().getStrangers(maxCount, std::move(callback));
     }
     VXKAggregate getFriends(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
-                            VXKDictionaryPtr filterSettings = nullptr, std::int32_t startFrom = 0, std::int32_t limitMax = 200,
-                            VXKCallback callback = nullptr) override {
-        return sdk().getFriends(network, filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
+                            VXKDictionaryPtr filterSettings = nullptr, std::int32_t startFrom = 0,
+                            std::int32_t limitMax = 200, VXKCallback callback = nullptr) override {
+        return sdk().getFriends(network, filter, std::move(filterSettings), startFrom, limitMax,
+                                std::move(callback));
     }
     VXKStatus getUsersByIDs(const VXKSocialNetwork& network, std::shared_ptr<VXKArray> userIds,
                             VXKCallback callback = nullptr) override {
@@ -86,34 +85,40 @@ public:
     VXKAggregate getCurrentUser(const VXKSocialNetwork& network, VXKCallback callback = nullptr) override {
         return sdk().getCurrentUser(network, std::move(callback));
     }
-    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score, VXKCallback callback = nullptr) override {
+    VXKAggregate setLeaderboardScore(const VXKSocialNetwork& network, double score,
+                                     VXKCallback callback = nullptr) override {
         return sdk().setLeaderboardScore(network, score, std::move(callback));
     }
-    VXKStatus getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
-                                    std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback = nullptr,
-                                    std::shared_ptr<platform::DisplayObject> imageDestination = nullptr,
-                                    std::optional<platform::Rectangle> imageDimensions = std::nullopt) override {
-        return sdk().getUserPhotoThumbnail(network, size, std::move(user), std::move(callback), std::move(imageDestination), std::move(imageDimensions));
+    VXKStatus
+    getUserPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size,
+                          std::shared_ptr<VXKUser> user, VXKPhotoRequest::GameCallback callback = nullptr,
+                          std::shared_ptr<platform::DisplayObject> imageDestination = nullptr,
+                          std::optional<platform::Rectangle> imageDimensions = std::nullopt) override {
+        return sdk().getUserPhotoThumbnail(network, size, std::move(user), std::move(callback),
+                                           std::move(imageDestination), std::move(imageDimensions));
     }
     VXKStatus changePlayerHandle(const std::string& newHandle, VXKCallback callback = nullptr) override {
         return sdk().changePlayerHandle(newHandle, std::move(callback));
     }
     VXKStatus getFacebookFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                 std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback = nullptr) override {
-        return sdk().getFacebookFriends(filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
+                                 std::int32_t startFrom, std::int32_t limitMax,
+                                 VXKCallback callback = nullptr) override {
+        return sdk().getFacebookFriends(filter, std::move(filterSettings), startFrom, limitMax,
+                                        std::move(callback));
     }
     VXKAggregate getNeighbors(const VXKSocialNetwork& network, const VXKFriendFilter& filter,
                               VXKDictionaryPtr filterSettings, VXKCallback callback = nullptr) override {
         return sdk().getNeighbors(network, filter, std::move(filterSettings), std::move(callback));
     }
     VXKStatus getGameCenterFriends(const VXKFriendFilter& filter, VXKDictionaryPtr filterSettings,
-                                   std::int32_t startFrom, std::int32_t limitMax, VXKCallback callback = nullptr) override {
-        return sdk().getGameCenterFriends(filter, std::move(filterSettings), startFrom, limitMax, std::move(callback));
+                                   std::int32_t startFrom, std::int32_t limitMax,
+                                   VXKCallback callback = nullptr) override {
+        return sdk().getGameCenterFriends(filter, std::move(filterSettings), startFrom, limitMax,
+                                          std::move(callback));
     }
-    std::string getPlayerHandle() override {
-        return sdk().getPlayerHandle();
-    }
-    VXKStatus getRequests(std::int32_t start, std::int32_t limitMax, VXKCallback callback = nullptr) override {
+    std::string getPlayerHandle() override { return sdk().getPlayerHandle(); }
+    VXKStatus getRequests(std::int32_t start, std::int32_t limitMax,
+                          VXKCallback callback = nullptr) override {
         return sdk().getRequests(start, limitMax, std::move(callback));
     }
     VXKStatus getRequestsByType(const VXKRequestType& type, std::int32_t start, std::int32_t limitMax,
@@ -139,15 +144,12 @@ public:
                                              VXKCallback callback = nullptr) override {
         return sdk().setIDMappingConflictResolution(resolution, std::move(callback));
     }
-    VXKStatus setRunFrameInterval(double interval) override {
-        return sdk().setRunFrameInterval(interval);
-    }
-    double getRunFrameInterval() override {
-        return sdk().getRunFrameInterval();
-    }
+    VXKStatus setRunFrameInterval(double interval) override { return sdk().setRunFrameInterval(interval); }
+    double getRunFrameInterval() override { return sdk().getRunFrameInterval(); }
 
     // The native calls that went out through this context (the desktop's implementation makes none).
-    platform::amf::Value call(const std::string& method, const std::vector<platform::amf::Value>& args = {}) override;
+    platform::amf::Value call(const std::string& method,
+                              const std::vector<platform::amf::Value>& args = {}) override;
     [[nodiscard]] std::size_t nativeCalls() const { return nativeCalls_; }
     // "DefaultController", "AndroidController", "IOSController", or "none" before initializeLibrary.
     [[nodiscard]] std::string implementationName() const;

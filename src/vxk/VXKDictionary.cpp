@@ -58,7 +58,8 @@ std::int32_t VXKDictionary::getValueAsInt(const std::string& key) const {
     return 0;
 }
 
-VXKStatus VXKDictionary::setValueFromDictionary(const std::string& key, std::shared_ptr<VXKDictionary> value) {
+VXKStatus VXKDictionary::setValueFromDictionary(const std::string& key,
+                                                std::shared_ptr<VXKDictionary> value) {
     if (!value) {
         return invalid();
     }
@@ -134,7 +135,7 @@ std::optional<VXKStatus> VXKDictionary::getValueAsVXKStatus(const std::string& k
 }
 
 VXKStatus VXKDictionary::setValueAsVXKAggregateStatus(const std::string& key,
-                                                       std::shared_ptr<VXKAggregateStatus> value) {
+                                                      std::shared_ptr<VXKAggregateStatus> value) {
     if (!value) {
         return invalid();
     }
@@ -142,7 +143,8 @@ VXKStatus VXKDictionary::setValueAsVXKAggregateStatus(const std::string& key,
     return ok();
 }
 
-std::shared_ptr<VXKAggregateStatus> VXKDictionary::getValueAsVXKAggregateStatus(const std::string& key) const {
+std::shared_ptr<VXKAggregateStatus>
+VXKDictionary::getValueAsVXKAggregateStatus(const std::string& key) const {
     const VXKValue* e = entry(key);
     return e ? valueAs<VXKAggregateStatus>(*e) : nullptr;
 }

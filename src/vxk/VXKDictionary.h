@@ -36,7 +36,8 @@ public:
     VXKStatus setValueAsVXKStatus(const std::string& key, const std::optional<VXKStatus>& value);
     [[nodiscard]] std::optional<VXKStatus> getValueAsVXKStatus(const std::string& key) const;
     VXKStatus setValueAsVXKAggregateStatus(const std::string& key, std::shared_ptr<VXKAggregateStatus> value);
-    [[nodiscard]] std::shared_ptr<VXKAggregateStatus> getValueAsVXKAggregateStatus(const std::string& key) const;
+    [[nodiscard]] std::shared_ptr<VXKAggregateStatus>
+    getValueAsVXKAggregateStatus(const std::string& key) const;
 
     // SUCCESS, also for a missing key.
     VXKStatus remove(const std::string& key);

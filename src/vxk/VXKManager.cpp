@@ -53,7 +53,8 @@ void VXKManager::refreshFlags() {
     hasFriends_ = !gpFriends_.empty();
 }
 
-void VXKManager::completeWithComplete(const VXKStatus& status, const Completion& success, const Completion& failure) {
+void VXKManager::completeWithComplete(const VXKStatus& status, const Completion& success,
+                                      const Completion& failure) {
     if (status.value() != VXKStatus::SUCCESS) {
         if (failure) {
             failure(status);
@@ -83,29 +84,30 @@ void VXKManager::openSession(Completion onComplete) {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    auto immediate = sdk().openSession(gpNetwork_, settings, [this, alive, onComplete](std::shared_ptr<VXKResult> result) {
-        if (alive.expired()) {
-            return;
-        }
-        // A callback without a result would leave the sign-in waiting for ever.
-        if (!result) {
-            if (onComplete) {
-                onComplete(genericError());
+    auto immediate =
+        sdk().openSession(gpNetwork_, settings, [this, alive, onComplete](std::shared_ptr<VXKResult> result) {
+            if (alive.expired()) {
+                return;
             }
-            return;
-        }
-        gpNetworkStatus_ = result->getStatusForNetwork(gpNetwork_);
-        if (gpNetworkStatus_->value() != VXKStatus::SUCCESS) {
-            if (onComplete) {
-                onComplete(genericError());
+            // A callback without a result would leave the sign-in waiting for ever.
+            if (!result) {
+                if (onComplete) {
+                    onComplete(genericError());
+                }
+                return;
             }
-            return;
-        }
-        refreshFlags();
-        if (onComplete) {
-            onComplete(*gpNetworkStatus_);
-        }
-    });
+            gpNetworkStatus_ = result->getStatusForNetwork(gpNetwork_);
+            if (gpNetworkStatus_->value() != VXKStatus::SUCCESS) {
+                if (onComplete) {
+                    onComplete(genericError());
+                }
+                return;
+            }
+            refreshFlags();
+            if (onComplete) {
+                onComplete(*gpNetworkStatus_);
+            }
+        });
     debug("openSession: " + immediate->toString());
 }
 
@@ -183,23 +185,27 @@ void VXKManager::requestAchievements(NameCompletion successCallback, NameComplet
     auto complete = [this, successCallback, failureCallback](const VXKStatus& status) {
         refreshFlags();
         completeWithComplete(
-            status, successCallback ? Completion([successCallback](const VXKStatus& s) { successCallback(s.text()); }) : nullptr,
-            failureCallback ? Completion([failureCallback](const VXKStatus& s) { failureCallback(s.text()); }) : nullptr);
+            status,
+            successCallback ? Completion([successCallback](const VXKStatus& s) { successCallback(s.text()); })
+                            : nullptr,
+            failureCallback ? Completion([failureCallback](const VXKStatus& s) { failureCallback(s.text()); })
+                            : nullptr);
     };
     if (neverCallsBack("viewAchievements")) {
         complete(genericError());
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    auto immediate = sdk().viewAchievements(gpNetwork_, [this, alive, complete](std::shared_ptr<VXKResult> result) {
-        if (alive.expired() || !result) {
-            return;
-        }
-        VXKStatus status = result->getStatusForNetwork(gpNetwork_);
-        bool ok = status.value() == VXKStatus::SUCCESS && gpNetworkStatus_ &&
-                  gpNetworkStatus_->value() == VXKStatus::SUCCESS;
-        complete(ok ? status : genericError());
-    });
+    auto immediate =
+        sdk().viewAchievements(gpNetwork_, [this, alive, complete](std::shared_ptr<VXKResult> result) {
+            if (alive.expired() || !result) {
+                return;
+            }
+            VXKStatus status = result->getStatusForNetwork(gpNetwork_);
+            bool ok = status.value() == VXKStatus::SUCCESS && gpNetworkStatus_ &&
+                      gpNetworkStatus_->value() == VXKStatus::SUCCESS;
+            complete(ok ? status : genericError());
+        });
     if (immediate->hasError()) {
         debug("viewAchievements: " + immediate->toString());
     }
@@ -259,13 +265,15 @@ void VXKManager::reset() {
 // --- the seam -----------------------------------------------------------------------------------
 
 void VXKManager::authenticate(StatusCallback onSuccess, StatusCallback onFailure) {
-    authenticate(onSuccess ? Completion([onSuccess](const VXKStatus& s) { onSuccess(s.text()); }) : Completion{},
-                 onFailure ? Completion([onFailure](const VXKStatus& s) { onFailure(s.text()); }) : Completion{});
+    authenticate(
+        onSuccess ? Completion([onSuccess](const VXKStatus& s) { onSuccess(s.text()); }) : Completion{},
+        onFailure ? Completion([onFailure](const VXKStatus& s) { onFailure(s.text()); }) : Completion{});
 }
 
 void VXKManager::requestFriendList(StatusCallback onSuccess, StatusCallback onFailure) {
-    requestFriendList(onSuccess ? Completion([onSuccess](const VXKStatus& s) { onSuccess(s.text()); }) : Completion{},
-                      onFailure ? Completion([onFailure](const VXKStatus& s) { onFailure(s.text()); }) : Completion{});
+    requestFriendList(
+        onSuccess ? Completion([onSuccess](const VXKStatus& s) { onSuccess(s.text()); }) : Completion{},
+        onFailure ? Completion([onFailure](const VXKStatus& s) { onFailure(s.text()); }) : Completion{});
 }
 
 std::vector<backend::seams::IVxkManager::VxkUser> VXKManager::gpFriends() const {

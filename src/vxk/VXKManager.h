@@ -20,11 +20,11 @@ namespace vxk {
 // initialises the library when it is made, opens and closes the session, loads one page of
 // friends and unlocks achievements; it keeps the flags and the friend list the game reads. It is
 // made once per process: a soft restart keeps the session and the flags.
-class VXKManager final : public platform::EventDispatcher,
-                         public backend::seams::IVxkManager,
-                         public backend::seams::IAchievementReport,
-                         public platform::Singleton<VXKManager, platform::ProcessReset::Scope::Process,
-                                                    platform::RemadeShared> {
+class VXKManager final
+    : public platform::EventDispatcher,
+      public backend::seams::IVxkManager,
+      public backend::seams::IAchievementReport,
+      public platform::Singleton<VXKManager, platform::ProcessReset::Scope::Process, platform::RemadeShared> {
 public:
     using Completion = std::function<void(const VXKStatus&)>;
     using NameCompletion = std::function<void(const std::string&)>;

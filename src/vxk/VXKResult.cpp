@@ -46,7 +46,8 @@ VXKStatus VXKResult::setDictionaryForNetwork(const std::optional<VXKSocialNetwor
     return dictionary_->setValueFromDictionary(network->text(), std::move(value));
 }
 
-std::shared_ptr<VXKDictionary> VXKResult::getDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network) const {
+std::shared_ptr<VXKDictionary>
+VXKResult::getDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network) const {
     return network ? dictionary_->getValueAsDictionary(network->text()) : nullptr;
 }
 
@@ -70,7 +71,8 @@ VXKStatus VXKResult::setVXKArrayForNetwork(const std::optional<VXKSocialNetwork>
     return dictionary_->setValueFromVXKArray(network->text(), std::move(value));
 }
 
-std::shared_ptr<VXKArray> VXKResult::getVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const {
+std::shared_ptr<VXKArray>
+VXKResult::getVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const {
     return network ? dictionary_->getValueAsVXKArray(network->text()) : nullptr;
 }
 
@@ -82,7 +84,8 @@ VXKStatus VXKResult::setRequestForNetwork(const std::optional<VXKSocialNetwork>&
     return dictionary_->setValueFromRequest(network->text(), std::move(value));
 }
 
-std::shared_ptr<VXKRequest> VXKResult::getRequestForNetwork(const std::optional<VXKSocialNetwork>& network) const {
+std::shared_ptr<VXKRequest>
+VXKResult::getRequestForNetwork(const std::optional<VXKSocialNetwork>& network) const {
     return network ? dictionary_->getValueAsRequest(network->text()) : nullptr;
 }
 

@@ -24,21 +24,30 @@ public:
 
     void setAssociatedSocialNetwork(const std::optional<VXKSocialNetwork>& network);
     [[nodiscard]] const std::optional<VXKSocialNetwork>& getAssociatedSocialNetwork() const { return mask_; }
-    VXKStatus setStatusForNetwork(const std::optional<VXKSocialNetwork>& network, const std::optional<VXKStatus>& status);
+    VXKStatus setStatusForNetwork(const std::optional<VXKSocialNetwork>& network,
+                                  const std::optional<VXKStatus>& status);
     [[nodiscard]] VXKStatus getStatusForNetwork(const std::optional<VXKSocialNetwork>& network) const;
     [[nodiscard]] VXKAggregateStatus& resultStatus() { return *status_; }
     [[nodiscard]] const VXKAggregateStatus& resultStatus() const { return *status_; }
     [[nodiscard]] std::shared_ptr<VXKAggregateStatus> resultStatusPtr() const { return status_; }
     [[nodiscard]] const VXKDictionary& dictionary() const { return *dictionary_; }
 
-    VXKStatus setDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network, std::shared_ptr<VXKDictionary> value);
-    [[nodiscard]] std::shared_ptr<VXKDictionary> getDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network) const;
-    VXKStatus setArrayForNetwork(const std::optional<VXKSocialNetwork>& network, const std::optional<platform::amf::Value>& list);
-    [[nodiscard]] std::optional<platform::amf::Value> getArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const;
-    VXKStatus setVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network, std::shared_ptr<VXKArray> value);
-    [[nodiscard]] std::shared_ptr<VXKArray> getVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const;
-    VXKStatus setRequestForNetwork(const std::optional<VXKSocialNetwork>& network, std::shared_ptr<VXKRequest> value);
-    [[nodiscard]] std::shared_ptr<VXKRequest> getRequestForNetwork(const std::optional<VXKSocialNetwork>& network) const;
+    VXKStatus setDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network,
+                                      std::shared_ptr<VXKDictionary> value);
+    [[nodiscard]] std::shared_ptr<VXKDictionary>
+    getDictionaryForNetwork(const std::optional<VXKSocialNetwork>& network) const;
+    VXKStatus setArrayForNetwork(const std::optional<VXKSocialNetwork>& network,
+                                 const std::optional<platform::amf::Value>& list);
+    [[nodiscard]] std::optional<platform::amf::Value>
+    getArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const;
+    VXKStatus setVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network,
+                                    std::shared_ptr<VXKArray> value);
+    [[nodiscard]] std::shared_ptr<VXKArray>
+    getVXKArrayForNetwork(const std::optional<VXKSocialNetwork>& network) const;
+    VXKStatus setRequestForNetwork(const std::optional<VXKSocialNetwork>& network,
+                                   std::shared_ptr<VXKRequest> value);
+    [[nodiscard]] std::shared_ptr<VXKRequest>
+    getRequestForNetwork(const std::optional<VXKSocialNetwork>& network) const;
 
     [[nodiscard]] std::string toString() const;
 

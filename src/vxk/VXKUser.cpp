@@ -7,7 +7,8 @@ namespace vxk {
 
 using platform::amf::Value;
 
-std::optional<std::string> VXKUser::getUserField(const VXKSocialNetwork& network, const VXKUserField& field) const {
+std::optional<std::string> VXKUser::getUserField(const VXKSocialNetwork& network,
+                                                 const VXKUserField& field) const {
     auto it = fields_.find(network.text());
     if (it == fields_.end()) {
         return std::nullopt;
@@ -59,11 +60,13 @@ void VXKUser::setGameAccountID(const std::optional<std::string>& id) {
     }
 }
 
-void VXKUser::setPhotoThumbnailBitmapData(const VXKSocialNetwork& network, std::shared_ptr<platform::BitmapData> bitmap) {
+void VXKUser::setPhotoThumbnailBitmapData(const VXKSocialNetwork& network,
+                                          std::shared_ptr<platform::BitmapData> bitmap) {
     photos_[network.text()] = std::move(bitmap);
 }
 
-std::shared_ptr<platform::BitmapData> VXKUser::getPhotoThumbnailBitmapData(const VXKSocialNetwork& network) const {
+std::shared_ptr<platform::BitmapData>
+VXKUser::getPhotoThumbnailBitmapData(const VXKSocialNetwork& network) const {
     auto it = photos_.find(network.text());
     return it == photos_.end() ? nullptr : it->second;
 }

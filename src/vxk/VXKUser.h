@@ -26,16 +26,20 @@ public:
     void setLastName(const VXKSocialNetwork& network, const std::optional<std::string>& value);
     [[nodiscard]] std::optional<std::string> getUserName(const VXKSocialNetwork& network) const;
     void setUserName(const VXKSocialNetwork& network, const std::optional<std::string>& value);
-    [[nodiscard]] std::optional<std::string> getUserField(const VXKSocialNetwork& network, const VXKUserField& field) const;
-    void setUserField(const VXKSocialNetwork& network, const VXKUserField& field, const std::optional<std::string>& value);
+    [[nodiscard]] std::optional<std::string> getUserField(const VXKSocialNetwork& network,
+                                                          const VXKUserField& field) const;
+    void setUserField(const VXKSocialNetwork& network, const VXKUserField& field,
+                      const std::optional<std::string>& value);
 
     [[nodiscard]] const std::string& vxkID() const { return vxkID_; }
     [[nodiscard]] const std::string& gameAccountID() const { return gameAccountID_; }
     // None leaves the id as it was.
     void setGameAccountID(const std::optional<std::string>& id);
 
-    void setPhotoThumbnailBitmapData(const VXKSocialNetwork& network, std::shared_ptr<platform::BitmapData> bitmap);
-    [[nodiscard]] std::shared_ptr<platform::BitmapData> getPhotoThumbnailBitmapData(const VXKSocialNetwork& network) const;
+    void setPhotoThumbnailBitmapData(const VXKSocialNetwork& network,
+                                     std::shared_ptr<platform::BitmapData> bitmap);
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getPhotoThumbnailBitmapData(const VXKSocialNetwork& network) const;
     // Photos come only through the SDK's photo request.
     VXKStatus getPhotoThumbnail(const VXKSocialNetwork& network, const VXKUserPhotoThumbnailSize& size);
 

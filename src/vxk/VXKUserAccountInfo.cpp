@@ -96,8 +96,9 @@ VXKStatus VXKUserAccountInfo::setUserAccountInfo(const VXKUserAccountInfoType& t
         if (!userId) {
             return VXKStatus(VXKStatus::INVALID_ARGUMENT);
         }
-        double n = std::holds_alternative<double>(data) ? std::get<double>(data)
-                                                        : Value(std::get<std::string>(data)).asNumber(std::nan(""));
+        double n = std::holds_alternative<double>(data)
+                       ? std::get<double>(data)
+                       : Value(std::get<std::string>(data)).asNumber(std::nan(""));
         return setValueFromInt(keyOf(type.value()) + "_" + *userId, toInt32(n));
     }
     default:
@@ -105,8 +106,9 @@ VXKStatus VXKUserAccountInfo::setUserAccountInfo(const VXKUserAccountInfoType& t
     }
 }
 
-VXKUserAccountInfo::Answer VXKUserAccountInfo::getUserAccountInfo(const VXKUserAccountInfoType& type,
-                                                                  const std::optional<std::string>& userId) const {
+VXKUserAccountInfo::Answer
+VXKUserAccountInfo::getUserAccountInfo(const VXKUserAccountInfoType& type,
+                                       const std::optional<std::string>& userId) const {
     switch (type.value()) {
     case T::SEND_GIFT_LIMIT:
     case T::ACCEPT_GIFT_LIMIT:

@@ -24,11 +24,21 @@ public:
     // Reads the text value "uaiJsonString" of `source` as the record's JSON text.
     explicit VXKUserAccountInfo(const std::shared_ptr<VXKDictionary>& source);
 
-    [[nodiscard]] std::int32_t sentGiftLimit() const { return plainInt(VXKUserAccountInfoType::SEND_GIFT_LIMIT); }
-    void setSentGiftLimit(std::int32_t v) { (void)setValueFromInt(keyOf(VXKUserAccountInfoType::SEND_GIFT_LIMIT), v); }
-    [[nodiscard]] std::int32_t acceptGiftLimit() const { return plainInt(VXKUserAccountInfoType::ACCEPT_GIFT_LIMIT); }
-    void setAcceptGiftLimit(std::int32_t v) { (void)setValueFromInt(keyOf(VXKUserAccountInfoType::ACCEPT_GIFT_LIMIT), v); }
-    [[nodiscard]] std::int32_t acceptedGiftCount() const { return plainInt(VXKUserAccountInfoType::ACCEPTED_GIFT_COUNT); }
+    [[nodiscard]] std::int32_t sentGiftLimit() const {
+        return plainInt(VXKUserAccountInfoType::SEND_GIFT_LIMIT);
+    }
+    void setSentGiftLimit(std::int32_t v) {
+        (void)setValueFromInt(keyOf(VXKUserAccountInfoType::SEND_GIFT_LIMIT), v);
+    }
+    [[nodiscard]] std::int32_t acceptGiftLimit() const {
+        return plainInt(VXKUserAccountInfoType::ACCEPT_GIFT_LIMIT);
+    }
+    void setAcceptGiftLimit(std::int32_t v) {
+        (void)setValueFromInt(keyOf(VXKUserAccountInfoType::ACCEPT_GIFT_LIMIT), v);
+    }
+    [[nodiscard]] std::int32_t acceptedGiftCount() const {
+        return plainInt(VXKUserAccountInfoType::ACCEPTED_GIFT_COUNT);
+    }
     void setAcceptedGiftCount(std::int32_t v) {
         (void)setValueFromInt(keyOf(VXKUserAccountInfoType::ACCEPTED_GIFT_COUNT), v);
     }

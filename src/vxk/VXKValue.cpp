@@ -25,14 +25,17 @@ std::int32_t toInt32(double value) {
 }
 
 bool isWholeInt32(double value) {
-    return std::isfinite(value) && std::trunc(value) == value && value >= -2147483648.0 && value <= 2147483647.0;
+    return std::isfinite(value) && std::trunc(value) == value && value >= -2147483648.0 &&
+           value <= 2147483647.0;
 }
 
 Value toJSONValue(const VXKValue& value) {
     struct {
         Value operator()(std::monostate) const { return Value::null(); }
         Value operator()(const std::string& s) const { return Value(s); }
-        Value operator()(double d) const { return isWholeInt32(d) ? Value(static_cast<std::int32_t>(d)) : Value(d); }
+        Value operator()(double d) const {
+            return isWholeInt32(d) ? Value(static_cast<std::int32_t>(d)) : Value(d);
+        }
         Value operator()(const Value& v) const { return v; }
         Value operator()(const std::shared_ptr<VXKSerializable>& s) const {
             return s ? s->toJSON() : Value::null();

@@ -14,8 +14,8 @@ class VXKSerializable;
 // One value held by an SDK container: none, a text, a number, a plain JSON value (a list or an
 // untagged object, kept as parsed), an SDK object, or a status. Numbers are kept as doubles, as
 // the runtime keeps them; an integer read asks whether the number is whole and in range.
-using VXKValue =
-    std::variant<std::monostate, std::string, double, platform::amf::Value, std::shared_ptr<VXKSerializable>, VXKStatus>;
+using VXKValue = std::variant<std::monostate, std::string, double, platform::amf::Value,
+                              std::shared_ptr<VXKSerializable>, VXKStatus>;
 
 // The SDK object a value holds, when it is one of type T (a subtype included).
 template <class T> [[nodiscard]] std::shared_ptr<T> valueAs(const VXKValue& value) {

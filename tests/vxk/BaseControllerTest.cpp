@@ -49,7 +49,8 @@ protected:
         ASSERT_EQ(sdk().initializeLibrary(std::make_shared<VXKDictionary>()).value(), VXKStatus::SUCCESS);
     }
     void listen(const std::string& type) {
-        listeners.emplace_back(sdk().addEventListener(type, [this](platform::Event& e) { events.push_back(e.clone()); }));
+        listeners.emplace_back(
+            sdk().addEventListener(type, [this](platform::Event& e) { events.push_back(e.clone()); }));
     }
     void report(const std::string& code, const std::string& text) {
         fake->raise(code, text);
@@ -82,7 +83,8 @@ TEST_F(Bridge, CallIdsCountFromZeroForEveryNativeCallTheQueriesIncluded) {
     EXPECT_EQ(fake->calls[3].args, (Strings{"16", "0", "null", "0", "100", "null"}));
     EXPECT_EQ(sdk().nativeCalls(), 4u);
     // The call line names the function only: a session token never reaches the log.
-    EXPECT_TRUE(tracedLine("VERBOSE: [VXKController] Calling com.tovrin.vxk, null. getSessionToken(<2 arguments>)"));
+    EXPECT_TRUE(
+        tracedLine("VERBOSE: [VXKController] Calling com.tovrin.vxk, null. getSessionToken(<2 arguments>)"));
     for (const auto& line : traced) {
         EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
     }
@@ -150,7 +152,8 @@ TEST_F(Bridge, CompletionReportsBecomeTypedEvents) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->status->value(), VXKStatus::SUCCESS);
     EXPECT_EQ(first->result->getVXKArrayForNetwork(GP)->getUserValueAt(0)->getUserName(GP), "Ada");
-    EXPECT_EQ(dynamic_cast<GetFriendsCompleteEvent*>(events[1].get())->status->value(), VXKStatus::NOT_AUTHORIZED);
+    EXPECT_EQ(dynamic_cast<GetFriendsCompleteEvent*>(events[1].get())->status->value(),
+              VXKStatus::NOT_AUTHORIZED);
     auto* facebook = dynamic_cast<GetFacebookFriendsCompleteEvent*>(events[2].get());
     ASSERT_NE(facebook, nullptr);
     EXPECT_EQ(facebook->type(), "getFriendsComplete");
@@ -170,7 +173,9 @@ TEST_F(Bridge, TheCurrentUserComesFromTheFacebookArrayOnly) {
     report("getCurrentUserComplete", envelope("0", facebook));
     report("getCurrentUserComplete", envelope("10", facebook));
     ASSERT_EQ(events.size(), 3u);
-    auto user = [&](std::size_t i) { return dynamic_cast<GetCurrentUserCompleteEvent&>(*events[i]).currentUser; };
+    auto user = [&](std::size_t i) {
+        return dynamic_cast<GetCurrentUserCompleteEvent&>(*events[i]).currentUser;
+    };
     EXPECT_EQ(user(0), nullptr) << "Google Plus alone gives no current user";
     ASSERT_NE(user(1), nullptr);
     EXPECT_EQ(user(1)->vxkID(), "me");
@@ -205,8 +210,8 @@ TEST_F(Bridge, UnknownCodesLogLinesAndUnreadableReportsDispatchNothing) {
     report("EXT_LOG_INFO", "native says 50% done");
     EXPECT_TRUE(tracedLine("INFO: [NATIVE com.tovrin.vxk, null] native says 50% done"));
     EXPECT_FALSE(tracedLine("ERROR unsupported statusEvent type, code = EXT_LOG_INFO!"));
-    report("getFriendsComplete", "%7B%22status");        // cut JSON
-    report("getFriendsComplete", "%E0%A4");              // cut UTF-8 escape
+    report("getFriendsComplete", "%7B%22status");           // cut JSON
+    report("getFriendsComplete", "%E0%A4");                 // cut UTF-8 escape
     report("getUserPhotoThumbnailComplete", "not base64!"); // no Base64
     EXPECT_TRUE(events.empty());
     ASSERT_EQ(reported.size(), 3u);
@@ -268,6 +273,7 @@ TEST_F(Bridge, OperationsBeforeInitializeLibraryAndAMissingExtensionThrow) {
     EXPECT_THROW((void)sdk().initializeLibrary(nullptr), platform::Error);
     EXPECT_EQ(sdk().implementationName(), "none");
     platform::ExtensionContext::setAvailable(true);
-    EXPECT_EQ(sdk().initializeLibrary(nullptr).value(), VXKStatus::INTERNAL_ERROR) << "the fake answers nothing";
+    EXPECT_EQ(sdk().initializeLibrary(nullptr).value(), VXKStatus::INTERNAL_ERROR)
+        << "the fake answers nothing";
     EXPECT_EQ(sdk().implementationName(), "AndroidController");
 }

@@ -142,7 +142,9 @@ TEST_F(Photo, ThePhotoRequestFinishesThroughTheBridge) {
     auto destination = std::make_shared<platform::Sprite>();
     (void)sdk.getUserPhotoThumbnail(
         GP, VXKUserPhotoThumbnailSize(VXKUserPhotoThumbnailSize::SQUARE), user,
-        [this](const VXKStatus& s, std::shared_ptr<platform::BitmapData> d) { calls.emplace_back(s.value(), d); },
+        [this](const VXKStatus& s, std::shared_ptr<platform::BitmapData> d) {
+            calls.emplace_back(s.value(), d);
+        },
         destination, platform::Rectangle{0, 0, 16, 16});
     const auto* call = fake->last("getUserPhotoThumbnail");
     ASSERT_NE(call, nullptr);

@@ -36,7 +36,8 @@ protected:
 TEST_F(DesktopSdk, EveryOperationLogsItsNameAndAnswersAtOnceWithoutANativeCall) {
     // A fake installed for the id shows that nothing reaches a native side on the desktop.
     auto fake = std::make_shared<vxktest::FakeVxkNative>();
-    platform::ExtensionContext::setNativeFactory(VXKController::EXTENSION_ID, [fake](const std::string&) { return fake; });
+    platform::ExtensionContext::setNativeFactory(VXKController::EXTENSION_ID,
+                                                 [fake](const std::string&) { return fake; });
     auto& sdk = *VXKController::instance();
     EXPECT_EQ(sdk.initializeLibrary(std::make_shared<VXKDictionary>()).value(), VXKStatus::SUCCESS);
     EXPECT_EQ(sdk.implementationName(), "DefaultController");
@@ -95,8 +96,8 @@ TEST_F(DesktopSdk, EveryOperationLogsItsNameAndAnswersAtOnceWithoutANativeCall) 
     EXPECT_EQ(sdk.getSessionToken(GP), "");
     EXPECT_EQ(sdk.getPlayerHandle(), "DUMMY_PLAYER_HANDLE");
     EXPECT_EQ(sdk.getRunFrameInterval(), 0);
-    for (const char* name :
-         {"getSessionState", "isSNAuthorized", "isSNLoggedIn", "getSessionToken", "getPlayerHandle", "getRunFrameInterval"}) {
+    for (const char* name : {"getSessionState", "isSNAuthorized", "isSNLoggedIn", "getSessionToken",
+                             "getPlayerHandle", "getRunFrameInterval"}) {
         EXPECT_TRUE(tracedLine(std::string("INFO: [DefaultController] ") + name + "()")) << name;
     }
     time.advance(100);

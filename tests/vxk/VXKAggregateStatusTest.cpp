@@ -47,7 +47,8 @@ TEST(VXKAggregateStatus, ReadsTheFlatFormOfTheNativeSide) {
         bool hasError;
     } cases[] = {
         {R"({"type":"VXKAggregateStatus","SN_FACEBOOK":0,"SN_GOOGLEPLUS":18})", 0, 2, true},
-        {R"({"type":"VXKAggregateStatus","SN_FACEBOOK":0,"SN_GOOGLEPLUS":"18"})", 0, 2, false}, // text: SUCCESS
+        {R"({"type":"VXKAggregateStatus","SN_FACEBOOK":0,"SN_GOOGLEPLUS":"18"})", 0, 2,
+         false}, // text: SUCCESS
         {R"({"type":"VXKAggregateStatus"})", VXKStatus::INVALID_ARGUMENT, 0, false},
         {R"({"type":"VXKAggregateStatus","SN_MAX":3})", VXKStatus::GENERIC_ERROR, 0, false},
         {R"({"type":"VXKAggregateStatus","FACEBOOK":7})", VXKStatus::INVALID_ARGUMENT, 0, false},

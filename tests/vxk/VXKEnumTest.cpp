@@ -63,7 +63,7 @@ TEST(VXKEnum, RegistriesListValuesAndNamesInOrder) {
     struct Case {
         const char* text;
         std::int32_t value;
-    } names[] = {{"SN_GOOGLEPLUS", 16}, {"GOOGLEPLUS", 16}, {"COMMUNITY", 8}, {"SN_MAX", 32}, {"MAX", 32},
+    } names[] = {{"SN_GOOGLEPLUS", 16}, {"GOOGLEPLUS", 16}, {"COMMUNITY", 8}, {"SN_MAX", 32},     {"MAX", 32},
                  {"SN_ALL", 31},        {"ALL", 31},        {"", -1},         {"sn_facebook", -1}};
     for (const auto& c : names) {
         EXPECT_EQ(VXKSocialNetwork::mapNativeStringtoValue(c.text), c.value) << c.text;

@@ -84,7 +84,8 @@ TEST_F(Manager, FailedSignInsReachTheFailureCallbackAsGenericError) {
 TEST_F(Manager, WithoutASuccessCallbackTheSignInDispatchesComplete) {
     fake->results["openSession"] = vxktest::gpResult(0);
     int completes = 0;
-    platform::ScopedListener l = manager().addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { ++completes; });
+    platform::ScopedListener l =
+        manager().addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { ++completes; });
     manager().authenticate(VXKManager::Completion{}, VXKManager::Completion{});
     time.advance(1);
     EXPECT_EQ(completes, 1);
@@ -100,7 +101,8 @@ TEST_F(Manager, OnePageOfFriendsTheSdkCutsAtTheLimitItIsSent) {
     time.advance(1);
     const auto* call = fake->last("getFriends");
     ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->args, (std::vector<std::string>{"16", "0", R"({"type":"VXKDictionary"})", "0", "100", "function"}));
+    EXPECT_EQ(call->args,
+              (std::vector<std::string>{"16", "0", R"({"type":"VXKDictionary"})", "0", "100", "function"}));
     EXPECT_EQ(outcomes.back(), "friends SUCCESS");
     ASSERT_EQ(manager().friends().size(), 100u);
     EXPECT_TRUE(manager().hasFriends());
@@ -175,7 +177,8 @@ TEST_F(Manager, AchievementsUnlockOnGooglePlusOnlyWhenCompleteAndSignedIn) {
     manager().submitAchievement("gp_key_1", 100, [&](std::shared_ptr<VXKResult> r) { got = r; });
     time.advance(1);
     ASSERT_NE(fake->last("unlockAchievement"), nullptr);
-    EXPECT_EQ(fake->last("unlockAchievement")->args, (std::vector<std::string>{"16", R"("gp_key_1")", "function"}));
+    EXPECT_EQ(fake->last("unlockAchievement")->args,
+              (std::vector<std::string>{"16", R"("gp_key_1")", "function"}));
     ASSERT_NE(got, nullptr);
 
     // The achievements' report reaches the same unlock through its seam.
@@ -194,7 +197,8 @@ TEST_F(Manager, AchievementsUnlockOnGooglePlusOnlyWhenCompleteAndSignedIn) {
 TEST(ManagerOnTheDesktop, RequestsThatWouldWaitForEverFailAtOnce) {
     testsupport::VirtualTime time;
     std::vector<std::string> outcomes;
-    VXKManager::instance()->authenticate(VXKManager::Completion{}, [&](const VXKStatus& s) { outcomes.push_back(s.text()); });
+    VXKManager::instance()->authenticate(VXKManager::Completion{},
+                                         [&](const VXKStatus& s) { outcomes.push_back(s.text()); });
     EXPECT_EQ(outcomes, std::vector<std::string>{"GENERIC_ERROR"});
     EXPECT_FALSE(VXKManager::instance()->authenicated());
     EXPECT_EQ(VXKController::instance()->implementationName(), "DefaultController");

@@ -1,5 +1,3 @@
-#include "vxk/VXKDictionary.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/codec/Json.h"
@@ -8,6 +6,7 @@
 #include "vxk/UriDecoder.h"
 #include "vxk/VXKActivity.h"
 #include "vxk/VXKArray.h"
+#include "vxk/VXKDictionary.h"
 #include "vxk/VXKUser.h"
 
 using namespace vxk;
@@ -143,7 +142,8 @@ TEST(VXKSerialization, ArrayReaderPassesAFactoryErrorToTheReaderAbove) {
 }
 
 TEST(VXKSerialization, TypeFactoryDispatchesOnTheTag) {
-    auto user = valueAs<VXKUser>(DataUtils::initializeFromObject(Json::parse(R"({"type":"VXKUser","vxkID":"7"})")));
+    auto user =
+        valueAs<VXKUser>(DataUtils::initializeFromObject(Json::parse(R"({"type":"VXKUser","vxkID":"7"})")));
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->vxkID(), "7");
     Value activity = Json::parse(R"({"type":"VXKActivity","x":"y"})");

@@ -27,7 +27,8 @@ TEST(VXKUser, FieldsReadOnlyAsNonEmptyText) {
     EXPECT_EQ(u.getID(GP), "42");
     EXPECT_EQ(u.getUserName(GP), "Ada");
     EXPECT_EQ(u.getFirstName(GP), std::nullopt) << "empty text reads as none";
-    EXPECT_EQ(u.getUserField(GP, VXKUserField(VXKUserField::INSTALLED)), std::nullopt) << "a Boolean reads as none";
+    EXPECT_EQ(u.getUserField(GP, VXKUserField(VXKUserField::INSTALLED)), std::nullopt)
+        << "a Boolean reads as none";
     EXPECT_EQ(u.getID(FB), std::nullopt);
     EXPECT_EQ(u.vxkID(), "v1");
 
@@ -61,7 +62,8 @@ TEST(VXKUserAccountInfo, TypedStoresReadsAndGiftCounting) {
     EXPECT_EQ(info.sentGiftLimit(), 5);
     EXPECT_EQ(info.setUserAccountInfo(T(T::ACCEPT_GIFT_LIMIT), 7.9).value(), VXKStatus::SUCCESS);
     EXPECT_EQ(info.acceptGiftLimit(), 7);
-    EXPECT_EQ(info.setUserAccountInfo(T(T::SENT_GIFT_COUNT_PER_USER), 1.0).value(), VXKStatus::INVALID_ARGUMENT);
+    EXPECT_EQ(info.setUserAccountInfo(T(T::SENT_GIFT_COUNT_PER_USER), 1.0).value(),
+              VXKStatus::INVALID_ARGUMENT);
     EXPECT_EQ(info.setUserAccountInfo(T(T::FULL_DATA), 1.0).value(), VXKStatus::INTERNAL_ERROR);
     EXPECT_EQ(info.getSentGiftCount(std::nullopt), -1);
     EXPECT_EQ(info.getSentGiftCount(std::string("u9")), 0);

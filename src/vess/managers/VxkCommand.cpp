@@ -13,8 +13,8 @@ namespace vess::managers {
 std::string VxkCommand::status() {
     const auto& controller = vxk::VXKController::instance();
     bool signedIn = vxk::VXKManager::isInstantiated() && vxk::VXKManager::instance()->authenicated();
-    return "vxk: " + controller->implementationName() + ", " + (signedIn ? "signed in" : "signed out") + ", " +
-           std::to_string(controller->nativeCalls()) + " native calls";
+    return "vxk: " + controller->implementationName() + ", " + (signedIn ? "signed in" : "signed out") +
+           ", " + std::to_string(controller->nativeCalls()) + " native calls";
 }
 
 void VxkCommand::registerCommand() {

@@ -14,10 +14,9 @@ class ChangePlayerHandleCompleteEvent : public GenericStatusEventOf<ChangePlayer
 public:
     static constexpr const char* CHANGE_PLAYER_HANDLE_COMPLETE = "changePlayerHandleComplete";
 
-    ChangePlayerHandleCompleteEvent(std::string type, std::optional<VXKStatus> status, bool bubbles = false, bool cancelable = false)
+    ChangePlayerHandleCompleteEvent(std::string type, std::optional<VXKStatus> status, bool bubbles = false,
+                                    bool cancelable = false)
         : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable) {}
-
-
 };
 
 } // namespace vxk

@@ -11,8 +11,8 @@ namespace vxk {
 // The base of the SDK's completion events that carry a per-network status.
 class GenericAggregateStatusEvent : public platform::Event {
 public:
-    GenericAggregateStatusEvent(std::string type, std::shared_ptr<VXKAggregateStatus> status, bool bubbles = false,
-                                bool cancelable = false)
+    GenericAggregateStatusEvent(std::string type, std::shared_ptr<VXKAggregateStatus> status,
+                                bool bubbles = false, bool cancelable = false)
         : Event(std::move(type), bubbles, cancelable), status(std::move(status)) {}
     [[nodiscard]] std::unique_ptr<platform::Event> clone() const override {
         auto copy = std::make_unique<GenericAggregateStatusEvent>(*this);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKResult.h"
 #include "vxk/VXKUser.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -16,9 +16,11 @@ class GetCurrentUserCompleteEvent : public GenericStatusEventOf<GetCurrentUserCo
 public:
     static constexpr const char* GET_CURRENT_USER_COMPLETE = "getCurrentUserComplete";
 
-    GetCurrentUserCompleteEvent(std::string type, std::optional<VXKStatus> status, std::shared_ptr<VXKResult> result, std::shared_ptr<VXKUser> currentUser, bool bubbles = false, bool cancelable = false)
-        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), result(std::move(result)),
-          currentUser(std::move(currentUser)) {}
+    GetCurrentUserCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                                std::shared_ptr<VXKResult> result, std::shared_ptr<VXKUser> currentUser,
+                                bool bubbles = false, bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)), currentUser(std::move(currentUser)) {}
 
     std::shared_ptr<VXKResult> result;
     std::shared_ptr<VXKUser> currentUser;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKResult.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -15,8 +15,11 @@ class GetFriendsCompleteEvent : public GenericStatusEventOf<GetFriendsCompleteEv
 public:
     static constexpr const char* GET_FRIENDS_COMPLETE = "getFriendsComplete";
 
-    GetFriendsCompleteEvent(std::string type, std::optional<VXKStatus> status, std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false, bool cancelable = false)
-        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), result(std::move(result)) {}
+    GetFriendsCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                            std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false,
+                            bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)) {}
 
     std::shared_ptr<VXKResult> result;
 };

@@ -15,7 +15,8 @@ class GetGameCenterFriendsCompleteEvent : public platform::EventBase<GetGameCent
 public:
     static constexpr const char* GET_GAMECENTER_FRIENDS_COMPLETE = "getGameCenterFriendsComplete";
 
-    explicit GetGameCenterFriendsCompleteEvent(std::string type, std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false, bool cancelable = false)
+    explicit GetGameCenterFriendsCompleteEvent(std::string type, std::shared_ptr<VXKResult> result = nullptr,
+                                               bool bubbles = false, bool cancelable = false)
         : EventBase(std::move(type), bubbles, cancelable), result(std::move(result)) {}
 
     std::shared_ptr<VXKResult> result;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKRequest.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -15,7 +15,9 @@ class GetRequestsCompleteEvent : public GenericStatusEventOf<GetRequestsComplete
 public:
     static constexpr const char* GET_REQUESTS_COMPLETE = "getRequestsComplete";
 
-    GetRequestsCompleteEvent(std::string type, std::optional<VXKStatus> status, std::optional<std::vector<std::shared_ptr<VXKRequest>>> requests = std::nullopt, bool bubbles = false, bool cancelable = false)
+    GetRequestsCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                             std::optional<std::vector<std::shared_ptr<VXKRequest>>> requests = std::nullopt,
+                             bool bubbles = false, bool cancelable = false)
         : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable) {
         if (requests) {
             this->requests = std::move(*requests);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKResult.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -15,8 +15,11 @@ class GetStrangersCompleteEvent : public GenericStatusEventOf<GetStrangersComple
 public:
     static constexpr const char* GET_STRANGERS_COMPLETE = "getStrangersComplete";
 
-    GetStrangersCompleteEvent(std::string type, std::optional<VXKStatus> status, std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false, bool cancelable = false)
-        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), result(std::move(result)) {}
+    GetStrangersCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                              std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false,
+                              bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)) {}
 
     std::shared_ptr<VXKResult> result;
 };

@@ -15,7 +15,9 @@ class GetUserPhotoThumbnailCompleteEvent : public platform::EventBase<GetUserPho
 public:
     static constexpr const char* GET_USER_PHOTO_THUMBNAIL_COMPLETE = "getUserPhotoThumbnailComplete";
 
-    GetUserPhotoThumbnailCompleteEvent(std::string type, std::vector<std::uint8_t> imageByteArray, std::string imageDataStr, bool bubbles = false, bool cancelable = false)
+    GetUserPhotoThumbnailCompleteEvent(std::string type, std::vector<std::uint8_t> imageByteArray,
+                                       std::string imageDataStr, bool bubbles = false,
+                                       bool cancelable = false)
         : EventBase(std::move(type), bubbles, cancelable), imageByteArray(std::move(imageByteArray)),
           imageDataStr(std::move(imageDataStr)) {}
 

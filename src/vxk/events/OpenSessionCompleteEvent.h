@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKResult.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -15,8 +15,11 @@ class OpenSessionCompleteEvent : public GenericStatusEventOf<OpenSessionComplete
 public:
     static constexpr const char* OPEN_SESSION_COMPLETE = "openSessionComplete";
 
-    explicit OpenSessionCompleteEvent(std::string type, std::shared_ptr<VXKResult> result = nullptr, std::optional<VXKStatus> status = std::nullopt, bool bubbles = false, bool cancelable = false)
-        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), result(std::move(result)) {}
+    explicit OpenSessionCompleteEvent(std::string type, std::shared_ptr<VXKResult> result = nullptr,
+                                      std::optional<VXKStatus> status = std::nullopt, bool bubbles = false,
+                                      bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)) {}
 
     std::shared_ptr<VXKResult> result;
 };

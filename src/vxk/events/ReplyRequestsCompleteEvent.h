@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericStatusEvent.h"
 #include "vxk/VXKDictionary.h"
+#include "vxk/events/GenericStatusEvent.h"
 
 namespace vxk {
 
@@ -15,8 +15,11 @@ class ReplyRequestsCompleteEvent : public GenericStatusEventOf<ReplyRequestsComp
 public:
     static constexpr const char* REPLY_REQUESTS_COMPLETE = "replyRequestsComplete";
 
-    ReplyRequestsCompleteEvent(std::string type, std::optional<VXKStatus> status, std::shared_ptr<VXKDictionary> response = nullptr, bool bubbles = false, bool cancelable = false)
-        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), response(std::move(response)) {}
+    ReplyRequestsCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                               std::shared_ptr<VXKDictionary> response = nullptr, bool bubbles = false,
+                               bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          response(std::move(response)) {}
 
     std::shared_ptr<VXKDictionary> response;
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vxk/events/GenericAggregateStatusEvent.h"
 #include "vxk/VXKResult.h"
+#include "vxk/events/GenericAggregateStatusEvent.h"
 
 namespace vxk {
 
@@ -15,8 +15,11 @@ class SendRequestCompleteEvent : public GenericAggregateStatusEventOf<SendReques
 public:
     static constexpr const char* SEND_REQUEST_COMPLETE = "sendRequestComplete";
 
-    explicit SendRequestCompleteEvent(std::string type, std::shared_ptr<VXKAggregateStatus> status = nullptr, std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false, bool cancelable = false)
-        : GenericAggregateStatusEventOf(std::move(type), std::move(status), bubbles, cancelable), result(std::move(result)) {}
+    explicit SendRequestCompleteEvent(std::string type, std::shared_ptr<VXKAggregateStatus> status = nullptr,
+                                      std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false,
+                                      bool cancelable = false)
+        : GenericAggregateStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)) {}
 
     std::shared_ptr<VXKResult> result;
 };

@@ -14,10 +14,9 @@ class UnlockAchievementCompleteEvent : public GenericStatusEventOf<UnlockAchieve
 public:
     static constexpr const char* UNLOCK_ACHIEVEMENT_COMPLETE = "unlockAchievementComplete";
 
-    explicit UnlockAchievementCompleteEvent(std::string type, std::optional<VXKStatus> status = std::nullopt, bool bubbles = false, bool cancelable = false)
+    explicit UnlockAchievementCompleteEvent(std::string type, std::optional<VXKStatus> status = std::nullopt,
+                                            bool bubbles = false, bool cancelable = false)
         : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable) {}
-
-
 };
 
 } // namespace vxk

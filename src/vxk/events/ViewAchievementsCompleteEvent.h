@@ -14,10 +14,9 @@ class ViewAchievementsCompleteEvent : public GenericStatusEventOf<ViewAchievemen
 public:
     static constexpr const char* VIEW_ACHIEVEMENTS_COMPLETE = "viewAchievementsComplete";
 
-    explicit ViewAchievementsCompleteEvent(std::string type, std::optional<VXKStatus> status = std::nullopt, bool bubbles = false, bool cancelable = false)
+    explicit ViewAchievementsCompleteEvent(std::string type, std::optional<VXKStatus> status = std::nullopt,
+                                           bool bubbles = false, bool cancelable = false)
         : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable) {}
-
-
 };
 
 } // namespace vxk

@@ -4,8 +4,8 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,8 @@ public:
         return platform::Json::stringify(v);
     }
 
-    platform::amf::Value call(const std::string& function, const std::vector<platform::amf::Value>& args) override {
+    platform::amf::Value call(const std::string& function,
+                              const std::vector<platform::amf::Value>& args) override {
         Call c{function, "", {}, args};
         // "handleOpenURL" carries no call id: every argument is its own.
         std::size_t first = function == "handleOpenURL" ? 0 : 1;
@@ -78,8 +79,8 @@ public:
             return {};
         }
         static const std::set<std::string> synchronous = {
-            "initializeLibrary", "getSessionState",    "isSNAuthorized",      "isSNLoggedIn",
-            "getSessionToken",   "getPlayerHandle",    "setRunFrameInterval", "getRunFrameInterval",
+            "initializeLibrary", "getSessionState", "isSNAuthorized",      "isSNLoggedIn",
+            "getSessionToken",   "getPlayerHandle", "setRunFrameInterval", "getRunFrameInterval",
             "handleOpenURL",     "didBecomeActive"};
         if (autoFinish && !c.id.empty() && synchronous.count(function) == 0) {
             raise("executeAsyncCallback", c.id);
@@ -88,7 +89,9 @@ public:
         return it == answers.end() ? platform::amf::Value() : it->second;
     }
 
-    void attach(std::function<void(const std::string&, const std::string&)> r) override { raiseStatus = std::move(r); }
+    void attach(std::function<void(const std::string&, const std::string&)> r) override {
+        raiseStatus = std::move(r);
+    }
     void raise(const std::string& code, const std::string& text) {
         if (raiseStatus) {
             raiseStatus(code, text);
@@ -127,8 +130,9 @@ private:
         std::vector<platform::amf::Value> answer;
         bool photo = args.size() > 2 && args[2].isObject() && args[2].has("internalCallback");
         if (photo) {
-            vxk::CallbackHelper(args[1], answer,
-                                {platform::amf::Value(photoStatus), platform::amf::Value::byteArray(photoBytes), args[2]});
+            vxk::CallbackHelper(
+                args[1], answer,
+                {platform::amf::Value(photoStatus), platform::amf::Value::byteArray(photoBytes), args[2]});
             return;
         }
         auto it = results.find(functionOf(c.id));
@@ -165,16 +169,17 @@ private:
 
 // A result for Google Plus with `status` and, when given, a user array of `users` (JSON forms).
 inline std::string gpResult(int status, const std::string& users = "") {
-    std::string dictionary = users.empty()
-                                 ? R"({"type":"VXKDictionary"})"
-                                 : R"({"type":"VXKDictionary","SN_GOOGLEPLUS":{"type":"VXKArray","data":[)" + users + "]}}";
+    std::string dictionary =
+        users.empty()
+            ? R"({"type":"VXKDictionary"})"
+            : R"({"type":"VXKDictionary","SN_GOOGLEPLUS":{"type":"VXKArray","data":[)" + users + "]}}";
     return R"({"type":"VXKResult","snMask":16,"status":{"type":"VXKAggregateStatus","SN_GOOGLEPLUS":)" +
            std::to_string(status) + R"(},"dictionary":)" + dictionary + "}";
 }
 
 inline std::string gpUser(const std::string& id, const std::string& name) {
-    return R"({"type":"VXKUser","vxkID":"v)" + id + R"(","SN_GOOGLEPLUS":{"user_id":")" + id + R"(","name":")" + name +
-           R"("}})";
+    return R"({"type":"VXKUser","vxkID":"v)" + id + R"(","SN_GOOGLEPLUS":{"user_id":")" + id +
+           R"(","name":")" + name + R"("}})";
 }
 
 } // namespace vxktest
