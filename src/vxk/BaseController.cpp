@@ -374,13 +374,13 @@ void BaseController::reportUnreadable(const std::exception& error, const std::st
 }
 
 void BaseController::onStatus(const std::string& code, const std::string& text) {
-    if (code == "executeAsyncCallback") {
-        CallbackHelper::onExecuteAsyncCallback(*context, text);
-        return;
-    }
     // A report that is no valid escapes or JSON is told and dropped here: thrown on, it would
     // reach the native channel.
     try {
+        if (code == "executeAsyncCallback") {
+            CallbackHelper::onExecuteAsyncCallback(*context, text);
+            return;
+        }
         auto result = std::make_shared<VXKResult>();
         auto withResult = [&]<class E>(std::type_identity<E>) {
             auto s = splitIntoStatusAndData(text, result, nullptr);
