@@ -22,6 +22,8 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/IAchievementReport.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -112,6 +114,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NewspaperCommand.h"
+#include "vess/managers/VxkCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -205,6 +208,11 @@
 #include "vess/vaz/VazPostManager.h"
 #include "vess/viz/VIZManager.h"
 
+#include "platform/core/DebugOutput.h"
+#include "vess/viz/VIZManager.h"
+#include "vxk/BaseController.h"
+#include "vxk/VXKManager.h"
+
 namespace vess {
 
 using r51core::Game;
@@ -296,6 +304,28 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
          },
          [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
+        // The social SDK's manager, made (and its library initialised) once per process; a platform
+        // without the extension leaves the seam's null and tells why. Unreadable SDK reports go to
+        // the error overlay.
+        {"IVxkManager: VXKManager",
+         [](VessSharedGame&) {
+             vxk::BaseController::setErrorReport([](const std::exception& error, const std::string& message) {
+                 const auto* own = dynamic_cast<const platform::Error*>(&error);
+                 viz::VIZManager::instance().logError(1, own, message);
+             });
+             try {
+                 const auto& manager = vxk::VXKManager::instance();
+                 seams().set<IVxkManager>(manager);
+                 seams().set<IAchievementReport>(manager);
+             } catch (const std::exception& e) {
+                 platform::trace(std::string("VXKManager could not start: ") + e.what());
+             }
+         },
+         [](VessSharedGame&) {
+             seams().set<IAchievementReport>(nullptr);
+             seams().set<IVxkManager>(nullptr);
+             vxk::BaseController::setErrorReport(nullptr);
+         }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
@@ -1103,6 +1133,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
+        {"VxkCommand::registerCommand", [](VessSharedGame&) { vm::VxkCommand::registerCommand(); }},
         {"FriendsInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::FriendsInfoCommand::registerCommand(); }},
         {"UserSocialNetworksManager::registerCommands",

@@ -787,6 +787,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "IslandCommands::registerCommands",
                                         "VisitCommands::registerCommands",
                                         "NewspaperCommand::registerCommand",
+                                        "VxkCommand::registerCommand",
                                         "FriendsInfoCommand::registerCommand",
                                         "UserSocialNetworksManager::registerCommands",
                                         "SceneCommands::registerCommands",

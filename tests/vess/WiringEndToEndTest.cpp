@@ -32,6 +32,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -69,14 +70,14 @@ using Installed =
              // The story posts and newsfeed shares.
              IVazPosts,
              // The message centre.
-             IMessageCenter>;
+             IMessageCenter,
+             // The social SDK's Google Plus side and the achievements' report to it.
+             IVxkManager, IAchievementReport>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
-             IRvtAnalytics, IFriendsPanel,
-             // The social SDK's Google Plus side: the native start-up wires it.
-             IVxkManager>;
+             IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

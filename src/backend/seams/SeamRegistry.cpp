@@ -33,6 +33,7 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -495,6 +496,12 @@ public:
     void reset() override {}
 };
 
+// No platform achievements to report to.
+class NullAchievementReport final : public IAchievementReport {
+public:
+    void reportAchievement(const std::string& key, double) override { dropped("IAchievementReport", key); }
+};
+
 } // namespace
 
 SeamRegistry::SeamRegistry()
@@ -519,7 +526,9 @@ SeamRegistry::SeamRegistry()
                 // The conversations' and the kingdom-complete sequence's effects.
                 std::make_shared<NullKingdomArcs>(),
                 // The social SDK's Google Plus side.
-                std::make_shared<NullVxkManager>()),
+                std::make_shared<NullVxkManager>(),
+                // The achievements' report to the platform's own achievements.
+                std::make_shared<NullAchievementReport>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -35,6 +35,7 @@ class IRevisitSceneStatus;
 class IFriendProfiles;
 class IFriendsPanel;
 class IVxkManager;
+class IAchievementReport;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -95,7 +96,9 @@ private:
         // The conversations' and the kingdom-complete sequence's effects.
         std::shared_ptr<IKingdomArcs>,
         // The social SDK's Google Plus side.
-        std::shared_ptr<IVxkManager>>;
+        std::shared_ptr<IVxkManager>,
+        // The achievements' report to the platform's own achievements.
+        std::shared_ptr<IAchievementReport>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

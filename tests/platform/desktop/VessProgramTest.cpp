@@ -1219,3 +1219,10 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
 }
+
+// tests/platform/sdk.script: on the desktop the SDK runs its default implementation, signed out,
+// and no call reaches a native side.
+TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "sdk.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
+}
