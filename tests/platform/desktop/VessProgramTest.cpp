@@ -798,8 +798,8 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
     EXPECT_EQ(run(tests / "trading" / "energy-hint-inventory.script"), 0) << errTail();
     const std::string last = lastLineOf(out);
     long long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &a,
-                          &b, &c, &d, &e, &f),
+    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld",
+                          &a, &b, &c, &d, &e, &f),
               6)
         << out;
     EXPECT_GT(b, a) << last;
@@ -950,8 +950,9 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
 // its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
-// revisit character with a double tap, reveals the hidden kingdom from its description's collect
-// and unlocks the last kingdom's revisit scene by its building's badge, all by taps. Each craft and
+// revisit character with a double tap, reveals the hidden kingdom from its description's collect,
+// plays its outro in the last kingdom to its end and unlocks the last kingdom's revisit scene by
+// its building's badge, all by taps. Each craft and
 // unlock is sent once and none is refused.
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     ASSERT_NO_FATAL_FAILURE(
@@ -959,6 +960,8 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
                       "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
+    EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
+        << out << "the hidden kingdom's outro, played in the last kingdom, ended by its Next";
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
