@@ -28,7 +28,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -71,7 +70,7 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
+    SeamList<IAdZones, IAchievements, ILocalNotifications, ILeaveAppGate,
              IRvtAnalytics, IMessageCenter, IFriendsPanel,
              // The social SDK's Google Plus side: the native start-up wires it.
              IVxkManager>;
