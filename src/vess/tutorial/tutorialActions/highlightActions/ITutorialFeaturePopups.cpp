@@ -4,6 +4,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/events/PopupEvent.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
@@ -34,15 +35,20 @@ public:
         }
         auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuildingUnlockPopup>(
             static_cast<const backend::seams::IStructureEntity&>(building));
-        // The registration lives with the popup (a dropped handle keeps it) and calls back once.
+        // The popup says it left its layer on the global bus; the registration goes with that call.
+        std::weak_ptr<r51core::popups::Popup> shown = popup;
         auto once = std::make_shared<std::function<void()>>(std::move(onClosed));
-        (void)popup->addEventListener(r51core::popups::PopupEvent::POPUP_REMOVED_FROM_STAGE,
-                                      [once](platform::Event&) {
-                                          if (*once) {
-                                              auto fn = std::exchange(*once, nullptr);
-                                              fn();
-                                          }
-                                      });
+        auto handle = std::make_shared<platform::ListenerHandle>();
+        *handle = r51core::managers::GlobalEventManager::instance().addEventListener(
+            r51core::popups::PopupEvent::POPUP_REMOVED_FROM_STAGE, [shown, once, handle](platform::Event& e) {
+                const auto* event = dynamic_cast<const r51core::popups::PopupEvent*>(&e);
+                if (event == nullptr || event->popup != shown.lock() || !*once) {
+                    return;
+                }
+                handle->remove();
+                auto fn = std::exchange(*once, nullptr);
+                fn();
+            });
         (void)popups.displayPopup(popup);
     }
 };
