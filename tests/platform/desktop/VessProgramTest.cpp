@@ -770,8 +770,8 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
     EXPECT_EQ(run(tests / "trading" / "energy-hint-inventory.script"), 0) << errTail();
     const std::string last = lastLineOf(out);
     long long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld",
-                          &a, &b, &c, &d, &e, &f),
+    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &a,
+                          &b, &c, &d, &e, &f),
               6)
         << out;
     EXPECT_GT(b, a) << last;
@@ -1165,9 +1165,8 @@ TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_highlights: started"), std::string::npos) << out;
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
-              "saves confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
+                               "saves confirmed; new-user field 6; input on; view world_view")
         << out;
 }
 
@@ -1178,9 +1177,8 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "engine.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_engine: started and ended"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
-              "confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
+                               "confirmed; new-user field 6; input on; view world_view")
         << out;
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
