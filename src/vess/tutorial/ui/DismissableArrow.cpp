@@ -30,6 +30,9 @@ void DismissableArrow::addInvisibleSprite(ClickHandler clickHandler) {
         std::static_pointer_cast<platform::DisplayObject>(_blankSprite));
     if (const auto& layer = vess::ui::LayerEnum::popupTooltipLayer()) {
         layer->addComponent(_blankSpriteComponent);
+    } else if (auto* stage = r51core::device::StageReference::stage()) {
+        // Before the layers exist the stage itself is the top of the display list.
+        stage->addChild(_blankSprite);
     }
     catcherClick_ = _blankSprite->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
         if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&e)) {
@@ -39,7 +42,7 @@ void DismissableArrow::addInvisibleSprite(ClickHandler clickHandler) {
 }
 
 bool DismissableArrow::catcherShown() const {
-    return _blankSpriteComponent && _blankSpriteComponent->parent() != nullptr;
+    return _blankSprite && _blankSprite->parent() != nullptr;
 }
 
 void DismissableArrow::onCatcherClick(platform::MouseEvent& event) {
@@ -53,17 +56,22 @@ void DismissableArrow::onCatcherClick(platform::MouseEvent& event) {
     if (inside && _clickHandler) {
         _clickHandler(event);
     }
+    takeCatcherOff();
+    setVisible(false);
+}
+
+void DismissableArrow::takeCatcherOff() {
     if (_blankSpriteComponent && _blankSpriteComponent->parent() != nullptr) {
         _blankSpriteComponent->parent()->removeComponent(*_blankSpriteComponent);
     }
-    setVisible(false);
+    if (_blankSprite && _blankSprite->parent() != nullptr) {
+        _blankSprite->parent()->removeChild(_blankSprite.get());
+    }
 }
 
 void DismissableArrow::takeCatcherDown() {
     catcherClick_ = platform::ScopedListener();
-    if (_blankSpriteComponent && _blankSpriteComponent->parent() != nullptr) {
-        _blankSpriteComponent->parent()->removeComponent(*_blankSpriteComponent);
-    }
+    takeCatcherOff();
     _blankSpriteComponent.reset();
     _blankSprite.reset();
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     void onCatcherClick(platform::MouseEvent& event);
+    void takeCatcherOff();
     void takeCatcherDown();
 
     std::shared_ptr<platform::Sprite> _blankSprite;

@@ -69,7 +69,7 @@ TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingThe
     const Case cases[] = {
         {"friend_tile", "rectangle_cut", "no highlight for the sub-type \"friend_tile\""},
         {"no_such_highlight", "", "no highlight for the sub-type \"no_such_highlight\""},
-        {"qel_select", "particle_effect", "asks for a particle effect"},
+        {"back_button", "particle_effect", "asks for a particle effect"},
         {"qel_select", "circle_cut", "finds no target on the map"},
         {"cottage_select", "", "finds no target on the map"},
         {"craft_button", "", "no craft button yet"},

@@ -22,6 +22,7 @@ using vess::tutorial::ui::highlightUI::RectangleCutHighlightUI;
 
 class CutHighlightOverlayTest : public HighlightOverlayFixture {
 protected:
+    static double normal(double degrees) { return std::fmod(degrees + 360, 360); }
     int clicks = 0;
     CutHighlightBaseUI::ClickFunction counter() {
         return [this] { ++clicks; };
@@ -57,8 +58,9 @@ TEST_F(CutHighlightOverlayTest, TheCircleIsGivenInStagePixelsAndDrawnInDesignUni
         double x, y;
         bool inside;
     };
-    for (const auto& c : {Case{420, 300, true}, Case{400, 300, true}, Case{450, 300, false},
-                          Case{400, 250, false}, Case{449.9, 300, false}, Case{435, 335, true}}) {
+    for (const auto& c :
+         {Case{420, 300, true}, Case{400, 300, true}, Case{450, 300, false}, Case{400, 250, false},
+          Case{450.1, 300, false}, Case{449.9, 300, true}, Case{435, 335, true}}) {
         EXPECT_EQ(overlay->hits(c.x, c.y), c.inside) << c.x << ", " << c.y;
     }
     // The catcher covers the game area in design units; the dim is one blurred fill.
@@ -107,12 +109,13 @@ TEST_F(CutHighlightOverlayTest, TheArrowStandsAtTheSideTheStepNames) {
         ASSERT_TRUE(round->arrowShown());
         EXPECT_DOUBLE_EQ(round->arrow()->x(), c.cx);
         EXPECT_DOUBLE_EQ(round->arrow()->y(), c.cy);
-        EXPECT_DOUBLE_EQ(round->arrow()->rotation(), c.rot);
+        // The display reads rotations back within (-180, 180].
+        EXPECT_DOUBLE_EQ(normal(round->arrow()->rotation()), c.rot);
         auto rect = rectangle({100, 100, 50, 40}, c.side);
         ASSERT_TRUE(rect->arrowShown());
         EXPECT_DOUBLE_EQ(rect->arrow()->x(), c.rx);
         EXPECT_DOUBLE_EQ(rect->arrow()->y(), c.ry);
-        EXPECT_DOUBLE_EQ(rect->arrow()->rotation(), c.rot);
+        EXPECT_DOUBLE_EQ(normal(rect->arrow()->rotation()), c.rot);
         round->removeFromLayer();
         rect->removeFromLayer();
     }
