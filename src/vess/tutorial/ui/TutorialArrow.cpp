@@ -2,6 +2,8 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/display/MovieClip.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace vess::tutorial::ui {
@@ -14,6 +16,12 @@ TutorialArrow::TutorialArrow(ConstructionKey key) : UIComponentSprite(key) {
 TutorialArrow::~TutorialArrow() = default;
 
 void TutorialArrow::addAssetsRequired() {
+    // Without a loader (or while instances cannot be made) there is no art to wait for: the arrow stays empty
+    // (and says so once ready).
+    if (!r51core::assets::AssetsLoaderManager::instance().isInitDone() ||
+        !r51core::assets::AssetsContentManager::instance().isActive()) {
+        return;
+    }
     addAssetToDownload(datatypes::VessAssetDescriptorEnum::tutorialArrow());
 }
 

@@ -57,6 +57,8 @@ protected:
         platform::Multitouch::reset();
         setScale(1);
         r51core::device::StageReference::setStage(nullptr);
+        // The loader this fixture started would make the next test's arrows wait for art.
+        resetPipeline();
     }
 
     static void setScale(double s) {
