@@ -172,6 +172,9 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
+#include "vess/tutorial/ui/TutorialInputSwitch.h"
+#include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -571,6 +574,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<ITutorialProbe>(nullptr);
              vess::tutorial::TutorialManager::instance().setHubSteps({});
+         }},
+        // The highlight steps sit above the maps and the HUD they point at; their overlays switch
+        // the GPU stage the root makes.
+        {"the highlight steps in TutorialManager's step table, the GPU stage to the tutorial's input switch",
+         [](VessSharedGame& g) {
+             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource([&g] { return g.gpuStage().get(); });
+             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::installStepRows(
+                 vess::tutorial::TutorialManager::instance().stepTable());
+         },
+         [](VessSharedGame&) {
+             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::uninstallStepRows(
+                 vess::tutorial::TutorialManager::instance().stepTable());
+             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource(nullptr);
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
@@ -1158,11 +1174,23 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame& g) {
              vess::tutorial::utils::TutorialCommand::registerCommand([&g] {
                  vess::tutorial::utils::TutorialCommand::Input input;
-                 input.gpuStageTouchable = !g.gpuStage() || g.gpuStage()->touchable();
+                 input.gpuStageTouchable = !g.gpuStage() || (g.gpuStage()->touchable() && g.gpuStage()->touchEnabled());
                  input.gestureMode = platform::Multitouch::inputMode() == platform::Multitouch::GESTURE;
                  input.blockerUp = vess::ui::VessUIManager::instance().enabledCount() > 0;
                  return input;
              });
+             vess::tutorial::utils::TutorialCommand::setOverlayProbe(
+                 [](bool inside) -> std::optional<vess::tutorial::utils::TutorialCommand::Point> {
+                     using vess::tutorial::ui::highlightUI::CutHighlightBaseUI;
+                     const auto overlay = CutHighlightBaseUI::current();
+                     const auto at = !overlay ? std::nullopt
+                                     : inside ? overlay->cutCentreOnStage()
+                                              : overlay->outsidePointOnStage();
+                     if (!at) {
+                         return std::nullopt;
+                     }
+                     return vess::tutorial::utils::TutorialCommand::Point{at->x, at->y};
+                 });
          }},
         {"TradeCommand::registerCommand",
          [](VessSharedGame&) { vess::tradingPost::TradeCommand::registerCommand(); }},

@@ -28,7 +28,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -76,7 +75,7 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
+    SeamList<IAdZones, IAchievements, ILocalNotifications, ILeaveAppGate,
              IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());

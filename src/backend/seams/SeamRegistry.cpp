@@ -28,7 +28,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -370,22 +369,6 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-// An arrow-shaped triangle, so a highlight still points somewhere.
-class NullTutorialArrow final : public ITutorialArrow {
-public:
-    std::shared_ptr<platform::DisplayObject> makeArrow() override {
-        auto arrow = std::make_shared<platform::Sprite>();
-        auto& g = *arrow->graphics();
-        g.beginFill(0xF0C020);
-        g.moveTo(0, 0);
-        g.lineTo(20, 30);
-        g.lineTo(-20, 30);
-        g.lineTo(0, 0);
-        g.endFill();
-        return arrow;
-    }
-};
-
 class NullLeaveAppGate final : public ILeaveAppGate {
 public:
     void showNavigateURLGate(const std::string& url) override {
@@ -512,7 +495,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullTutorialArrow>(),
+                std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),

@@ -24,7 +24,6 @@ class IPopupQueue;
 class IRvtAnalytics;
 class IMessageCenter;
 class ITracker;
-class ITutorialArrow;
 class ITutorialProbe;
 class IUpgradeEffects;
 class IVazPosts;
@@ -83,7 +82,7 @@ private:
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
-        std::shared_ptr<ITutorialArrow>, std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.

@@ -1208,6 +1208,18 @@ TEST_F(ScriptOnServer, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturns
     EXPECT_FALSE(testsupport::pixelNear(ended, 240, 40, videoBlue, 40));
 }
 
+// tests/tutorial/highlights.script: the highlights' tutorial on the first kingdom, each overlay
+// tapped outside (swallowed) and inside its cut, the world button's glow last and then tapped.
+TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "highlights.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial launch test_highlights: started"), std::string::npos) << out;
+    EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
+                               "saves confirmed; new-user field 6; input on; view world_view")
+        << out;
+}
+
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
 // has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
 // its middle and at its end, both confirmed before the run ends, and the status line last.

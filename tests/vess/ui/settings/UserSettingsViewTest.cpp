@@ -2,6 +2,8 @@
 // the links, the Facebook highlight and its closing steps.
 #include "vess/ui/settings/UserSettingsView.h"
 
+#include "vess/tutorial/ui/DismissableArrow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -266,7 +268,11 @@ TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOn
         const auto bounds = page->column()->FBButton()->getBounds(stage.get());
         const double x = c.onToggle ? bounds.x + bounds.width / 2 : bounds.right() + 50;
         const double y = c.onToggle ? bounds.y + bounds.height / 2 : bounds.y + bounds.height / 2;
-        tap(catcher, x, y);
+        // The catcher covers the stage from its origin at UI scale 1: its own point is the stage's.
+        platform::MouseEvent click(platform::MouseEvent::CLICK, true, false, x, y);
+        click.stageX = x;
+        click.stageY = y;
+        catcher->dispatchEvent(click);
         EXPECT_EQ(page->tapCatcher(), nullptr);
         EXPECT_EQ(catcher->parent(), nullptr);
         EXPECT_FALSE(page->highlightArrow()->visible());
