@@ -172,6 +172,7 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
@@ -700,11 +701,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              VovidavuPopup::registerIdlePopup();
              VovidavuPopupController::instance().setSceneExit(
                  [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
+             VovidavuPopupController::instance().setHubHighlightStarter(
+                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::startForShowMe);
          },
          [](VessSharedGame&) {
              using namespace vess::ui::popups;
              VovidavuPopupController::instance().endFlow();
              VovidavuPopupController::instance().setSceneExit(nullptr);
+             VovidavuPopupController::instance().setHubHighlightStarter(nullptr);
              VovidavuPopup::unregisterIdlePopup();
              vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
              vm::T3SceneManager::instance().setPageOpener(nullptr);
