@@ -13,6 +13,7 @@
 #include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
 
