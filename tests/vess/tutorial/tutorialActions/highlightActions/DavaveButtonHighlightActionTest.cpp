@@ -66,7 +66,9 @@ protected:
         flow().setHubHighlightStarter(nullptr);
         TutorialManager::instance().reset();
         vess::tutorial::ui::TutorialInputSwitch::reset();
-        root->removeChild(button.get());
+        if (button->parent() == root.get()) {
+            root->removeChild(button.get());
+        }
         setScale(1);
         r51core::device::StageReference::setStage(nullptr);
         vess::ui::huds::WorldHUD::resetInstance();
