@@ -60,9 +60,12 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         PopupScreenshotFixture::TearDown();
     }
-    static void setScale(double s) {
+    // As the game shows its layers: design units times the UI scale.
+    void setScale(double s) {
         r51core::device::StageReference::setStageUIscaleX(s);
         r51core::device::StageReference::setStageUIscaleY(s);
+        root_->setScaleX(s);
+        root_->setScaleY(s);
     }
     void expectPicture(const std::string& name) {
         ASSERT_TRUE(overlay_);
