@@ -424,6 +424,8 @@ void ContentGenerator::write(const fs::path& out) {
                                                kingdoms_[1] + "_char_weaver"};
         for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki)
             characters.push_back(kingdoms_[ki] + "_char_ghost");
+        for (const auto& [suffix, order, title] : tierFourCharacters())
+            characters.push_back(tierFourKingdom() + "_" + suffix);
         writeKingdomArcsArt(out, characters);
     }
     writeKingdomPagePictures(out);
