@@ -148,6 +148,8 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
 #include "vess/messagecenter/MessageCommand.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
@@ -296,6 +298,20 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
          },
          [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
+        // The message centre page's invites tab and the pickers of its three sub-tabs.
+        {"MessageCenterTabView: InvitesTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::ui::tabs::InvitesTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
+         }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},

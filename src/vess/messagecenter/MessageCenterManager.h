@@ -87,7 +87,7 @@ public:
 
     // Opens the message centre page on `firstPage` (a tab id; empty opens the invites tab) in a new
     // full-screen page shell, always a new one.
-    std::shared_ptr<ui::popups::FullScreenPopupPageHolder>
+    std::shared_ptr<vess::ui::popups::FullScreenPopupPageHolder>
     showPopup(const std::string& firstPage, bool usesOverlay, bool bypassActive = false,
               std::function<void()> onCloseCallback = {});
     void showPopup(const std::string& page) override;

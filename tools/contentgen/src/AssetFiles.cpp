@@ -27,6 +27,7 @@
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
 #include "SettingsArt.h"
+#include "InviteTabsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
 #include "TradingPostArt.h"
@@ -201,6 +202,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
                 designed = tradingPostArtSymbol(label);
             }
+            if (!designed) {
+                designed = inviteTabsArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -230,6 +234,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addWorkshopHeaderArtHelpers(out.spec);
         addInventoryArtHelpers(out.spec);
         addTradingPostArtHelpers(out.spec);
+        addInviteTabsArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
