@@ -149,6 +149,8 @@
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -296,6 +298,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
          },
          [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
+        // The gifts tab: the grid of gift materials, then the gift picker.
+        {"MessageCenterTabView: GiftsTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
+         }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
