@@ -148,9 +148,16 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
-#include "vess/messagecenter/MessageCenterTabView.h"
-#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
+#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
+#include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -298,6 +305,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
          },
          [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
+        // The gifts tab: the grid of gift materials, then the gift picker.
+        {"MessageCenterTabView: GiftsTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
+         }},
         // The message centre page's invites tab and the pickers of its three sub-tabs.
         {"MessageCenterTabView: InvitesTabContent",
          [](VessSharedGame&) {
@@ -305,12 +325,42 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
                      return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
                          r51core::assets::WaitingForAssetsSprite::create<
-                             vess::messagecenter::ui::tabs::InvitesTabContent>());
+                             vess::messagecenter::tabs::InvitesTabContent>());
                  });
+             using vess::messagecenter::tabs::InvitesTabContent;
+             namespace friends = vess::messagecenter::friends;
+             InvitesTabContent::registerPickerClass(InvitesTabContent::STRANGER_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::StrangerFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::FACEBOOK_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::FacebookFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::GOOGLEPLAY_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::GooglePlayFriendsTabContent>());
+             });
+             // The gift picker and the ask-friends popup show the Facebook views when nobody is listed.
+             friends::FriendPickerSubviews::registerLoginView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
+             });
+             friends::FriendPickerSubviews::registerInviteView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
+             });
          },
          [](VessSharedGame&) {
              vess::messagecenter::MessageCenterTabView::registerContentClass(
                  vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
+             using vess::messagecenter::tabs::InvitesTabContent;
+             for (const char* id : {InvitesTabContent::STRANGER_TAB, InvitesTabContent::FACEBOOK_TAB,
+                                    InvitesTabContent::GOOGLEPLAY_TAB}) {
+                 InvitesTabContent::registerPickerClass(id, nullptr);
+             }
+             vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
+             vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },

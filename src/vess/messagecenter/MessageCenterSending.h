@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "r51core/social/SocialUserVO.h"
+
 namespace backend::VO {
 class RequestVO;
 }
@@ -27,6 +29,14 @@ public:
     virtual void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) = 0;
     // A soft restart: the reply queue is dropped.
     virtual void reset() = 0;
+
+    // The sends of the friend pickers. A side that cannot send drops them, logged.
+    using Friends = std::vector<r51core::social::SocialUserVOPtr>;
+    virtual void sendGiftRequest(const std::string& materialKey, const Friends& to);
+    virtual void sendInviteRequest(const Friends& to);
+    virtual void sendMaterialRequest(const std::string& materialKey, const Friends& to);
+    virtual void sendSpeedupRequest(const Friends& to);
+    virtual void sendInkhelpRequest(const Friends& to);
 };
 
 } // namespace vess::messagecenter

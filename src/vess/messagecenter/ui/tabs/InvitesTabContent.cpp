@@ -11,7 +11,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/messagecenter/SocialTabContainer.h"
 
-namespace vess::messagecenter::ui::tabs {
+namespace vess::messagecenter::tabs {
 
 namespace {
 std::map<std::string, InvitesTabContent::PickerClass>& pickerClasses() {
@@ -184,4 +184,4 @@ void InvitesTabContent::dispose() {
     MessageCenterBaseTabContent::dispose();
 }
 
-} // namespace vess::messagecenter::ui::tabs
+} // namespace vess::messagecenter::tabs

@@ -13,7 +13,7 @@ class DisplayObject;
 class MovieClip;
 } // namespace platform
 
-namespace vess::messagecenter::ui::tabs {
+namespace vess::messagecenter::tabs {
 
 // The invites tab: three sub-tabs, one per network through which the player finds people to
 // invite (the game's community, Facebook, Google Play), each showing its friend picker under the
@@ -67,4 +67,4 @@ private:
     platform::ScopedListener change_;
 };
 
-} // namespace vess::messagecenter::ui::tabs
+} // namespace vess::messagecenter::tabs

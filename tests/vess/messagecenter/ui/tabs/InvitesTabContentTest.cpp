@@ -23,7 +23,7 @@ namespace {
 
 using r51core::assets::WaitingForAssetsSprite;
 using vess::messagecenter::MessageCenterBaseTabContent;
-using vess::messagecenter::ui::tabs::InvitesTabContent;
+using vess::messagecenter::tabs::InvitesTabContent;
 using Tab = std::shared_ptr<InvitesTabContent>;
 
 class NamedPicker : public MessageCenterBaseTabContent {

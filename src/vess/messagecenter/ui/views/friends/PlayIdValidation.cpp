@@ -5,7 +5,7 @@
 #include "vess/managers/BannedWordsManager.h"
 #include "vess/managers/RuleManager.h"
 
-namespace vess::messagecenter::ui::views::friends {
+namespace vess::messagecenter::friends {
 
 namespace {
 bool isIdCharacter(char c) {
@@ -54,4 +54,4 @@ std::optional<std::string> PlayIdValidation::refusalOf(std::string_view text, st
     return std::nullopt;
 }
 
-} // namespace vess::messagecenter::ui::views::friends
+} // namespace vess::messagecenter::friends

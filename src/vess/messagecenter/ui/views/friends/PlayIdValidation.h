@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vess::messagecenter::ui::views::friends {
+namespace vess::messagecenter::friends {
 
 // The checks a new play id must pass before the community tab asks the server for it, in the order
 // the player is told about them: long enough, letters, digits and underscores only, not one of the
@@ -32,4 +32,4 @@ public:
     [[nodiscard]] static std::string defaultPlayIdPrefix();
 };
 
-} // namespace vess::messagecenter::ui::views::friends
+} // namespace vess::messagecenter::friends

@@ -13,7 +13,7 @@
 namespace vess::testing {
 namespace {
 
-using messagecenter::ui::views::friends::PlayIdValidation;
+using messagecenter::friends::PlayIdValidation;
 
 bool noBannedWords(std::string_view) {
     return true;

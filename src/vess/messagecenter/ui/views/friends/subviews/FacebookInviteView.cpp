@@ -12,7 +12,7 @@
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 
-namespace vess::messagecenter::ui::views::friends::subviews {
+namespace vess::messagecenter::friends::subviews {
 
 namespace {
 std::string socialText(const std::string& key) {
@@ -68,4 +68,4 @@ void FacebookInviteView::onInviteClicked() {
     }
 }
 
-} // namespace vess::messagecenter::ui::views::friends::subviews
+} // namespace vess::messagecenter::friends::subviews

@@ -10,7 +10,7 @@ class MovieClip;
 class Sprite;
 } // namespace platform
 
-namespace vess::messagecenter::ui::views::friends::subviews {
+namespace vess::messagecenter::friends::subviews {
 
 // What a picker shows when the player is logged in to Facebook but has nobody to list: a
 // description and an invite button that opens Facebook's own friend selector. Invitations sent this
@@ -41,4 +41,4 @@ private:
     std::function<void()> _onInvite;
 };
 
-} // namespace vess::messagecenter::ui::views::friends::subviews
+} // namespace vess::messagecenter::friends::subviews

@@ -14,7 +14,7 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 
-namespace vess::messagecenter::ui::views::friends::subviews {
+namespace vess::messagecenter::friends::subviews {
 
 namespace {
 using vess::ui::GameText;
@@ -166,4 +166,4 @@ void FacebookLoginView::onLoginOutcome(platform::Event& event) {
     refresh();
 }
 
-} // namespace vess::messagecenter::ui::views::friends::subviews
+} // namespace vess::messagecenter::friends::subviews

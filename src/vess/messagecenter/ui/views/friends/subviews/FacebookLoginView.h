@@ -16,7 +16,7 @@ namespace r51core::ui {
 class CustomTextField;
 }
 
-namespace vess::messagecenter::ui::views::friends::subviews {
+namespace vess::messagecenter::friends::subviews {
 
 // What a picker shows while it has nobody to list and the player has not logged in to Facebook: a
 // title and the join clip with the login button (and, once the Facebook-connect tutorial counts as
@@ -65,4 +65,4 @@ private:
     bool _loggedIn = false;
 };
 
-} // namespace vess::messagecenter::ui::views::friends::subviews
+} // namespace vess::messagecenter::friends::subviews
