@@ -16,6 +16,7 @@
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
 #include "PageArt.h"
+#include "PickerArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -201,6 +202,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
                 designed = tradingPostArtSymbol(label);
             }
+            if (!designed) {
+                designed = pickerArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -230,6 +234,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addWorkshopHeaderArtHelpers(out.spec);
         addInventoryArtHelpers(out.spec);
         addTradingPostArtHelpers(out.spec);
+        addPickerArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -118,6 +118,8 @@ private:
     void addInventoryContent();
     // The message centre's rules and texts (MessageCenterContent.cpp).
     void addMessageCenterContent();
+    // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
+    void addPickerContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
