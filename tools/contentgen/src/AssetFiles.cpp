@@ -16,6 +16,7 @@
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
 #include "PageArt.h"
+#include "PickerArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -205,6 +206,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = inviteTabsArtSymbol(label);
             }
+            if (!designed) {
+                designed = pickerArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -235,6 +239,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addInventoryArtHelpers(out.spec);
         addTradingPostArtHelpers(out.spec);
         addInviteTabsArtHelpers(out.spec);
+        addPickerArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -625,6 +625,7 @@ void ContentGenerator::buildWorld() {
     addInventoryContent();
     addMessageCenterContent();
     addInviteTabsContent();
+    addPickerContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -120,6 +120,8 @@ private:
     void addMessageCenterContent();
     // The invites tab's rules, banned words and texts (InviteTabsContent.cpp).
     void addInviteTabsContent();
+    // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
+    void addPickerContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

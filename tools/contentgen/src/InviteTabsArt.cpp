@@ -11,22 +11,6 @@ constexpr std::uint32_t INK = 0x3B2A1A;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 const std::vector<std::string> BUTTON_FRAMES = {"_up", "_over", "_disabled"};
 
-ClipSymbolSpec stateClip(const char* name, std::uint32_t fill) {
-    auto s = plain(name, 200, 40, fill);
-    s.labelField = "label_tf";
-    return s;
-}
-
-ClipSymbolSpec header(const char* name, bool storeLogos) {
-    auto s = plain(name, 200, 40, 0x00000000);
-    s.nested = {{"off_mc", "InvitesSubTabOff"}, {"on_mc", "InvitesSubTabOn"}};
-    if (storeLogos) {
-        s.boxes = {shapeBox("googlePlayLogo", 6, 8, 24, 24, 0xFF34A853),
-                   shapeBox("gameCenterLogo", 170, 8, 24, 24, 0xFF8E44AD)};
-    }
-    return s;
-}
-
 ClipSymbolSpec loginButton() {
     auto s = plain("NetworkLoginButton", 160, 48, 0x00000000, BUTTON_FRAMES);
     s.boxes = {shapeBox("btnBG", 0, 0, 160, 48, 0xFF3B5998),
@@ -51,11 +35,6 @@ ClipSymbolSpec labelledButton(const char* name, int w, int h, std::uint32_t fill
 
 const std::vector<ClipSymbolSpec>& helpers() {
     static const std::vector<ClipSymbolSpec> list = {
-        stateClip("InvitesSubTabOff", 0xFFB8A27A),
-        stateClip("InvitesSubTabOn", 0xFFF2E3BF),
-        header("InvitesSubTab", false),
-        header("InvitesSubTabStores", true),
-        plain("InvitesTabBackground", 880, 500, 0xFFF2E3BF),
         loginButton(),
         joinClip(),
         labelledButton("SocialInviteButton", 200, 52, 0xFF3B5998),
@@ -73,14 +52,6 @@ bool isHelper(const std::string& name) {
 } // namespace
 
 std::optional<ClipSymbolSpec> inviteTabsArtSymbol(const std::string& name) {
-    if (name == "FriendsTabContent") {
-        auto s = plain(name, 880, 500, 0x00000000);
-        s.nested = {{"bg_mc", "InvitesTabBackground"},
-                    {"tab0_mc", "InvitesSubTab", 20, 0},
-                    {"tab1_mc", "InvitesSubTab", 230, 0},
-                    {"tab2_mc", "InvitesSubTabStores", 440, 0}};
-        return s;
-    }
     if (name == "FacebookLoginView" || name == "GooglePlayLoginView") {
         auto s = plain(name, 600, 260, 0x00000000);
         s.boxes = {textBox("title_tf", 40, 20, 520, 40, "Log in", 24, INK, 0)};

@@ -1,7 +1,6 @@
 #pragma once
-// Art of the message centre's invites tab: the tab with its three sub-tab headers, the Facebook and
-// Google Play login views, the Facebook invite view, the community tab's top bar and the invite
-// tile, all in the social UI file.
+// Art of the message centre's invites tab: the Facebook and Google Play login views, the Facebook invite
+// view, the community tab's top bar and the invite tile, all in the social UI file.
 
 #include <optional>
 #include <string>
@@ -10,9 +9,7 @@
 
 namespace contentgen {
 
-// "FriendsTabContent" (880 x 500: "bg_mc", the headers "tab0_mc", "tab1_mc", "tab2_mc" 200 x 40, each
-// with "on_mc" and "off_mc" carrying "label_tf"; the third also "googlePlayLogo" and
-// "gameCenterLogo"), "FacebookLoginView" and "GooglePlayLoginView" (600 x 260: "title_tf", "join_mc"
+// "FacebookLoginView" and "GooglePlayLoginView" (600 x 260: "title_tf", "join_mc"
 // with "cost_tf", "label_tf", "gems" and "login_btn" holding "btnBG" and "label_tf"; Google Play's
 // also "already_logged_in_tf"), "SocialFaceBookTop" (600 x 220: "inviteTf1", "inviteTf2", "rewardTf",
 // "gemIcon", "invite_btn"), "SocialCommunityTop" (840 x 110: "myIdTitleTf", "myIdTf", "addFriendTf",
