@@ -148,6 +148,11 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/SocialTabContainer.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -287,6 +292,22 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::shared_ptr<void>(), &vess::messagecenter::MessageCenterManager::instance()));
          },
          [](VessSharedGame&) { seams().set<IMessageCenter>(nullptr); }},
+        // The messages tab's content and its header with the count flag.
+        {"MessageCenterTabView: MessagesTabContent, MessageTab",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                 });
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(
+                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
+         }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
