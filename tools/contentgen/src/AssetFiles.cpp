@@ -27,6 +27,7 @@
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
 #include "SettingsArt.h"
+#include "MessageScreensArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
 #include "TradingPostArt.h"
@@ -198,6 +199,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = inventoryArtSymbol(label);
             }
+            if (!designed) {
+                designed = messageScreensArtSymbol(label);
+            }
             if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
                 designed = tradingPostArtSymbol(label);
             }
@@ -230,6 +234,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addWorkshopHeaderArtHelpers(out.spec);
         addInventoryArtHelpers(out.spec);
         addTradingPostArtHelpers(out.spec);
+        addMessageScreensArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -118,6 +118,7 @@ private:
     void addInventoryContent();
     // The message centre's rules and texts (MessageCenterContent.cpp).
     void addMessageCenterContent();
+    void addMessageScreensContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
