@@ -139,6 +139,7 @@ void MessageTile::createUI() {
     TileWithDivider::createUI();
 
     const double artHeight = art_->height();
+    setDividerWidth(art_->width());
     if (const auto& rule = divider()) {
         rule->setY(artHeight + DIVIDER_GAP * scaleFactor);
         tileHeight_ = (rule->y() + rule->height() + DIVIDER_GAP * scaleFactor) / scaleFactor;
