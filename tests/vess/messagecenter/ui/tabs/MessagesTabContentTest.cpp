@@ -17,12 +17,15 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/messagecenter/AppRequestTypeEnum.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/ui/MessagesArtFixture.h"
 #include "vess/messagecenter/ui/tabs/MessageTab.h"
 #include "vess/messagecenter/ui/tiles/MessageTile.h"
 #include "vess/messagecenter/ui/views/messages/MessagesHolder.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace {
 
@@ -210,6 +213,58 @@ TEST_F(MessagesTabContentTest, TheMessagesHeadersFlagShowsTheCountFromTheNoticeL
         }
         header->dispose();
     }
+}
+
+TEST_F(MessagesTabContentTest, TheEmptyViewsSendClosesThePageAndReopensTheCentreOnTheGifts) {
+    using vess::messagecenter::MessageCenterTabView;
+    using Shell = std::shared_ptr<vess::ui::popups::FullScreenPopupPageHolder>;
+    for (const auto& ad : {vess::datatypes::VessAssetDescriptorEnum::paperType2(),
+                           vess::datatypes::VessAssetDescriptorEnum::paperTab()}) {
+        serveAny(ad);
+    }
+    MessageCenterTabView::registerContentClass(MessageCenterTabView::MESSAGE_TAB, [] {
+        return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+            WaitingForAssetsSprite::create<MessagesTabContent>());
+    });
+    hold(pending({}));
+    setLevel(3);
+    auto pageOf = [](const Shell& shell) {
+        return std::dynamic_pointer_cast<MessageCenterTabView>(shell->view()->subView());
+    };
+    const Shell first = centre.showPopup(MessageCenterTabView::MESSAGE_TAB, true);
+    std::shared_ptr<MessagesTabContent> content;
+    ASSERT_TRUE(pumpUntil([&] {
+        validate();
+        content = pageOf(first)
+                      ? std::dynamic_pointer_cast<MessagesTabContent>(pageOf(first)->activeContent())
+                      : nullptr;
+        return content && content->isAllReady();
+    }));
+    settle();
+    ASSERT_TRUE(content->emptyViewShown());
+    auto send = content->emptyView()->getChildByName("send_btn");
+    ASSERT_TRUE(send);
+    click(*send);
+    pump(200);
+    const auto& staged = queue().stagedPopUps();
+    const auto queued = queue().getQueuedPopups();
+    EXPECT_EQ(std::find(staged.begin(), staged.end(), first), staged.end()) << "the page's shell is closed";
+    Shell second;
+    for (const auto& list : {staged, queued}) {
+        for (const auto& p : list) {
+            if (auto shell = std::dynamic_pointer_cast<vess::ui::popups::FullScreenPopupPageHolder>(p);
+                shell && shell != first) {
+                second = shell;
+            }
+        }
+    }
+    ASSERT_TRUE(second) << "a new message centre";
+    ASSERT_TRUE(pumpUntil([&] {
+        validate();
+        return pageOf(second) && pageOf(second)->isAllReady() && !pageOf(second)->activeTabID().empty();
+    }));
+    EXPECT_EQ(pageOf(second)->activeTabID(), MessageCenterTabView::GIFTS_TAB);
+    MessageCenterTabView::registerContentClass(MessageCenterTabView::MESSAGE_TAB, nullptr);
 }
 
 } // namespace
