@@ -158,6 +158,10 @@
 #include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
+#include "vess/messagecenter/SocialTabContainer.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -361,6 +365,22 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              }
              vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
              vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
+         }},
+        // The messages tab's content and its header with the count flag.
+        {"MessageCenterTabView: MessagesTabContent, MessageTab",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                 });
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(
+                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },

@@ -103,6 +103,8 @@ public:
     // What an accepting tile or holder asks for: the replies, through the sending side.
     void sendNotification(const RequestPtr& request);
     void sendMultipleNotifications(const RequestList& requests);
+    void sendMultipleNotifications(const std::vector<std::string>& senders, const std::string& viralType,
+                                   const std::string& param, const std::string& requestType);
 
     // Counts for `msg status`, since the start.
     void reportAccepted(std::int32_t requests) { accepted_ += requests; }

@@ -25,6 +25,15 @@ public:
     virtual void sendNotification(const RequestPtr& request) = 0;
     // The replies to a batch accepted together, in order.
     virtual void sendMultipleNotifications(const std::vector<RequestPtr>& requests) = 0;
+    // One reply to several senders at once, as a category's accept-all batches them; senders at
+    // their limit for the kind are left out by the queue. Without an override it is dropped.
+    virtual void sendBatchNotification(const std::vector<std::string>& senders, const std::string& viralType,
+                                       const std::string& param, const std::string& requestType) {
+        (void)senders;
+        (void)viralType;
+        (void)param;
+        (void)requestType;
+    }
     // The ask-friends popup for a material ("social_speedup" and "ink_social" for the other asks).
     virtual void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) = 0;
     // A soft restart: the reply queue is dropped.

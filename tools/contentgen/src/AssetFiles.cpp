@@ -14,6 +14,7 @@
 #include "InventoryArt.h"
 #include "KingdomPageArt.h"
 #include "KingdomUnlockArt.h"
+#include "MessageScreensArt.h"
 #include "NavButtonArt.h"
 #include "PageArt.h"
 #include "PickerArt.h"
@@ -200,6 +201,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = inventoryArtSymbol(label);
             }
+            if (!designed) {
+                designed = messageScreensArtSymbol(label);
+            }
             if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
                 designed = tradingPostArtSymbol(label);
             }
@@ -240,6 +244,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addTradingPostArtHelpers(out.spec);
         addInviteTabsArtHelpers(out.spec);
         addPickerArtHelpers(out.spec);
+        addMessageScreensArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

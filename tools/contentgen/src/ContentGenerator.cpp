@@ -626,6 +626,7 @@ void ContentGenerator::buildWorld() {
     addMessageCenterContent();
     addInviteTabsContent();
     addPickerContent();
+    addMessageScreensContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -122,6 +122,7 @@ private:
     void addInviteTabsContent();
     // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
     void addPickerContent();
+    void addMessageScreensContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

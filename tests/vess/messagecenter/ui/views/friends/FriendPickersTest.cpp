@@ -9,6 +9,7 @@
 #include "PickerFixture.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopup.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopupView.h"
