@@ -301,7 +301,7 @@ TEST_F(FriendPickersTest, ThePickerTileShowsTheFullNameAndALevelOnlyForAPlayer) 
     login();
     auto picker = invitePicker(FriendsBaseTabContent::TAB_COMMUNITY);
     ASSERT_EQ(picker->createdTiles().size(), 1u);
-    const auto& tile = picker->createdTiles()[0];
+    const auto tile = picker->createdTiles()[0];
     ASSERT_TRUE(tile->nameField());
     EXPECT_EQ(tile->nameField()->text(), "Friend 21");
     ASSERT_TRUE(tile->levelField());
