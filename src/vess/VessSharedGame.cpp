@@ -148,6 +148,7 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
 #include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
@@ -1206,6 +1207,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",
          [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
+        {"MessageCentreCommand::registerCommand",
+         [](VessSharedGame&) { vess::messagecenter::MessageCentreCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.

@@ -794,6 +794,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
+                                        "MessageCentreCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

@@ -108,6 +108,8 @@ public:
 
     // Counts for `msg status`, since the start.
     void reportAccepted(std::int32_t requests) { accepted_ += requests; }
+    [[nodiscard]] std::int32_t acceptedCount() const { return accepted_; }
+    [[nodiscard]] std::int32_t giftsSentCount() const { return giftsSent_; }
     void reportReplySent() override { ++replies_; }
     void reportGiftsSent(std::int32_t receivers) override { giftsSent_ += receivers; }
     // "requests: accepted N, replies M, gifts sent G".
