@@ -151,7 +151,21 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
+#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
+#include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
+#include "vess/messagecenter/SocialTabContainer.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -329,6 +343,79 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IAchievementReport>(nullptr);
              seams().set<IVxkManager>(nullptr);
              vxk::BaseController::setErrorReport(nullptr);
+         }},
+        // The gifts tab: the grid of gift materials, then the gift picker.
+        {"MessageCenterTabView: GiftsTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
+         }},
+        // The message centre page's invites tab and the pickers of its three sub-tabs.
+        {"MessageCenterTabView: InvitesTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::tabs::InvitesTabContent>());
+                 });
+             using vess::messagecenter::tabs::InvitesTabContent;
+             namespace friends = vess::messagecenter::friends;
+             InvitesTabContent::registerPickerClass(InvitesTabContent::STRANGER_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::StrangerFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::FACEBOOK_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::FacebookFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::GOOGLEPLAY_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::GooglePlayFriendsTabContent>());
+             });
+             // The gift picker and the ask-friends popup show the Facebook views when nobody is listed.
+             friends::FriendPickerSubviews::registerLoginView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
+             });
+             friends::FriendPickerSubviews::registerInviteView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
+             });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
+             using vess::messagecenter::tabs::InvitesTabContent;
+             for (const char* id : {InvitesTabContent::STRANGER_TAB, InvitesTabContent::FACEBOOK_TAB,
+                                    InvitesTabContent::GOOGLEPLAY_TAB}) {
+                 InvitesTabContent::registerPickerClass(id, nullptr);
+             }
+             vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
+             vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
+         }},
+        // The messages tab's content and its header with the count flag.
+        {"MessageCenterTabView: MessagesTabContent, MessageTab",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                 });
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(
+                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
@@ -1171,6 +1258,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",
          [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
+        {"MessageCentreCommand::registerCommand",
+         [](VessSharedGame&) { vess::messagecenter::MessageCentreCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.

@@ -795,6 +795,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
+                                        "MessageCentreCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

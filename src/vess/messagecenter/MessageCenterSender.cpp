@@ -54,6 +54,26 @@ void MessageCenterSender::reset() {
     replies_.reset();
 }
 
+void MessageCenterSender::sendGiftRequest(const std::string& materialKey, const Friends& to) {
+    requests_.sendGiftRequest(materialKey, to);
+}
+
+void MessageCenterSender::sendInviteRequest(const Friends& to) {
+    requests_.sendInviteRequest(to);
+}
+
+void MessageCenterSender::sendMaterialRequest(const std::string& materialKey, const Friends& to) {
+    requests_.sendMaterialRequest(materialKey, to);
+}
+
+void MessageCenterSender::sendSpeedupRequest(const Friends& to) {
+    requests_.sendSpeedupRequest(to);
+}
+
+void MessageCenterSender::sendInkhelpRequest(const Friends& to) {
+    requests_.sendInkhelpRequest(to);
+}
+
 std::string MessageCenterSender::runSendCommand(const std::vector<std::string>& args) {
     if (args.size() != 3) {
         return std::string("usage: msg ") + SEND_USAGE;

@@ -1251,3 +1251,23 @@ TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "sdk.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
 }
+
+// tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
+// tab; a new player's level lists the gifts alone (the friends' first round: two gifts and a gift in
+// return in one holder), whose accept-all answers them in two calls (the gift in return first), and
+// the tab turns to its empty view. Both against their pictures (VESS_UPDATE_GOLDEN=1 writes them
+// again; look at them before committing them).
+TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "social" / "messages-tab.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out).rfind("requests: accepted 3,", 0), 0U) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("appRequest.processRequest"), 2) << out;
+    EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    for (const char* shot : {"messages_tab.png", "messages_empty.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
+}

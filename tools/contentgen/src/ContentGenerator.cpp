@@ -624,6 +624,9 @@ void ContentGenerator::buildWorld() {
     addTradingContent();
     addInventoryContent();
     addMessageCenterContent();
+    addInviteTabsContent();
+    addPickerContent();
+    addMessageScreensContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

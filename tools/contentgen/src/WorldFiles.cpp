@@ -33,6 +33,7 @@
 #include "ToneWav.h"
 #include "TutorialContent.h"
 #include "TradingPostArt.h"
+#include "MessageScreensArt.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -436,6 +437,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeVazViralPictures(out);
     writeSceneLoopFiles(out);
     writeTradingPostFiles(out);
+    writeMessageScreensPictures(out);
     writeProgressionPopupFiles(out);
     writeHubPageFiles(out, buildings_.at("davave"));
     // The map screens' backdrops and the benchmark world.

@@ -22,6 +22,7 @@
 #include "BoundedHttpServer.h"
 #include "AppRequestCalls.h"
 #include "AppRequestSendCalls.h"
+#include "PlayIdInviteCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
@@ -1153,6 +1154,30 @@ struct GameServer::Impl {
                 sendRequestCall(host, payload, a);
             else
                 requestExcludeIdsCall(host, payload);
+        } catch (const RequestCallError& e) {
+            throw CallError{e.code, e.message};
+        }
+    }
+
+    // "appRequest.sendRequestToPlayIds" (PlayIdInviteCalls.cpp).
+    void playIdInviteCall(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+        struct Host final : PlayIdInviteHost {
+            Impl& s;
+            CallContext& ctx;
+            Host(Impl& server, CallContext& c) : s(server), ctx(c) {}
+            std::int64_t userId() const override { return ctx.player.user_id; }
+            std::string playId() const override { return ctx.player.play_id; }
+            AppRequestBook& book() override { return s.requests; }
+            const FriendRoster& friends() const override { return s.friends; }
+            const std::vector<CommunityPlayer>& community() const override { return s.community.players(); }
+            std::optional<std::int64_t> playerByPlayId(const std::string& id) override {
+                const auto p = s.store.findByPlayId(id);
+                return p ? std::optional<std::int64_t>(p->user_id) : std::nullopt;
+            }
+            std::int64_t now() const override { return s.nowWhole(); }
+        } host(*this, ctx);
+        try {
+            sendRequestToPlayIdsCall(host, payload, a);
         } catch (const RequestCallError& e) {
             throw CallError{e.code, e.message};
         }
@@ -2330,6 +2355,8 @@ struct GameServer::Impl {
             payload.set("RandomCommunityPlayerDetailsList", community.randomCommunityUsers(uid, friends));
         } else if (cmd == "appRequest.sendRequest" || cmd == "appRequest.getRequestExcludeIds") {
             appRequestSendCall(ctx, payload, cmd, a);
+        } else if (cmd == "appRequest.sendRequestToPlayIds") {
+            playIdInviteCall(ctx, payload, a);
         } else if (cmd.rfind("appRequest.", 0) == 0 && appRequestCall(ctx, payload, cmd, a)) {
         } else if (cmd == "achievement.registerAchievementCategoryForUpdate") {
             try {
