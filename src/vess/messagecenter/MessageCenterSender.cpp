@@ -45,6 +45,12 @@ void MessageCenterSender::sendMultipleNotifications(const std::vector<RequestPtr
     replies_.sendMultipleNotifications(requests);
 }
 
+void MessageCenterSender::sendBatchNotification(const std::vector<std::string>& senders,
+                                                const std::string& viralType, const std::string& param,
+                                                const std::string& requestType) {
+    replies_.sendMultipleNotifications(senders, viralType, param, requestType);
+}
+
 void MessageCenterSender::showRequestFromFriendPopup(const std::string& materialKey,
                                                      std::int32_t requestType) {
     (void)popups::RequestFromFriendPopup::show(materialKey, requestType);

@@ -23,6 +23,8 @@ public:
 
     void sendNotification(const RequestPtr& request) override;
     void sendMultipleNotifications(const std::vector<RequestPtr>& requests) override;
+    void sendBatchNotification(const std::vector<std::string>& senders, const std::string& viralType,
+                               const std::string& param, const std::string& requestType) override;
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override;
     void reset() override;
     void sendGiftRequest(const std::string& materialKey, const Friends& to) override;
