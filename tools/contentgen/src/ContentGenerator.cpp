@@ -623,6 +623,7 @@ void ContentGenerator::buildWorld() {
     addKingdomPageContent();
     addTradingContent();
     addInventoryContent();
+    addNotificationsContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -116,6 +116,8 @@ private:
     // The inventory's energy packs of "other" with the recipes that use them, its tabs', headings'
     // and alerts' texts (InventoryContent.cpp).
     void addInventoryContent();
+    // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
+    void addNotificationsContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

@@ -6,7 +6,6 @@
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
@@ -31,6 +30,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
@@ -249,7 +249,7 @@ void UserSettingsView::openLink(const std::string& url) {
     if (popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
-    SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
+    vess::managers::NativeDialogsManager::instance().showNavigateURLGate(url);
 }
 
 void UserSettingsView::onOrvaneTapped() {

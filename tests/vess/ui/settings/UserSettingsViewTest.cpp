@@ -180,7 +180,7 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
     tap(page->termsLink());
     tap(page->privacyLink());
     tap(page->column()->supportButton()->art());
-    EXPECT_EQ(gate->urls,
+    EXPECT_EQ(gate->urls(),
               (std::vector<std::string>{UserSettingsView::TERMS_URL, UserSettingsView::PRIVACY_URL,
                                         UserSettingsView::SUPPORT_URL}));
     EXPECT_NE(UserSettingsView::PRIVACY_URL.find("/corporate/pp.html"), std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
     androidDevice(true);
     tap(page->termsLink());
     pump(300);
-    EXPECT_EQ(gate->urls.size(), 3u);
+    EXPECT_EQ(gate->urls().size(), 3u);
     EXPECT_EQ(restrictedNotices(), 1);
 
     // Through the settings manager, to the pages the game root handed it.
