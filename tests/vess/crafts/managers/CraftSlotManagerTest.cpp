@@ -100,6 +100,7 @@ protected:
         GameDataFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         vess::test::startNotificationsOn(notifications, {"crafting_complete"});
+        notifications->lines.clear();
         seams.set<backend::seams::IWorkshop>(workshop);
         slots.setItemLimitPopupOpener([this](const std::string& key) { limits.push_back(key); });
         std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials;

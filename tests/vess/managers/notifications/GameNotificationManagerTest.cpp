@@ -16,6 +16,7 @@
 #include "platform/extensions/PushNotificationService.h"
 #include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/utils/SharedObjectUtils.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/notifications/AndroidPushNotificationProvider.h"
 #include "vess/managers/notifications/RecordingNotificationService.h"

@@ -41,8 +41,9 @@ inline std::shared_ptr<backend::VO::DeviceNotificationsVO> notificationRow(const
 
 // The consented start of the notifications on a device whose service is `service`, with a row for
 // each of `keys`, as the main managers start them. The manufacturer is a device's only while the
-// provider is chosen.
-inline void startNotificationsOn(const std::shared_ptr<RecordingNotificationService>& service,
+// provider is chosen. What the start scheduled (the inactivity reminder, when a row has its key)
+// stays on the service.
+inline void startNotificationsOn(const std::shared_ptr<platform::LocalNotificationService>& service,
                                  const std::vector<std::string>& keys) {
     platform::LocalNotificationService::setMaker([service] { return service; });
     const std::string manufacturer = platform::Capabilities::manufacturer();
@@ -56,7 +57,6 @@ inline void startNotificationsOn(const std::shared_ptr<RecordingNotificationServ
         rows.push_back(notificationRow(key));
     }
     manager.onNotificationsData(rows);
-    service->lines.clear();
 }
 
 } // namespace vess::test

@@ -284,6 +284,7 @@ protected:
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);
         vess::test::startNotificationsOn(notifications, {"island_expiring"});
+        notifications->lines.clear();
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
     }
