@@ -140,15 +140,16 @@ protected:
     [[nodiscard]] static std::int64_t now() {
         return static_cast<std::int64_t>(platform::MainLoop::instance().clock().wallMs() / 1000);
     }
+    // As the main managers start it: the static data are in by then.
     void start() {
-        manager.setEnabled(true);
-        manager.initializeLocalNotificationProvider();
         putTable<backend::VO::DeviceNotificationsVO>(
             GameNotificationManager::TYPES,
             {vess::test::notificationRow("user_inactive", "send_after_blackout", "inactive_text"),
              vess::test::notificationRow("energy_full", "ignore", "energy_text"),
              vess::test::notificationRow("crafting_complete", "send_after_blackout"),
              vess::test::notificationRow("island_expiring", "send_anyway")});
+        manager.setEnabled(true);
+        manager.initializeLocalNotificationProvider();
     }
 };
 

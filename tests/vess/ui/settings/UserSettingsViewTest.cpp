@@ -177,8 +177,11 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
 TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted) {
     startQueue();
     auto page = open();
+    // Each confirmed before the next: the gate opens the address it was given last.
     tap(page->termsLink());
+    (void)gate->urls();
     tap(page->privacyLink());
+    (void)gate->urls();
     tap(page->column()->supportButton()->art());
     EXPECT_EQ(gate->urls(),
               (std::vector<std::string>{UserSettingsView::TERMS_URL, UserSettingsView::PRIVACY_URL,
