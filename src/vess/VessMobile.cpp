@@ -100,9 +100,10 @@ public:
 VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::DeviceOs os)
     : VessSharedGame(stage, std::move(gpuStage)), os_(os),
       backKeyContext_(std::make_unique<BackKeyContextSlot>()),
-      exitAlert_(std::make_unique<LoggedExitAlert>()), dialogs_(std::make_unique<managers::NativeConsentDialogs>()),
-      exitConfirmation_(stage, *exitAlert_), backKey_(stage, *backKeyContext_, exitConfirmation_),
-      lifecycle_(stage, *this, os), updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
+      exitAlert_(std::make_unique<LoggedExitAlert>()),
+      dialogs_(std::make_unique<managers::NativeConsentDialogs>()), exitConfirmation_(stage, *exitAlert_),
+      backKey_(stage, *backKeyContext_, exitConfirmation_), lifecycle_(stage, *this, os),
+      updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
     device::MobileEntry::initDCM();
     platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_KEEP_AWAKE);
     startConnectivityMonitor();

@@ -11,7 +11,8 @@ namespace backend::seams {
 class ITextInputDialog {
 public:
     virtual ~ITextInputDialog() = default;
-    virtual void showInputTextDialog(const std::string& title, std::function<void(const std::string&)> callback) = 0;
+    virtual void showInputTextDialog(const std::string& title,
+                                     std::function<void(const std::string&)> callback) = 0;
 };
 
 } // namespace backend::seams

@@ -35,11 +35,11 @@ public:
                            const std::vector<std::string>& buttons, bool displayFlag,
                            ButtonCallback onAnswer) = 0;
     virtual void showSingleChoice(const std::string& title, const std::string& message,
-                                  const std::vector<std::string>& buttons, const std::vector<std::string>& items,
-                                  ChoiceCallback onClose) = 0;
+                                  const std::vector<std::string>& buttons,
+                                  const std::vector<std::string>& items, ChoiceCallback onClose) = 0;
     virtual void showTextInput(const std::string& title, const std::vector<std::string>& buttons,
-                               bool cancelable, const std::vector<TextInputField>& fields, TextCallback onClose,
-                               CancelCallback onCancel) = 0;
+                               bool cancelable, const std::vector<TextInputField>& fields,
+                               TextCallback onClose, CancelCallback onCancel) = 0;
 
     // The installed facility; with none installed, a scripted one that presses each alert's first
     // button and closes lists and inputs unanswered.

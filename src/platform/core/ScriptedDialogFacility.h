@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ public:
     explicit ScriptedDialogFacility(bool autoAnswer = false) : autoAnswer_(autoAnswer) {}
 
     void showAlert(const std::optional<std::string>& title, const std::optional<std::string>& message,
-                   const std::vector<std::string>& buttons, bool displayFlag, ButtonCallback onAnswer) override;
+                   const std::vector<std::string>& buttons, bool displayFlag,
+                   ButtonCallback onAnswer) override;
     void showSingleChoice(const std::string& title, const std::string& message,
                           const std::vector<std::string>& buttons, const std::vector<std::string>& items,
                           ChoiceCallback onClose) override;

@@ -51,8 +51,8 @@ void MessageBoxDialogFacility::showAlert(const std::optional<std::string>& title
 }
 
 void MessageBoxDialogFacility::showSingleChoice(const std::string& title, const std::string&,
-                                                const std::vector<std::string>&, const std::vector<std::string>&,
-                                                ChoiceCallback onClose) {
+                                                const std::vector<std::string>&,
+                                                const std::vector<std::string>&, ChoiceCallback onClose) {
     DebugOutput::write("dialog: list \"" + title + "\" cancelled: the desktop has no list dialog");
     MainLoop::instance().post([onClose = std::move(onClose)] {
         if (onClose) {

@@ -10,7 +10,8 @@ namespace platform::desktop {
 class MessageBoxDialogFacility final : public NativeDialogFacility {
 public:
     void showAlert(const std::optional<std::string>& title, const std::optional<std::string>& message,
-                   const std::vector<std::string>& buttons, bool displayFlag, ButtonCallback onAnswer) override;
+                   const std::vector<std::string>& buttons, bool displayFlag,
+                   ButtonCallback onAnswer) override;
     void showSingleChoice(const std::string& title, const std::string& message,
                           const std::vector<std::string>& buttons, const std::vector<std::string>& items,
                           ChoiceCallback onClose) override;

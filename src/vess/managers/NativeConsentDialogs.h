@@ -14,13 +14,13 @@ class NativeConsentDialogs final : public device::INativeDialogs {
 public:
     void showInAppPurchaseNotification(Callback cb, const std::string& title, const std::string& message,
                                        const std::string& button) override {
-        NativeDialogsManager::instance().showInAppPurchaseNotification(std::move(cb), given(title), given(message),
-                                                                       given(button));
+        NativeDialogsManager::instance().showInAppPurchaseNotification(std::move(cb), given(title),
+                                                                       given(message), given(button));
     }
     void showPushNotificationConsentPopup(Callback cb, const std::string& title, const std::string& body,
                                           const std::string& yes, const std::string& no) override {
-        NativeDialogsManager::instance().showPushNotificationConsentPopup(std::move(cb), given(title), given(body),
-                                                                          given(yes), given(no));
+        NativeDialogsManager::instance().showPushNotificationConsentPopup(std::move(cb), given(title),
+                                                                          given(body), given(yes), given(no));
     }
     void showDownloadConsentPopup(Callback cb, const std::string& title, const std::string& body,
                                   const std::string& yes, const std::string& no) override {

@@ -60,8 +60,9 @@ void NativeDialogsManager::showInAppPurchaseNotification(Callback callback, Text
     if (storedIsOne(IN_APP_STORE, IN_APP_PROPERTY)) {
         return;
     }
-    facility().showAlert(title ? *title : std::string("In-App Purchases"), orText(message, "FREE_PLAY", "generic"),
-                         {button ? *button : std::string("OK")}, true, [this](const std::string&) {
+    facility().showAlert(title ? *title : std::string("In-App Purchases"),
+                         orText(message, "FREE_PLAY", "generic"), {button ? *button : std::string("OK")},
+                         true, [this](const std::string&) {
                              writeAnswer(IN_APP_STORE, IN_APP_PROPERTY, 1);
                              if (inAppCallback_) {
                                  inAppCallback_();
@@ -69,8 +70,8 @@ void NativeDialogsManager::showInAppPurchaseNotification(Callback callback, Text
                          });
 }
 
-void NativeDialogsManager::showPushNotificationConsentPopup(Callback callback, Text title, Text message, Text yes,
-                                                            Text no) {
+void NativeDialogsManager::showPushNotificationConsentPopup(Callback callback, Text title, Text message,
+                                                            Text yes, Text no) {
     if (callback) {
         pushCallback_ = std::move(callback);
     }
@@ -144,16 +145,16 @@ void NativeDialogsManager::showAgeGatePopup(Callback callback) {
     for (int age = 0; age < 100; ++age) {
         ages.push_back(std::to_string(age));
     }
-    facility().showSingleChoice("Verify Your Age", "Please verify your age before we begin.", {"Submit"}, ages,
-                                [this](std::optional<int> age) { onAgeChosen(age); });
+    facility().showSingleChoice("Verify Your Age", "Please verify your age before we begin.", {"Submit"},
+                                ages, [this](std::optional<int> age) { onAgeChosen(age); });
 }
 
 void NativeDialogsManager::onAgeChosen(std::optional<int> age) {
     // A list closed without a choice verifies nothing: the player is refused as if too young.
     if (!age || *age < MIN_AGE_LIMIT) {
-        facility().showAlert(std::string("Sorry"),
-                             std::string("You are unable to play the game. The app will close now."), {"Close"},
-                             false, [](const std::string&) { device::ExitConfirmation::forceGameClose(); });
+        facility().showAlert(
+            std::string("Sorry"), std::string("You are unable to play the game. The app will close now."),
+            {"Close"}, false, [](const std::string&) { device::ExitConfirmation::forceGameClose(); });
         return;
     }
     writeAnswer(AGE_STORE, AGE_PROPERTY, 1);
@@ -196,9 +197,9 @@ void NativeDialogsManager::showNavigateURLGate(const std::string& url) {
                              // Addresses come from settings and static data: nothing but a web page
                              // may be opened from them.
                              if (!isWebAddress(leaveAppUrl_)) {
-                                 platform::DebugOutput::write(platform::TraceLevel::Warning,
-                                                              "NativeDialogsManager: not a web address, not opened: " +
-                                                                  leaveAppUrl_);
+                                 platform::DebugOutput::write(
+                                     platform::TraceLevel::Warning,
+                                     "NativeDialogsManager: not a web address, not opened: " + leaveAppUrl_);
                                  return;
                              }
                              (void)platform::UrlOpener::openURL(leaveAppUrl_);

@@ -48,8 +48,8 @@ public:
                                        Text button = {});
     void showPushNotificationConsentPopup(Callback callback = nullptr, Text title = {}, Text message = {},
                                           Text yes = {}, Text no = {});
-    void showDownloadConsentPopup(Callback callback = nullptr, Text title = {}, Text message = {}, Text yes = {},
-                                  Text no = {});
+    void showDownloadConsentPopup(Callback callback = nullptr, Text title = {}, Text message = {},
+                                  Text yes = {}, Text no = {});
     void showAgeGatePopup(Callback callback = nullptr);
     // Only http and https addresses leave the game; any other is logged and dropped.
     void showNavigateURLGate(const std::string& url);

@@ -44,9 +44,9 @@ TEST(ScriptedDialogFacility, AutoAnswerPressesTheFirstButtonAndCancelsTheRestOnT
         auto dialogs = std::make_shared<ScriptedDialogFacility>(true);
         dialogs->showAlert(std::nullopt, std::string("leave?"), {"Yes", "No"}, false,
                            [&](const std::string& i) { answers.push_back("alert" + i); });
-        dialogs->showTextInput("name", {"OK"}, true, {{"name", true, "id"}},
-                               [&](const auto&) { answers.emplace_back("typed"); },
-                               [&] { answers.emplace_back("cancelled"); });
+        dialogs->showTextInput(
+            "name", {"OK"}, true, {{"name", true, "id"}}, [&](const auto&) { answers.emplace_back("typed"); },
+            [&] { answers.emplace_back("cancelled"); });
         EXPECT_TRUE(answers.empty()) << "not inside the call that showed it";
         time.advance(1);
         EXPECT_EQ(answers, (Names{"alert0", "cancelled"}));

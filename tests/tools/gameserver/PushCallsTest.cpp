@@ -27,7 +27,8 @@ TEST_F(GameServerPush, TheLatestTokenIsKeptPerPlayerAndBadArgumentsAreRefused) {
     const std::string uid = std::to_string(l.config.at("userId").get<long long>());
     double seq = 1;
     auto code = [&](std::vector<Value> args) {
-        return errorCodeOf(l.batch(seq++, {{"pushnotifications.registerToken", std::move(args)}}).get("rets")->items()[0]);
+        return errorCodeOf(
+            l.batch(seq++, {{"pushnotifications.registerToken", std::move(args)}}).get("rets")->items()[0]);
     };
     EXPECT_EQ(code({S("android"), S("first")}), 0);
     EXPECT_EQ(code({S("android"), S("second")}), 0);

@@ -119,8 +119,8 @@ TEST_F(NativeDialogsManagerTest, TheFirstAndroidStartAsksThreeTimesAndStoresTheE
     // The texts are not loaded during the start-up chain: the text store's own placeholder.
     EXPECT_EQ(asked[1], "Text not found: android_push_notification_title");
     EXPECT_EQ(asked[2], "Text not found: android_download_consent_title");
-    EXPECT_EQ(facility->shown()[1].buttons,
-              (Names{"Text not found: android_push_notification_yes", "Text not found: android_push_notification_no"}));
+    EXPECT_EQ(facility->shown()[1].buttons, (Names{"Text not found: android_push_notification_yes",
+                                                   "Text not found: android_push_notification_no"}));
     EXPECT_FALSE(facility->shown()[1].displayFlag) << "the consents are shown with the facility's flag off";
     EXPECT_TRUE(facility->shown()[0].displayFlag) << "the notice takes the defaults";
     EXPECT_EQ(first.settled, 1);
@@ -169,7 +169,8 @@ TEST_F(NativeDialogsManagerTest, TheAgeGateVerifiesThirteenAndUpAndRefusesBelowO
     };
     for (const auto& c : {Case{12, false}, Case{13, true}, Case{99, true}, Case{std::nullopt, false}}) {
         SCOPED_TRACE(c.age ? std::to_string(*c.age) : "none");
-        (void)SharedObjectUtils::setSharedObject("ageVerified", "ageVerified", platform::amf::Value::integer(0), false);
+        (void)SharedObjectUtils::setSharedObject("ageVerified", "ageVerified",
+                                                 platform::amf::Value::integer(0), false);
         int calls = 0;
         bool exited = false;
         platform::NativeApplication::instance().setExitHook([&exited](int) { exited = true; });
@@ -192,7 +193,8 @@ TEST_F(NativeDialogsManagerTest, TheAgeGateVerifiesThirteenAndUpAndRefusesBelowO
 }
 
 TEST_F(NativeDialogsManagerTest, AVerifiedAgeSkipsTheListAndCallsBackExactlyOnce) {
-    (void)SharedObjectUtils::setSharedObject("ageVerified", "ageVerified", platform::amf::Value::integer(1), false);
+    (void)SharedObjectUtils::setSharedObject("ageVerified", "ageVerified", platform::amf::Value::integer(1),
+                                             false);
     int calls = 0;
     dialogs.showAgeGatePopup([&calls] { ++calls; });
     dialogs.showAgeGatePopup();

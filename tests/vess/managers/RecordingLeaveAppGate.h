@@ -14,7 +14,8 @@ namespace vess::test {
 // `urls()` confirms each with its first button, and what would open in the browser is listed.
 class RecordingLeaveAppGate {
 public:
-    std::shared_ptr<platform::ScriptedDialogFacility> dialogs = std::make_shared<platform::ScriptedDialogFacility>();
+    std::shared_ptr<platform::ScriptedDialogFacility> dialogs =
+        std::make_shared<platform::ScriptedDialogFacility>();
 
     RecordingLeaveAppGate() {
         platform::NativeDialogFacility::install(dialogs);

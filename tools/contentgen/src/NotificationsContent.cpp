@@ -14,16 +14,19 @@ using toolamf::S;
 
 void ContentGenerator::addNotificationsContent() {
     auto& en = texts_en_;
-    auto keep = [&en](const char* group, const char* key, const char* text) { en[group].try_emplace(key, text); };
+    auto keep = [&en](const char* group, const char* key, const char* text) {
+        en[group].try_emplace(key, text);
+    };
 
     struct Row {
         const char* key;
         const char* blackout;
         const char* text;
     };
-    for (const auto& row : {Row{"user_inactive", "send_after_blackout", "It's been %X% days! Your kingdoms miss you."},
-                            Row{"energy_full", "ignore", "Your energy is full!"},
-                            Row{"island_expiring", "send_anyway", "A kingdom's time is running out!"}}) {
+    for (const auto& row :
+         {Row{"user_inactive", "send_after_blackout", "It's been %X% days! Your kingdoms miss you."},
+          Row{"energy_full", "ignore", "Your energy is full!"},
+          Row{"island_expiring", "send_anyway", "A kingdom's time is running out!"}}) {
         addRow("DeviceNotificationsVO", obj("DeviceNotificationsVO", {{"key", S(row.key)},
                                                                       {"notification_type", S("local")},
                                                                       {"notification_text", S(row.key)},
@@ -55,7 +58,8 @@ void ContentGenerator::addNotificationsContent() {
     keep("generic", "FREE_PLAY",
          "This game is free to play, but some items can be bought with real money. You can turn off "
          "purchases in your device's settings.");
-    keep("generic", "LEAVE_APP_GATE_MESSAGE", "This link will take you out of the game. Do you want to go on?");
+    keep("generic", "LEAVE_APP_GATE_MESSAGE",
+         "This link will take you out of the game. Do you want to go on?");
     keep("generic", "GIVE_INPUT", "Enter a new name");
     keep("generic", "OKAY", "OK");
     keep("generic", "YES", "Yes");

@@ -2,7 +2,8 @@
 
 namespace gameserver {
 
-void PushTokenLedger::registerToken(std::int64_t userId, const std::string& platform, const std::string& token) {
+void PushTokenLedger::registerToken(std::int64_t userId, const std::string& platform,
+                                    const std::string& token) {
     if (platform != "android" && platform != "ios")
         throw PushRefusal{"unknown push platform " + platform};
     if (token.empty() || token.size() > MAX_TOKEN)

@@ -123,8 +123,10 @@ void GameNotificationManager::initializeLocalNotificationProvider() {
 void GameNotificationManager::initializePushNotificationProvider() {
     IPushNotificationProvider& push = push_ ? *push_ : AndroidPushNotificationProvider::instance();
     push.initialize([this](const std::string& token) { onPushToken(token); },
-                    [] { platform::DebugOutput::write(platform::TraceLevel::Warning,
-                                                      "Push Notification Registration Failed"); });
+                    [] {
+                        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                                     "Push Notification Registration Failed");
+                    });
 }
 
 void GameNotificationManager::onPushToken(const std::string& token) {
@@ -138,7 +140,8 @@ void GameNotificationManager::onPushToken(const std::string& token) {
 }
 
 void GameNotificationManager::scheduleLocalNotification(const std::string& code, const std::string& key,
-                                                        std::int64_t sendTime, const platform::amf::Value& data,
+                                                        std::int64_t sendTime,
+                                                        const platform::amf::Value& data,
                                                         const platform::amf::Value& replaceString) {
     if (!scheduling_) {
         return;

@@ -6,7 +6,8 @@ namespace vess::managers::notifications {
 
 namespace {
 void debug(const std::string& line) {
-    platform::DebugOutput::write(platform::TraceLevel::Verbose, "iOSAndroidLocalNotificationProvider - " + line);
+    platform::DebugOutput::write(platform::TraceLevel::Verbose,
+                                 "iOSAndroidLocalNotificationProvider - " + line);
 }
 } // namespace
 

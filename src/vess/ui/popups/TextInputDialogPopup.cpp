@@ -13,8 +13,8 @@ namespace vess::ui::popups {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<TextInputDialogPopup>(TextInputDialogPopup::QUALIFIED_NAME,
-                                                                            {});
+    platform::ClassRegistry::instance().registerClass<TextInputDialogPopup>(
+        TextInputDialogPopup::QUALIFIED_NAME, {});
     return true;
 }();
 
@@ -25,7 +25,8 @@ std::string text(const char* key, const char* group) {
 
 TextInputDialogPopup::TextInputDialogPopup(ConstructionKey key, std::string title,
                                            std::function<void(const std::string&)> callback)
-    : AlertPopup(key, std::move(title), std::nullopt, std::vector<std::string>{text("OKAY", "generic")}, "", true),
+    : AlertPopup(key, std::move(title), std::nullopt, std::vector<std::string>{text("OKAY", "generic")}, "",
+                 true),
       callback_(std::move(callback)) {}
 
 void TextInputDialogPopup::show(const std::string& title, std::function<void(const std::string&)> callback) {

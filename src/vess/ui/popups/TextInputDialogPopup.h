@@ -16,7 +16,8 @@ class TextInputDialogPopup : public AlertPopup {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.popups::TextInputDialogPopup";
 
-    TextInputDialogPopup(ConstructionKey key, std::string title, std::function<void(const std::string&)> callback);
+    TextInputDialogPopup(ConstructionKey key, std::string title,
+                         std::function<void(const std::string&)> callback);
 
     // Shows one through the popup manager, above the game.
     static void show(const std::string& title, std::function<void(const std::string&)> callback);
@@ -34,7 +35,8 @@ private:
 // The seam's implementation that the game root installs.
 class GameTextInputDialog final : public backend::seams::ITextInputDialog {
 public:
-    void showInputTextDialog(const std::string& title, std::function<void(const std::string&)> callback) override {
+    void showInputTextDialog(const std::string& title,
+                             std::function<void(const std::string&)> callback) override {
         TextInputDialogPopup::show(title, std::move(callback));
     }
 };

@@ -13,8 +13,9 @@ constexpr double FIELD_HEIGHT = 34;
 constexpr double FIELD_GAP = 8;
 } // namespace
 
-TextInputDialogView::TextInputDialogView(ConstructionKey key, std::optional<std::string> title, std::string prompt,
-                                         std::string okayLabel, ClickFunction onButtonClickedCB)
+TextInputDialogView::TextInputDialogView(ConstructionKey key, std::optional<std::string> title,
+                                         std::string prompt, std::string okayLabel,
+                                         ClickFunction onButtonClickedCB)
     : AlertView(key, std::move(title), std::move(prompt), std::vector<std::string>{std::move(okayLabel)}, "",
                 std::move(onButtonClickedCB), true) {}
 

@@ -159,8 +159,9 @@ TEST_F(Notifications, ARequestCancelsItsCodeFirstAndAnUnknownKeyTouchesNothing) 
     const std::int64_t noon = now() + DAY;
     manager.scheduleLocalNotification("energy_full", "energy_full", noon);
     manager.scheduleLocalNotification("energy_full", "energy_full", noon + 60);
-    EXPECT_EQ(device->lines, (Lines{"cancel energy_full", "schedule energy_full " + std::to_string(noon),
-                                    "cancel energy_full", "schedule energy_full " + std::to_string(noon + 60)}));
+    EXPECT_EQ(device->lines,
+              (Lines{"cancel energy_full", "schedule energy_full " + std::to_string(noon),
+                     "cancel energy_full", "schedule energy_full " + std::to_string(noon + 60)}));
     ASSERT_EQ(device->scheduled.count("energy_full"), 1U);
     EXPECT_EQ(device->scheduled["energy_full"].body, "Energy is full");
     EXPECT_TRUE(device->scheduled["energy_full"].removeWhenSelected);
@@ -292,7 +293,8 @@ TEST_F(Push, TheTokenGoesToTheServerWithTheDevicesPlatformAndIsRecorded) {
     EXPECT_EQ(calls[0].command, "pushnotifications.registerToken");
     EXPECT_EQ(calls[0].args.at(0).asString(), "android");
     EXPECT_EQ(calls[0].args.at(1).asString(), "tok-123");
-    const auto so = r51core::utils::SharedObjectUtils::getSharedObject(GameNotificationManager::ENABLED_STORE);
+    const auto so =
+        r51core::utils::SharedObjectUtils::getSharedObject(GameNotificationManager::ENABLED_STORE);
     ASSERT_TRUE(so);
     EXPECT_EQ(so->get(GameNotificationManager::ENABLED_PROPERTY).asString(), "true")
         << "written without waiting for the reply";

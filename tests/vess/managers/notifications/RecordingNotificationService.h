@@ -29,9 +29,8 @@ public:
     }
 };
 
-inline std::shared_ptr<backend::VO::DeviceNotificationsVO> notificationRow(const std::string& key,
-                                                                           const std::string& blackout = "",
-                                                                           const std::string& text = "") {
+inline std::shared_ptr<backend::VO::DeviceNotificationsVO>
+notificationRow(const std::string& key, const std::string& blackout = "", const std::string& text = "") {
     auto row = std::make_shared<backend::VO::DeviceNotificationsVO>();
     row->key = key;
     row->notification_text = text.empty() ? key : text;

@@ -27,9 +27,9 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
-#include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
@@ -159,7 +159,8 @@ protected:
     std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
     std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
     std::shared_ptr<socialtest::SocialNetworksDouble> social;
-    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate = std::make_shared<vess::test::RecordingLeaveAppGate>();
+    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate =
+        std::make_shared<vess::test::RecordingLeaveAppGate>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();
 };

@@ -256,7 +256,8 @@ protected:
     }
 
     std::shared_ptr<backend::VO::T3SceneVO> row = std::make_shared<backend::VO::T3SceneVO>();
-    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate = std::make_shared<vess::test::RecordingLeaveAppGate>();
+    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate =
+        std::make_shared<vess::test::RecordingLeaveAppGate>();
     std::shared_ptr<socialtest::SocialNetworksDouble> networks;
     std::shared_ptr<Doubles> doubles = std::make_shared<Doubles>();
     std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
