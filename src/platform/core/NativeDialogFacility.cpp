@@ -17,7 +17,7 @@ std::shared_ptr<NativeDialogFacility>& slot() {
 }
 } // namespace
 
-NativeDialogFacility& NativeDialogFacility::instance() {
+NativeDialogFacility& NativeDialogFacility::installed() {
     auto& facility = slot();
     if (!facility) {
         facility = std::make_shared<ScriptedDialogFacility>(true);

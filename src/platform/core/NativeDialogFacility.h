@@ -43,7 +43,7 @@ public:
 
     // The installed facility; with none installed, a scripted one that presses each alert's first
     // button and closes lists and inputs unanswered.
-    [[nodiscard]] static NativeDialogFacility& instance();
+    [[nodiscard]] static NativeDialogFacility& installed();
     // Null goes back to the scripted default. The runtime keeps it for the process.
     static void install(std::shared_ptr<NativeDialogFacility> facility);
 };

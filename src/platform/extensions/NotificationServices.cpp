@@ -34,7 +34,7 @@ void LocalNotificationService::setMaker(Maker maker) {
     makerSlot() = std::move(maker);
 }
 
-PushNotificationService* PushNotificationService::instance() {
+PushNotificationService* PushNotificationService::installed() {
     return pushSlot().get();
 }
 

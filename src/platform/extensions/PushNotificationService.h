@@ -22,7 +22,7 @@ public:
     virtual void listen(TokenHandler onToken, FailureHandler onFailure) = 0;
 
     // The device's service; null where the device has none (the desktop).
-    [[nodiscard]] static PushNotificationService* instance();
+    [[nodiscard]] static PushNotificationService* installed();
     // The runtime's (and the tests'); null goes back to having none.
     static void install(std::shared_ptr<PushNotificationService> service);
 };

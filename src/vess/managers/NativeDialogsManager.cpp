@@ -42,7 +42,7 @@ void writeAnswer(const char* store, const char* property, int value) {
 }
 
 platform::NativeDialogFacility& facility() {
-    return platform::NativeDialogFacility::instance();
+    return platform::NativeDialogFacility::installed();
 }
 
 bool onDevice() {

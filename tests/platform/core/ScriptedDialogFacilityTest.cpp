@@ -62,7 +62,7 @@ TEST(NativeDialogFacility, WithNoneInstalledTheDefaultAnswersOnItsOwn) {
     testsupport::VirtualTime time;
     platform::NativeDialogFacility::install(nullptr);
     std::string answer;
-    platform::NativeDialogFacility::instance().showAlert(std::nullopt, std::string("m"), {"OK"}, false,
+    platform::NativeDialogFacility::installed().showAlert(std::nullopt, std::string("m"), {"OK"}, false,
                                                          [&](const std::string& i) { answer = i; });
     time.advance(1);
     EXPECT_EQ(answer, "0");

@@ -10,7 +10,7 @@ void AndroidPushNotificationProvider::initialize(TokenHandler onToken, FailureHa
     if (isInitDone_) {
         return;
     }
-    auto* service = platform::PushNotificationService::instance();
+    auto* service = platform::PushNotificationService::installed();
     if (!service) {
         platform::DebugOutput::write(platform::TraceLevel::Info,
                                      "Push Notifications are not supported on this platform");
@@ -42,7 +42,7 @@ void AndroidPushNotificationProvider::initialize(TokenHandler onToken, FailureHa
 }
 
 void AndroidPushNotificationProvider::subscribe() {
-    auto* service = platform::PushNotificationService::instance();
+    auto* service = platform::PushNotificationService::installed();
     if (!service) {
         return;
     }
@@ -70,7 +70,7 @@ void AndroidPushNotificationProvider::subscribe() {
 }
 
 void AndroidPushNotificationProvider::stopListening() {
-    if (auto* service = platform::PushNotificationService::instance()) {
+    if (auto* service = platform::PushNotificationService::installed()) {
         service->listen(nullptr, nullptr);
     }
 }
