@@ -21,6 +21,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
@@ -145,6 +146,7 @@
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/islands/VisitCommands.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -206,6 +208,7 @@
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
+#include "vess/ui/popups/TextInputDialogPopup.h"
 #include "vess/ui/popups/VovidavuPopup.h"
 #include "vess/ui/popups/VovidavuPopupController.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -698,6 +701,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  VideoInstance::factoryOn(std::move(player)));
          },
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
+        // The desktop has no system text input: the native dialogs fall back on the game's own.
+        {"ITextInputDialog: GameTextInputDialog",
+         [](VessSharedGame&) {
+             seams().set<backend::seams::ITextInputDialog>(
+                 std::make_shared<vess::ui::popups::GameTextInputDialog>());
+         },
+         [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);
@@ -1020,6 +1030,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"UserInventoryManager::reset",
          [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
         {"FrameManager::reset", [](VessSharedGame&) { rm::FrameManager::instance().reset(); }},
+        {"GameNotificationManager::reset",
+         [](VessSharedGame&) { vm::notifications::GameNotificationManager::instance().reset(); }},
         {"ItemTransactionManager::reset",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
@@ -1158,6 +1170,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"EffectsManager::init",
          [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
+        // Only with the player's consent: the device start's consents decide before this runs.
+        {"GameNotificationManager::initialize providers when enabled",
+         [](VessSharedGame&) {
+             auto& notifications = vm::notifications::GameNotificationManager::instance();
+             if (notifications.enabled()) {
+                 notifications.initializePushNotificationProvider();
+                 notifications.initializeLocalNotificationProvider();
+             }
+         }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},

@@ -627,6 +627,7 @@ void ContentGenerator::buildWorld() {
     addInviteTabsContent();
     addPickerContent();
     addMessageScreensContent();
+    addNotificationsContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

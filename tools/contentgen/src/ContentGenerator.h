@@ -123,6 +123,8 @@ private:
     // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
     void addPickerContent();
     void addMessageScreensContent();
+    // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
+    void addNotificationsContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

@@ -34,6 +34,7 @@
 #include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
+#include "PushCalls.h"
 #include "TheaterCalls.h"
 #include "ViralsReceiver.h"
 #include "WireJson.h"
@@ -188,6 +189,8 @@ struct GameServer::Impl {
     AppRequestBook requests;
     // What each player sent today, for the per-type limits and exclude ids (AppRequestSendCalls.cpp).
     SentRequestLog sentRequests;
+    // The push token each player's device registered last (PushCalls.cpp).
+    PushTokenLedger pushTokens;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // The days each player came back on in a row (DailyBonusCalls.cpp).
@@ -357,6 +360,8 @@ struct GameServer::Impl {
                 "recommended.";
             cfg["android_download_consent_yes"] = "OK";
             cfg["android_download_consent_no"] = "Leave App";
+            if (opt.googleProjectId)
+                cfg["google_project_id"] = *opt.googleProjectId;
             serveTracking(cfg);
         }
         res.set_content(cfg.dump(), "application/json");
@@ -2301,6 +2306,13 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd == "pushnotifications.registerToken") {
+            try {
+                pushTokens.registerToken(ctx.player.user_id, argString(a, 0, cmd), argString(a, 1, cmd));
+            } catch (const PushRefusal& r) {
+                throw CallError{ERR_BAD_ARGUMENTS, r.message};
+            }
+            payload = B(true);
         } else if (cmd == "user.redeemDailyBonus") {
             redeemDailyBonus(ctx, cmd, a);
         } else if (cmd.rfind("crafting.", 0) == 0) {
@@ -2812,6 +2824,13 @@ struct GameServer::Impl {
             std::ostringstream ss;
             ss << f.rdbuf();
             r.set_content(ss.str(), "image/png");
+        });
+        http.Get("/__control/push_tokens", [this](const httplib::Request&, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            nlohmann::json out = nlohmann::json::object();
+            for (const auto& [uid, reg] : pushTokens.all())
+                out[std::to_string(uid)] = {{"platform", reg.platform}, {"token", reg.token}};
+            r.set_content(out.dump(), "application/json");
         });
         http.Get("/__control/records", [this](const httplib::Request&, httplib::Response& r) {
             r.set_content(recordsJson().dump(), "application/json");
