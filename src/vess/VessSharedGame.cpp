@@ -161,6 +161,7 @@
 #include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
 #include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
@@ -388,6 +389,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  return std::static_pointer_cast<platform::DisplayObject>(
                      r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
              });
+             // The community tab's new play id comes from the native dialogs' text input.
+             friends::StrangerFriendsTabContent::setTextInputDialog(
+                 [](const std::string& title, std::function<void(const std::string&)> callback) {
+                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(title, std::move(callback));
+                 });
              friends::FriendPickerSubviews::registerInviteView([] {
                  return std::static_pointer_cast<platform::DisplayObject>(
                      r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
@@ -403,6 +409,7 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              }
              vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
              vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
+             vess::messagecenter::friends::StrangerFriendsTabContent::setTextInputDialog(nullptr);
          }},
         // The messages tab's content and its header with the count flag.
         {"MessageCenterTabView: MessagesTabContent, MessageTab",
