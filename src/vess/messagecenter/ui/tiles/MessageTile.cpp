@@ -14,6 +14,7 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/managers/util/PictureAddress.h"
 #include "vess/messagecenter/AppRequestTypeEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageEvent.h"
@@ -21,7 +22,6 @@
 #include "vess/messagecenter/requests/ProcessRequest.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
-#include "vess/ui/stage3Doverlays/worldobjects/OverlayPictures.h"
 
 namespace vess::messagecenter {
 
@@ -221,7 +221,7 @@ void MessageTile::addFriendImage() {
     std::string url = r51core::social::SocialInterfacesManager::instance().getSocialUserImageURL(
         request_->sender.get("snf_type").asString(), request_->sender.get("snf_id").asString());
     // Another player's picture: only over http(s) from the catalogue's hosts, or a catalogue path.
-    if (!url.empty() && !ui::stage3Doverlays::worldobjects::OverlayPictures::isAllowed(url)) {
+    if (!url.empty() && !managers::util::PictureAddress::isAllowed(url)) {
         log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "a sender's picture from elsewhere is not shown");
         url.clear();
     }

@@ -161,6 +161,10 @@ TEST_F(FriendPickersTest, TheAllowanceTrimsASendFromTheBackAndShowsTheLimit) {
         sends->log.clear();
         counted(c.counted, c.end);
         auto picker = invitePicker(FriendsBaseTabContent::TAB_COMMUNITY);
+        if (c.end == NOW) {
+            // The picker's art takes loop time to arrive: the window ends at the second of the send.
+            counted(c.counted, r51core::dataStore::ClientDataStorage::getSaveCurTime());
+        }
         const auto tiles = picker->createdTiles();
         ASSERT_GE(tiles.size(), c.chosen);
         std::string expected;
