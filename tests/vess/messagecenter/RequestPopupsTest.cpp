@@ -41,8 +41,9 @@ protected:
         serveArt();
         // The ask-friends popup's own art: the generic popup, the item panel and the picker's bar.
         using vess::datatypes::VessAssetDescriptorEnum;
-        for (const auto& ad : {VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::requestFromFriendView(),
-                               VessAssetDescriptorEnum::friendTileSimple()}) {
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::requestFromFriendView(),
+              VessAssetDescriptorEnum::friendTileSimple()}) {
             auto lib = generatedLibraryOf(ad);
             ASSERT_TRUE(lib) << ad->assetID();
             if (!lib->packaged) {
@@ -53,7 +54,8 @@ protected:
             auto path = dir.path() / "app" / lib->spec.file;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         startQueue();
         // An open popup the request popups must come on top of.

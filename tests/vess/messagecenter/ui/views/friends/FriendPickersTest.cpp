@@ -2,18 +2,21 @@
 // (fake people, the request's exclude list, people invited this run, by picker kind), selection and
 // select-all, the invitation allowance trimming a send, the gift picker's send and empty states, and
 // the ask-friends popup choosing its request by key.
-#include "vess/messagecenter/ui/views/friends/FriendsBaseTabContent.h"
-
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "PickerFixture.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/social/SocialEvent.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopup.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopupView.h"
 #include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
+#include "vess/messagecenter/ui/views/friends/FriendsBaseTabContent.h"
 #include "vess/messagecenter/ui/views/friends/SendGiftTabContent.h"
 #include "vess/ui/components/TabComponent.h"
 
@@ -31,7 +34,8 @@ using vess::messagecenter::popups::RequestFromFriendPopupView;
 // own send), with the selected people marked as invited when `dispose` is set.
 class InvitePicker final : public FriendsBaseTabContent {
 public:
-    InvitePicker(ConstructionKey key, int kind, bool dispose) : FriendsBaseTabContent(key), dispose_(dispose) {
+    InvitePicker(ConstructionKey key, int kind, bool dispose)
+        : FriendsBaseTabContent(key), dispose_(dispose) {
         _tabType = kind;
     }
 
@@ -147,24 +151,22 @@ TEST_F(FriendPickersTest, TheAllowanceTrimsASendFromTheBackAndShowsTheLimit) {
     struct Case {
         const char* name;
         std::int32_t counted;
-        double end; // 0: no window yet
+        double endFromNow; // seconds from the moment of the send; NaN: no window yet
         std::size_t chosen;
         std::size_t sent;
         bool limit;
+        std::int32_t stored;
     };
-    for (const Case& c : {Case{"45 of 50 counted, 10 chosen", 45, NOW + 3600 * 5 + 59, 10, 5, true},
-                          Case{"50 counted", 50, NOW + 600, 3, 0, true},
-                          Case{"a window ended", 50, NOW - 1, 10, 10, false},
-                          Case{"the very second of the end still counts", 48, NOW, 3, 2, true},
-                          Case{"a fresh window", 0, 0, 12, 12, false}}) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c :
+         {Case{"45 of 50 counted, 10 chosen", 45, 3600 * 5 + 59, 10, 5, true, 50},
+          Case{"50 counted", 50, 600, 3, 0, true, 50}, Case{"a window ended", 50, -1, 10, 10, false, 10},
+          Case{"the very second of the end still counts", 48, 0, 3, 2, true, 50},
+          Case{"a fresh window", 0, none, 12, 12, false, 12}}) {
         SCOPED_TRACE(c.name);
         sends->log.clear();
-        counted(c.counted, c.end);
+        counted(0, 0);
         auto picker = invitePicker(FriendsBaseTabContent::TAB_COMMUNITY);
-        if (c.end == NOW) {
-            // The picker's art takes loop time to arrive: the window ends at the second of the send.
-            counted(c.counted, r51core::dataStore::ClientDataStorage::getSaveCurTime());
-        }
         const auto tiles = picker->createdTiles();
         ASSERT_GE(tiles.size(), c.chosen);
         std::string expected;
@@ -174,9 +176,14 @@ TEST_F(FriendPickersTest, TheAllowanceTrimsASendFromTheBackAndShowsTheLimit) {
                 expected += (expected.empty() ? "" : ",") + tiles[i]->getFriend()->socialId;
             }
         }
+        // Counted by other pickers meanwhile; the send below runs in the same second.
+        const double now = r51core::dataStore::ClientDataStorage::getSaveCurTime();
+        counted(c.counted, std::isnan(c.endFromNow) ? 0 : now + c.endFromNow);
         tap(*picker->sendMessageBtn());
         EXPECT_EQ(sends->log, (std::vector<std::string>{"invite: " + expected}))
             << "the list goes out even when the allowance leaves nobody in it";
+        EXPECT_EQ(r51core::dataStore::ClientDataStorage::instance().getClientDataVO(0).currentCount,
+                  c.stored);
         ASSERT_TRUE(picker->limitsBodyTF());
         EXPECT_EQ(picker->limitsBodyTF()->visible(), c.limit);
         if (c.limit) {
@@ -222,11 +229,12 @@ TEST_F(FriendPickersTest, TheGiftPickerAnnouncesItsSendClearsTheChoiceAndOffersF
     auto gift = build(WaitingForAssetsSprite::create<SendGiftTabContent>());
     EXPECT_TRUE(gift->showsList());
     std::vector<std::string> heard;
-    auto listener = gift->addEventListener(SendGiftTabContent::Event_Send_Button_Clicked, [&](platform::Event&) {
-        for (const auto& f : gift->getSelectedFriends()) {
-            heard.push_back(f->socialId);
-        }
-    });
+    auto listener =
+        gift->addEventListener(SendGiftTabContent::Event_Send_Button_Clicked, [&](platform::Event&) {
+            for (const auto& f : gift->getSelectedFriends()) {
+                heard.push_back(f->socialId);
+            }
+        });
     tapTile(*gift, "22");
     tap(*gift->sendButton());
     EXPECT_EQ(heard, (std::vector<std::string>{"22"}));

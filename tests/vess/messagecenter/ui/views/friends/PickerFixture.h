@@ -90,18 +90,21 @@ protected:
         startQueue();
         serveArt();
         using vess::datatypes::VessAssetDescriptorEnum;
-        for (const auto& ad : {VessAssetDescriptorEnum::socialFriendsBottomBar(),
-                               VessAssetDescriptorEnum::friendTileSimple(), VessAssetDescriptorEnum::genericPopup1(),
-                               VessAssetDescriptorEnum::paperTab()}) {
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::socialFriendsBottomBar(), VessAssetDescriptorEnum::friendTileSimple(),
+              VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::paperTab()}) {
             serveAny(ad);
         }
-        previousTexts_ = backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
-            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
-        });
+        previousTexts_ =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+                return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+            });
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><SEND>Send</SEND><SELECT_ALL>Select all</SELECT_ALL><OKAY>Okay</OKAY></generic>"
-            "<social><invite>Invite</invite><invite_sent>Invited!</invite_sent><invite_fail>Not invited</invite_fail>"
-            "<MESSAGE_CENTER_INVITE_LIMIT>More in %hours% h %mins% min, not %hours%</MESSAGE_CENTER_INVITE_LIMIT>"
+            "<social><invite>Invite</invite><invite_sent>Invited!</invite_sent><invite_fail>Not "
+            "invited</invite_fail>"
+            "<MESSAGE_CENTER_INVITE_LIMIT>More in %hours% h %mins% min, not "
+            "%hours%</MESSAGE_CENTER_INVITE_LIMIT>"
             "<Gift_subtab_title1>Gift</Gift_subtab_title1><Gift_subtab_title2>Friends</Gift_subtab_title2>"
             "</social><material><amber_title>Amber</amber_title><silk_title>Silk</silk_title>"
             "<ink_social_title>Ink</ink_social_title><social_speedup_title>Clock</social_speedup_title>"
@@ -198,7 +201,8 @@ protected:
         return view;
     }
 
-    static std::vector<std::string> shownIds(const vess::messagecenter::friends::FriendsBaseTabContent& picker) {
+    static std::vector<std::string>
+    shownIds(const vess::messagecenter::friends::FriendsBaseTabContent& picker) {
         std::vector<std::string> ids;
         for (const auto& tile : picker.createdTiles()) {
             ids.push_back(tile->getFriend()->socialId);
@@ -208,7 +212,8 @@ protected:
     static void tap(platform::DisplayObject& target) {
         target.dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     }
-    static void tapTile(const vess::messagecenter::friends::FriendsBaseTabContent& picker, const std::string& id) {
+    static void tapTile(const vess::messagecenter::friends::FriendsBaseTabContent& picker,
+                        const std::string& id) {
         for (const auto& tile : picker.createdTiles()) {
             if (tile->getFriend()->socialId == id) {
                 tap(*tile);
