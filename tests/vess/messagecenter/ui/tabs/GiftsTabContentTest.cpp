@@ -2,8 +2,15 @@
 // and their headers, the gift chosen last being the one sent, and the tile of no material.
 #include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
 
+#include <filesystem>
+
 #include "../views/friends/PickerFixture.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+#include "support/GoldenPicture.h"
 #include "vess/messagecenter/ui/tabs/GiftTile.h"
 #include "vess/messagecenter/ui/views/friends/SendGiftTabContent.h"
 #include "vess/ui/components/TabComponent.h"
@@ -115,6 +122,33 @@ TEST_F(GiftsTabContentTest, ATileWithoutAMaterialStaysHidden) {
     auto tile = std::dynamic_pointer_cast<GiftTile>(sheet->renderedTiles()[0]);
     ASSERT_TRUE(tile && tile->uiCreated());
     EXPECT_FALSE(tile->visible());
+}
+
+// Drawn headless and compared with the stored pictures within a tolerance (VESS_UPDATE_GOLDEN=1 writes
+// them again after a deliberate change; look at them before committing them).
+TEST_F(GiftsTabContentTest, ScreenshotsOfBothSteps) {
+    auto t = tab();
+    auto shoot = [&] {
+        validate();
+        platform::render::RenderWindowOptions options;
+        options.width = 960;
+        options.height = 640;
+        options.headless = true;
+        options.resizable = false;
+        options.vsync = false;
+        platform::render::RenderWindow window(options);
+        platform::render::Renderer renderer(window);
+        platform::render::DisplayRenderer display(renderer);
+        display.renderStage(*stage);
+        return renderer.readFrame();
+    };
+    const auto dir =
+        std::filesystem::path(VESS_TESTS_DIR) / "vess" / "messagecenter" / "ui" / "tabs" / "golden";
+    EXPECT_TRUE(testsupport::matchesPicture(shoot(), dir / "gifts-grid.png", 8, 400));
+    tap(*giftTile(*t, "silk"));
+    tapTile(*t->picker(), "22");
+    pump(100);
+    EXPECT_TRUE(testsupport::matchesPicture(shoot(), dir / "gifts-picker.png", 8, 400));
 }
 
 } // namespace
