@@ -36,7 +36,7 @@ protected:
     }
     std::shared_ptr<GiftsTabContent> tab() {
         login();
-        return build(WaitingForAssetsSprite::create<GiftsTabContent>());
+        return build(WaitingForAssetsSprite::create<GiftsTabContent>(), 880, 500);
     }
     static std::shared_ptr<GiftTile> giftTile(const GiftsTabContent& t, const std::string& key) {
         for (const auto& tile : t.giftGrid()->renderedTiles()) {

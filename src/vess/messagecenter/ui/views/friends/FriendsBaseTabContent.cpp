@@ -206,6 +206,8 @@ void FriendsBaseTabContent::initTileSheet() {
 
 void FriendsBaseTabContent::createTileSheet() {
     _tileSheet = r51core::assets::WaitingForAssetsSprite::create<FriendTileSheet>();
+    // Swiped freely: the later pages are reached without snapping to a page.
+    _tileSheet->enableSwipeAction(false);
     _tileSheet->setExplicitWidth(viewBounds().width);
 }
 

@@ -1,5 +1,6 @@
 #include "vess/messagecenter/ui/views/friends/SendGiftTabContent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "korvex/KorvexHub.h"
@@ -169,6 +170,12 @@ void SendGiftTabContent::sendButtonClickedCallBack(platform::Event*) {
 void SendGiftTabContent::updateLayout() {
     FriendsBaseTabContent::updateLayout();
     const auto& cb = contentBounds();
+    if (_tileSheet) {
+        // From the top of the content down to the bottom bar: the sheet clips what it swipes.
+        const double bottom = _bottomBar ? _bottomBar->y() : cb.y + cb.height;
+        _tileSheet->setY(cb.y);
+        _tileSheet->setExplicitHeight(std::max(0.0, bottom - cb.y));
+    }
     if (onDisplay(_facebookLoginView)) {
         _facebookLoginView->setX(cb.x + (cb.width - _facebookLoginView->width()) / 2);
         _facebookLoginView->setY(cb.y);
