@@ -14,6 +14,22 @@ void MessageCenterBaseTabContent::setViewBounds(const platform::Rectangle& value
     invalidate();
 }
 
+bool MessageCenterBaseTabContent::showContent(platform::DisplayObjectContainer& holder,
+                                              std::shared_ptr<MessageCenterBaseTabContent>& shown,
+                                              const std::shared_ptr<MessageCenterBaseTabContent>& value) {
+    if (value == shown) {
+        return false;
+    }
+    if (shown && shown->parent() == &holder) {
+        holder.removeChild(shown);
+    }
+    shown = value;
+    if (shown) {
+        holder.addChild(shown);
+    }
+    return true;
+}
+
 void MessageCenterBaseTabContent::setSizeFrom(const platform::Rectangle& rect) {
     setViewBounds(rect);
     setExplicitWidth(rect.width);

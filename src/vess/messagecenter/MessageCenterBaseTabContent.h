@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/display/Rectangle.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
@@ -19,6 +21,13 @@ public:
     [[nodiscard]] const platform::Rectangle& contentBounds() const { return contentBounds_; }
     // Sets the view bounds from the rectangle, then sizes the box to it.
     void setSizeFrom(const platform::Rectangle& rect);
+
+    // The one content a holder (the page, a tab with sub-tabs) shows at a time: the old one leaves
+    // the holder, not disposed, so its tab can show it again; the new one joins it. False, changing
+    // nothing, when `value` is the one shown already.
+    static bool showContent(platform::DisplayObjectContainer& holder,
+                            std::shared_ptr<MessageCenterBaseTabContent>& shown,
+                            const std::shared_ptr<MessageCenterBaseTabContent>& value);
 
 protected:
     platform::Rectangle viewBounds_;

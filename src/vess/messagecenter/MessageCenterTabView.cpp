@@ -154,17 +154,9 @@ MessageCenterTabView::ContentPtr MessageCenterTabView::contentFor(const std::str
 }
 
 void MessageCenterTabView::setActiveContent(const ContentPtr& value) {
-    if (value == activeContent_) {
-        return;
+    if (MessageCenterBaseTabContent::showContent(*this, activeContent_, value)) {
+        invalidate();
     }
-    if (activeContent_ && activeContent_->parent() == this) {
-        removeChild(activeContent_);
-    }
-    activeContent_ = value;
-    if (activeContent_) {
-        addChild(activeContent_);
-    }
-    invalidate();
 }
 
 void MessageCenterTabView::updateLayout() {

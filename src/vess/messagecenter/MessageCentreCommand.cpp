@@ -12,7 +12,7 @@ namespace vess::messagecenter {
 
 std::string MessageCentreCommand::report() {
     const auto& manager = MessageCenterManager::instance();
-    const auto allowance = ui::views::friends::FriendInviteAllowance::checkSendAmounts();
+    const auto allowance = friends::FriendInviteAllowance::checkSendAmounts();
     // Within a running window the invitations counted are what the limit no longer leaves.
     const auto invites = allowance.friendInvLimit - allowance.invitesLeft;
     return "message centre: accepted " + std::to_string(manager.acceptedCount()) + ", gifts " +

@@ -42,7 +42,7 @@ TEST_F(MessageCentreCommandTest, TheLineCountsTheRunsAcceptsGiftsAndTheWindowsIn
     auto& manager = messagecenter::MessageCenterManager::instance();
     manager.reportAccepted(3);
     manager.reportGiftsSent(1);
-    static_cast<void>(messagecenter::ui::views::friends::FriendInviteAllowance::count(2));
+    static_cast<void>(messagecenter::friends::FriendInviteAllowance::count(2));
     EXPECT_EQ(MessageCentreCommand::report(), "message centre: accepted 3, gifts 1, invites 2, left 48");
 }
 

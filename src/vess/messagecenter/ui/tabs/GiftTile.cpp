@@ -1,17 +1,14 @@
 #include "vess/messagecenter/ui/tabs/GiftTile.h"
 
-#include <cmath>
 #include <utility>
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/managers/util/LoadImageUtil.h"
+#include "vess/messagecenter/ui/tiles/PortraitLoader.h"
 #include "vess/ui/base/text/GameText.h"
-#include "vess/ui/utils/DisplayUtils.h"
 
 namespace vess::messagecenter::tabs {
 
@@ -65,23 +62,7 @@ void GiftTile::createUI() {
         title_->setText(material_->text_title());
         vess::ui::GameText::shrinkTextSizeToWidth(*title_, title_->width());
     }
-    if (thumbHolder_) {
-        std::weak_ptr<platform::Sprite> holder = thumbHolder_;
-        const double boxW = std::floor(thumbHolder_->width() - 2 * THUMB_PADDING);
-        const double boxH = std::floor(thumbHolder_->height() - 2 * THUMB_PADDING);
-        managers::util::LoadImageUtil::loadImageFromURL(
-            std::make_shared<platform::Bitmap>(), material_->imagePath(), nullptr,
-            managers::util::LoadImageUtil::NO_FIT_LIMIT, managers::util::LoadImageUtil::NO_FIT_LIMIT, 0, 0,
-            [holder, boxW, boxH](const std::shared_ptr<platform::Bitmap>& loaded) {
-                auto h = holder.lock();
-                if (!h || !loaded) {
-                    return;
-                }
-                vess::ui::DisplayUtils::scaleImage(*loaded, static_cast<std::int32_t>(boxW),
-                                                   static_cast<std::int32_t>(boxH));
-                (void)vess::ui::DisplayUtils::centerImage(*h, loaded, 0, 0, 0, false);
-            });
-    }
+    (void)PortraitLoader::centreIn(material_->imagePath(), thumbHolder_, THUMB_PADDING);
     UITile::createUI();
 }
 

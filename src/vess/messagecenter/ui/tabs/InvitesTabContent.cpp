@@ -136,17 +136,9 @@ void InvitesTabContent::onTabChanged(platform::Event&) {
 }
 
 void InvitesTabContent::setActiveContent(const PickerPtr& value) {
-    if (value == activeContent_) {
-        return;
+    if (showContent(*this, activeContent_, value)) {
+        invalidate();
     }
-    if (activeContent_ && activeContent_->parent() == this) {
-        removeChild(activeContent_);
-    }
-    activeContent_ = value;
-    if (activeContent_) {
-        addChild(activeContent_);
-    }
-    invalidate();
 }
 
 void InvitesTabContent::updateLayout() {

@@ -13,13 +13,12 @@
 #include "r51core/social/SocialInterfacesManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/managers/util/LoadImageUtil.h"
-#include "vess/managers/util/PictureAddress.h"
 #include "vess/messagecenter/AppRequestTypeEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageEvent.h"
 #include "vess/messagecenter/requests/MessageTileContent.h"
 #include "vess/messagecenter/requests/ProcessRequest.h"
+#include "vess/messagecenter/ui/tiles/PortraitLoader.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 
@@ -38,10 +37,6 @@ void log(int level, const std::string& line) {
 
 std::string social(const std::string& key, const platform::amf::Value& variables = {}) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "social", variables);
-}
-
-double unscaled(double size, double scale) {
-    return size / std::max(std::abs(scale), 1e-9);
 }
 
 } // namespace
@@ -188,16 +183,7 @@ std::string MessageTile::getButtonText() const {
 std::shared_ptr<platform::Bitmap>
 MessageTile::loadInto(const std::string& url,
                       const std::shared_ptr<platform::DisplayObjectContainer>& holder) {
-    if (!holder || url.empty()) {
-        return nullptr;
-    }
-    const double inset = IMAGE_INSET * scaleFactor;
-    const double w = unscaled(holder->width(), holder->scaleX()) - 2 * inset;
-    const double h = unscaled(holder->height(), holder->scaleY()) - 2 * inset;
-    auto bitmap = std::make_shared<platform::Bitmap>();
-    managers::util::LoadImageUtil::loadImageFromURL(bitmap, url, holder, std::max(w, 1.0), std::max(h, 1.0),
-                                                    inset, inset);
-    return bitmap;
+    return PortraitLoader::fitInto(url, holder, IMAGE_INSET * scaleFactor);
 }
 
 void MessageTile::addIconImage() {
@@ -218,14 +204,9 @@ void MessageTile::addFriendImage() {
     if (!request_->sender.isObject()) {
         return;
     }
-    std::string url = r51core::social::SocialInterfacesManager::instance().getSocialUserImageURL(
+    const std::string url = r51core::social::SocialInterfacesManager::instance().getSocialUserImageURL(
         request_->sender.get("snf_type").asString(), request_->sender.get("snf_id").asString());
-    // Another player's picture: only over http(s) from the catalogue's hosts, or a catalogue path.
-    if (!url.empty() && !managers::util::PictureAddress::isAllowed(url)) {
-        log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "a sender's picture from elsewhere is not shown");
-        url.clear();
-    }
-    portraitUrl_ = url.empty() ? std::string(DEFAULT_FRIEND_IMAGE) : url;
+    portraitUrl_ = PortraitLoader::addressOf(url, DEFAULT_FRIEND_IMAGE, LOG_TAG);
     portrait_ = loadInto(portraitUrl_, portraitPart("imageHolder_mc"));
 }
 

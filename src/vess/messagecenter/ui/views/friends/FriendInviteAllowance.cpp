@@ -8,7 +8,7 @@
 #include "r51core/dataStore/ClientDataStorage.h"
 #include "vess/managers/RuleManager.h"
 
-namespace vess::messagecenter::ui::views::friends {
+namespace vess::messagecenter::friends {
 
 namespace {
 using r51core::dataStore::ClientDataStorage;

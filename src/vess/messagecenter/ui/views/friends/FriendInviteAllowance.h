@@ -5,7 +5,7 @@
 
 #include "r51core/dataStore/VO/FriendInvitesObject.h"
 
-namespace vess::messagecenter::ui::views::friends {
+namespace vess::messagecenter::friends {
 
 // The rolling friend-invite allowance every friend picker shares, kept in the device's counter
 // store (slot 0): a window opens with the first invitation counted after the last one ended and

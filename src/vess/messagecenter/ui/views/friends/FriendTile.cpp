@@ -3,17 +3,14 @@
 #include <utility>
 
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/FriendsData.h"
 #include "vess/managers/UserSocialNetworksManager.h"
-#include "vess/managers/util/LoadImageUtil.h"
-#include "vess/managers/util/PictureAddress.h"
+#include "vess/messagecenter/ui/tiles/PortraitLoader.h"
 #include "vess/ui/base/text/GameText.h"
-#include "vess/ui/utils/DisplayUtils.h"
 
 namespace vess::messagecenter::friends {
 
@@ -93,19 +90,8 @@ void FriendTile::createUI() {
     }
     // Another player's picture is shown only from the catalogue's hosts or paths.
     const std::string own = friend_ ? friend_->picture : std::string();
-    pictureUrl_ = !own.empty() && managers::util::PictureAddress::isAllowed(own) ? own : DEFAULT_FRIEND_IMAGE;
-    if (imageHolder_) {
-        std::weak_ptr<platform::Sprite> holder = imageHolder_;
-        auto bitmap = std::make_shared<platform::Bitmap>();
-        managers::util::LoadImageUtil::loadImageFromURL(
-            bitmap, pictureUrl_, nullptr, managers::util::LoadImageUtil::NO_FIT_LIMIT,
-            managers::util::LoadImageUtil::NO_FIT_LIMIT, 0, 0,
-            [holder](const std::shared_ptr<platform::Bitmap>& loaded) {
-                if (auto h = holder.lock(); h && loaded) {
-                    (void)vess::ui::DisplayUtils::centerImage(*h, loaded);
-                }
-            });
-    }
+    pictureUrl_ = PortraitLoader::addressOf(own, DEFAULT_FRIEND_IMAGE, "FriendTile");
+    (void)PortraitLoader::centreIn(pictureUrl_, imageHolder_, IMAGE_PADDING);
     UITile::createUI();
 }
 

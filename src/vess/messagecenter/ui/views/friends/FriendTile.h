@@ -32,6 +32,7 @@ struct FriendTileData {
 class FriendTile : public vess::ui::UITile {
 public:
     static constexpr const char* DEFAULT_FRIEND_IMAGE = "$CATALOG$/img/default_friend/$UISCALE$/friend.jpg";
+    static constexpr double IMAGE_PADDING = 4;
     using ClickCallback = std::function<void(const std::shared_ptr<FriendTile>&)>;
 
     explicit FriendTile(ConstructionKey key);

@@ -36,7 +36,6 @@ namespace {
 
 using r51core::social::SocialUserVOPtr;
 using vess::datatypes::VessAssetDescriptorEnum;
-using vess::messagecenter::ui::views::friends::FriendInviteAllowance;
 
 constexpr const char* LOG_TAG = "FriendsBaseTabContent";
 

@@ -16,7 +16,7 @@
 namespace vess::testing {
 namespace {
 
-using messagecenter::ui::views::friends::FriendInviteAllowance;
+using messagecenter::friends::FriendInviteAllowance;
 using r51core::dataStore::ClientDataStorage;
 
 // 2024-01-01 00:00:00 UTC: store second 704,067,200.
