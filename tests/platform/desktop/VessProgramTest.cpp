@@ -1271,3 +1271,28 @@ TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
                                                 image.width * image.height / 100));
     }
 }
+
+// tests/social/message-centre.script: the message centre played by taps on a new device: the
+// messages accepted all, a gift from the gifts tab's grid and picker, and two strangers of the
+// community tab invited, counted in the device's invitation window.
+TEST_F(ScriptOnServer, TheMessageCentreScriptAcceptsSendsAGiftAndInvitesTwoStrangers) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "message-centre.script"), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "message centre: accepted 3, gifts 1, invites 2, left 48") << out;
+    EXPECT_EQ(tallyBatches().refused("appRequest.processRequest"), 0) << out;
+    // The gift's and the invitation's sends are the run's last two batches with a send, each taken
+    // by the server (the accept-all's gifts in return go out before them).
+    std::vector<nlohmann::json> sends;
+    for (const auto& r : server->records()) {
+        const auto commands = r.value("commands", nlohmann::json::array());
+        if (r.value("kind", "") == "batch" &&
+            std::find(commands.begin(), commands.end(), "appRequest.sendRequest") != commands.end()) {
+            sends.push_back(r);
+        }
+    }
+    ASSERT_GE(sends.size(), 2U) << out;
+    for (auto it = sends.end() - 2; it != sends.end(); ++it) {
+        EXPECT_EQ(it->value("commands", nlohmann::json::array()).size(), 1U) << it->dump();
+        EXPECT_FALSE(it->contains("errors")) << it->dump();
+    }
+}
