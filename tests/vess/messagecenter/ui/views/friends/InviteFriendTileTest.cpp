@@ -12,7 +12,6 @@
 #include "PngWriter.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 
@@ -61,6 +60,16 @@ protected:
         return tile;
     }
 
+    static std::shared_ptr<platform::Bitmap> pictureIn(const InviteFriendTile& tile) {
+        const auto& holder = tile.thumbHolder();
+        for (int i = 0; holder && i < holder->numChildren(); ++i) {
+            if (auto bitmap = std::dynamic_pointer_cast<platform::Bitmap>(holder->getChildAt(i))) {
+                return bitmap;
+            }
+        }
+        return nullptr;
+    }
+
 private:
     std::vector<std::shared_ptr<InviteFriendTile>> tiles_;
 };
@@ -89,15 +98,8 @@ TEST_F(InviteFriendTileTest, APersonShowsTheNameAsTextAndTheMarkFlipsWithEveryTa
 TEST_F(InviteFriendTileTest, ThePictureIsFittedIntoTheFrameLessItsPaddingAndCentred) {
     const auto tile = made(InviteFriendTile::personRecord(person(PICTURE)));
     EXPECT_EQ(tile->pictureUrl(), PICTURE);
-    ASSERT_TRUE(pumpUntil([&] { return tile->thumbHolder()->numChildren() > 0; }));
-    const auto holder = tile->thumbHolder();
-    std::shared_ptr<platform::Bitmap> picture;
-    for (std::size_t i = 0; i < holder->numChildren(); ++i) {
-        if (auto b = std::dynamic_pointer_cast<platform::Bitmap>(holder->getChildAt(i))) {
-            picture = b;
-        }
-    }
-    ASSERT_TRUE(picture);
+    ASSERT_TRUE(pumpUntil([&] { return pictureIn(*tile) != nullptr; })) << "the picture never arrived";
+    const auto picture = pictureIn(*tile);
     // The frame is 100 x 100: a 200 x 100 picture fits 92 wide, half as high, centred.
     EXPECT_NEAR(picture->width(), 92, 0.5);
     EXPECT_NEAR(picture->height(), 46, 0.5);
@@ -112,7 +114,7 @@ TEST_F(InviteFriendTileTest, APictureFromOutsideTheCatalogueIsNotAskedFor) {
         const auto tile = made(InviteFriendTile::personRecord(person(address)));
         EXPECT_TRUE(tile->pictureUrl().empty());
         pump(500);
-        EXPECT_EQ(tile->thumbHolder()->numChildren(), 0U);
+        EXPECT_FALSE(pictureIn(*tile));
     }
 }
 
