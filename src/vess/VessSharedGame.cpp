@@ -12,6 +12,7 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IKingdomArcs.h"
@@ -23,16 +24,16 @@
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IAchievementReport.h"
-#include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
 #include "platform/core/IntConversion.h"
@@ -71,6 +72,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "r51core/utils/MiscUtils.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -79,10 +81,10 @@
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSeams.h"
-#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -114,15 +116,15 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperCommand.h"
-#include "vess/managers/VxkCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
-#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/SocialFriendProfiles.h"
+#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
@@ -138,6 +140,7 @@
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/VxkCommand.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -151,24 +154,23 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
-#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/SocialTabContainer.h"
 #include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
 #include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
 #include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
-#include "vess/managers/NativeDialogsManager.h"
 #include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
-#include "vess/messagecenter/MessageCenterBaseTabContent.h"
-#include "vess/messagecenter/SocialTabContainer.h"
-#include "vess/messagecenter/ui/tabs/MessageTab.h"
-#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -182,17 +184,20 @@
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/syncedgame/AccountPopups.h"
+#include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
-#include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/tradingPost/TradeCommand.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
+#include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -201,6 +206,7 @@
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
@@ -228,9 +234,6 @@
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/vaz/VazPostManager.h"
-#include "vess/viz/VIZManager.h"
-
-#include "platform/core/DebugOutput.h"
 #include "vess/viz/VIZManager.h"
 #include "vxk/BaseController.h"
 #include "vxk/VXKManager.h"
@@ -460,7 +463,9 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(
                  &vess::crafts::inventory::ui::ItemLimitPopup::show);
          },
-         [](VessSharedGame&) { vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr); }},
+         [](VessSharedGame&) {
+             vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr);
+         }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
@@ -673,6 +678,44 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<ITutorialProbe>(nullptr);
              vess::tutorial::TutorialManager::instance().setHubSteps({});
          }},
+        // The first-start intro's video, welcome, loading screen and HUD sit above the tutorial.
+        {"the first-start intro's parts handed to TutorialManager",
+         [](VessSharedGame&) {
+             using Parts = vess::tutorial::TutorialManager::IntroParts;
+             Parts parts;
+             parts.playIntroVideo = [](Parts::Callback onStarted,
+                                       Parts::Callback onComplete) -> Parts::Callback {
+                 std::weak_ptr<HOG::ui::VideoUI> player =
+                     HOG::ui::VideoUI::playIntroVideo(std::move(onStarted), std::move(onComplete));
+                 // Asked for from within the player's own end: it goes on the loop's next turn.
+                 return [player] {
+                     platform::MainLoop::instance().post([player] {
+                         if (auto p = player.lock(); p && !p->disposed()) {
+                             p->dispose();
+                         }
+                     });
+                 };
+             };
+             parts.showWelcomePopup = [](Parts::Callback startGame) {
+                 (void)vess::syncedgame::MobileWelcomePopup::show(std::move(startGame));
+             };
+             parts.showLoadingScreen = [](const std::vector<std::string>& downloads) {
+                 vess::ui::overlays::WorldLoadingScreen::instance().attachToStage();
+                 vess::ui::overlays::KingdomLoadingProgressBar::instance().attachProgressBarToStage(
+                     downloads);
+             };
+             parts.removeLoadingScreen = [] {
+                 vess::ui::overlays::WorldLoadingScreen::instance().removeFromStage();
+             };
+             parts.hideWorldHud = [] {
+                 using vess::ui::huds::WorldHUD;
+                 if (WorldHUD::isInstantiated() && WorldHUD::instance()->worldHudSprite()) {
+                     WorldHUD::instance()->worldHudSprite()->hide();
+                 }
+             };
+             vess::tutorial::TutorialManager::instance().setIntroParts(std::move(parts));
+         },
+         [](VessSharedGame&) { vess::tutorial::TutorialManager::instance().setIntroParts({}); }},
         // The highlight steps sit above the maps and the HUD they point at; their overlays switch
         // the GPU stage the root makes.
         {"the highlight steps in TutorialManager's step table, the GPU stage to the tutorial's input switch",
@@ -685,6 +728,23 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::uninstallStepRows(
                  vess::tutorial::TutorialManager::instance().stepTable());
              vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource(nullptr);
+         }},
+        // The game-control and animation steps sit above the maps, the HUD and the scene they switch;
+        // their input switch reaches the GPU stage the root makes.
+        {"the game-control and animation steps in TutorialManager's step table, the GPU stage to MiscUtils",
+         [](VessSharedGame& g) {
+             r51core::utils::MiscUtils::setGpuStageSource([&g] { return g.gpuStage().get(); });
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::installStepRows(
+                 table);
+             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::installStepRows(table);
+         },
+         [](VessSharedGame&) {
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::uninstallStepRows(table);
+             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::uninstallStepRows(
+                 table);
+             r51core::utils::MiscUtils::setGpuStageSource(nullptr);
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
@@ -1475,9 +1535,6 @@ void VessSharedGame::createLoadingOverlay() {
     }
     auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
     splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
-    splashOverlay_->setIntroVideo([](std::function<void()> onStarted) {
-        (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
-    });
     ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
 }
 
