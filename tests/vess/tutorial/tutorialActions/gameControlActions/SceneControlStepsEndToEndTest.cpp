@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/codec/Xml.h"
+#include "platform/display/Capabilities.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
+#include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
@@ -26,6 +28,11 @@ using vess::tutorial::TutorialManager;
 
 class SceneControlStepsEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
+    void TearDown() override {
+        platform::Capabilities::setScreenResolution(screenW_, screenH_);
+        platform::Capabilities::setScreenDPI(dpi_);
+        GameOnLocalServer::TearDown();
+    }
     static vess::HOG::managers::HogScenePlay& play() { return HogManager::instance().scenePlay(); }
     // Starts the scene and waits until it plays under its ready HUD.
     bool sceneRuns() {
@@ -39,6 +46,10 @@ protected:
                    viewIs(HogManager::HOG_VIEW);
         });
     }
+    const double screenW_ = platform::Capabilities::screenResolutionX();
+    const double screenH_ = platform::Capabilities::screenResolutionY();
+    const double dpi_ = platform::Capabilities::screenDPI();
+
     static void launch(const std::string& steps) {
         auto& tutorial = TutorialManager::instance();
         tutorial.stepTable().add("scene_check_wait",
@@ -82,6 +93,41 @@ TEST_F(SceneControlStepsEndToEnd, TheSceneStepsSwitchTheRunningSceneAndThePauseE
     EXPECT_FALSE(input->pinchZoomHelper().disableZoomOutMode) << "a toggle without digits is not 1";
     EXPECT_TRUE(hud->objListLayOut()->visible());
     tutorial.endTutorial();
+}
+
+// The camera reset by the screen's height: under 5 inches the phone camera zooms out to the whole
+// scene, from 5 inches on the scene is placed as at its start.
+TEST_F(SceneControlStepsEndToEnd, OnA49InchScreenTheResetZoomsThePhoneCameraOut) {
+    platform::Capabilities::setScreenResolution(800, 490);
+    platform::Capabilities::setScreenDPI(100);
+    ASSERT_TRUE(sceneRuns());
+    auto* input = play().inputHandler();
+    ASSERT_TRUE(input->isPhoneCamera());
+    input->pinchZoomHelper().zoomedIn = true;
+    launch("<s><type>reset_scene_to_original</type></s>");
+    EXPECT_EQ(TutorialManager::instance().numberOfStepsCompleted(), 1)
+        << "the zoom animates on after the step";
+    EXPECT_FALSE(input->pinchZoomHelper().zoomedIn);
+    TutorialManager::instance().endTutorial();
+}
+
+TEST_F(SceneControlStepsEndToEnd, OnA5InchScreenTheResetPlacesTheSceneAsAtItsStart) {
+    platform::Capabilities::setScreenResolution(800, 500);
+    platform::Capabilities::setScreenDPI(100);
+    ASSERT_TRUE(sceneRuns());
+    auto* input = play().inputHandler();
+    ASSERT_FALSE(input->isPhoneCamera());
+    const auto scene = HogManager::instance().currScene();
+    ASSERT_TRUE(scene);
+    const double x = scene->x();
+    const double y = scene->y();
+    scene->setX(x + 40);
+    scene->setY(y + 30);
+    launch("<s><type>reset_scene_to_original</type></s>");
+    EXPECT_EQ(TutorialManager::instance().numberOfStepsCompleted(), 1);
+    EXPECT_DOUBLE_EQ(scene->x(), x);
+    EXPECT_DOUBLE_EQ(scene->y(), y);
+    TutorialManager::instance().endTutorial();
 }
 
 } // namespace
