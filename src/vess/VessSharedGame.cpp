@@ -71,6 +71,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "r51core/utils/MiscUtils.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -182,6 +183,7 @@
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/syncedgame/AccountPopups.h"
+#include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/tradingPost/TradeCommand.h"
@@ -189,6 +191,8 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
+#include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
@@ -204,6 +208,7 @@
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/GamePausedAlert.h"
@@ -673,6 +678,44 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<ITutorialProbe>(nullptr);
              vess::tutorial::TutorialManager::instance().setHubSteps({});
          }},
+        // The first-start intro's video, welcome, loading screen and HUD sit above the tutorial.
+        {"the first-start intro's parts handed to TutorialManager",
+         [](VessSharedGame&) {
+             using Parts = vess::tutorial::TutorialManager::IntroParts;
+             Parts parts;
+             parts.playIntroVideo = [](Parts::Callback onStarted,
+                                       Parts::Callback onComplete) -> Parts::Callback {
+                 std::weak_ptr<HOG::ui::VideoUI> player =
+                     HOG::ui::VideoUI::playIntroVideo(std::move(onStarted), std::move(onComplete));
+                 // Asked for from within the player's own end: it goes on the loop's next turn.
+                 return [player] {
+                     platform::MainLoop::instance().post([player] {
+                         if (auto p = player.lock(); p && !p->disposed()) {
+                             p->dispose();
+                         }
+                     });
+                 };
+             };
+             parts.showWelcomePopup = [](Parts::Callback startGame) {
+                 (void)vess::syncedgame::MobileWelcomePopup::show(std::move(startGame));
+             };
+             parts.showLoadingScreen = [](const std::vector<std::string>& downloads) {
+                 vess::ui::overlays::WorldLoadingScreen::instance().attachToStage();
+                 vess::ui::overlays::KingdomLoadingProgressBar::instance().attachProgressBarToStage(
+                     downloads);
+             };
+             parts.removeLoadingScreen = [] {
+                 vess::ui::overlays::WorldLoadingScreen::instance().removeFromStage();
+             };
+             parts.hideWorldHud = [] {
+                 using vess::ui::huds::WorldHUD;
+                 if (WorldHUD::isInstantiated() && WorldHUD::instance()->worldHudSprite()) {
+                     WorldHUD::instance()->worldHudSprite()->hide();
+                 }
+             };
+             vess::tutorial::TutorialManager::instance().setIntroParts(std::move(parts));
+         },
+         [](VessSharedGame&) { vess::tutorial::TutorialManager::instance().setIntroParts({}); }},
         // The highlight steps sit above the maps and the HUD they point at; their overlays switch
         // the GPU stage the root makes.
         {"the highlight steps in TutorialManager's step table, the GPU stage to the tutorial's input switch",
@@ -685,6 +728,23 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::uninstallStepRows(
                  vess::tutorial::TutorialManager::instance().stepTable());
              vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource(nullptr);
+         }},
+        // The game-control and animation steps sit above the maps, the HUD and the scene they switch;
+        // their input switch reaches the GPU stage the root makes.
+        {"the game-control and animation steps in TutorialManager's step table, the GPU stage to MiscUtils",
+         [](VessSharedGame& g) {
+             r51core::utils::MiscUtils::setGpuStageSource([&g] { return g.gpuStage().get(); });
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::installStepRows(
+                 table);
+             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::installStepRows(table);
+         },
+         [](VessSharedGame&) {
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::uninstallStepRows(table);
+             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::uninstallStepRows(
+                 table);
+             r51core::utils::MiscUtils::setGpuStageSource(nullptr);
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
@@ -1475,9 +1535,6 @@ void VessSharedGame::createLoadingOverlay() {
     }
     auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
     splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
-    splashOverlay_->setIntroVideo([](std::function<void()> onStarted) {
-        (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
-    });
     ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
 }
 

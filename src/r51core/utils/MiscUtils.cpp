@@ -2,12 +2,69 @@
 
 #include <cmath>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/gpu/GpuHelpers.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/Stage.h"
+#include "r51core/device/StageReference.h"
 
 namespace r51core::utils {
+
+namespace {
+
+struct StageSwitch {
+    std::function<platform::gpu::Stage*()> gpuStage;
+    bool disabled = false;
+};
+
+void applyStageSwitch(bool disabled);
+
+StageSwitch& stageSwitch() {
+    static StageSwitch s;
+    // A soft restart while input is off would leave the next start without it.
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::utils::MiscUtils", [] {
+            if (stageSwitch().disabled) {
+                applyStageSwitch(false);
+            }
+        });
+    return s;
+}
+
+void applyStageSwitch(bool disabled) {
+    auto& s = stageSwitch();
+    s.disabled = disabled;
+    if (s.gpuStage) {
+        if (auto* gpu = s.gpuStage()) {
+            platform::gpu::GpuHelpers::disableStage(*gpu, disabled);
+        }
+    }
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        stage->setMouseChildren(!disabled);
+    }
+}
+
+} // namespace
+
+void MiscUtils::disableStage() {
+    applyStageSwitch(true);
+}
+
+void MiscUtils::enableStage() {
+    applyStageSwitch(false);
+}
+
+bool MiscUtils::isStageDisabled() {
+    return stageSwitch().disabled;
+}
+
+void MiscUtils::setGpuStageSource(std::function<platform::gpu::Stage*()> source) {
+    stageSwitch().gpuStage = std::move(source);
+}
 
 std::int32_t MiscUtils::ceil(double n) {
     if (!std::isfinite(n)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -8,6 +9,7 @@ class DisplayObject;
 }
 namespace platform::gpu {
 class DisplayObjectContainer;
+class Stage;
 class Texture;
 } // namespace platform::gpu
 
@@ -35,6 +37,17 @@ public:
     // sits above this library, so the walk speaks the GPU tree's own types).
     [[nodiscard]] static std::shared_ptr<platform::gpu::Texture>
     getTextureFromAssetObject(const platform::gpu::DisplayObjectContainer& assetObject);
+
+    // All input off: the GPU layer's stage stops taking touches and the display list's stage stops
+    // passing pointer input to its children. Not counted: one `enableStage` undoes any number of
+    // disables, whoever made them.
+    static void disableStage();
+    static void enableStage();
+    // Whether `disableStage` holds input off now.
+    [[nodiscard]] static bool isStageDisabled();
+    // Where the GPU switch applies: the game root hands in how to reach its stage, which it makes
+    // after wiring this, and takes it back before it goes (none: the display list's stage only).
+    static void setGpuStageSource(std::function<platform::gpu::Stage*()> source);
 };
 
 } // namespace r51core::utils

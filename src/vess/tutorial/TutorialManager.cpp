@@ -11,13 +11,17 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/ui/managers/ViewManager.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/events/CraftButtonClickEvent.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/events/UserIslandsEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/util/AssetPreloader.h"
 #include "vess/quests/managers/QuestFlowUISequenceController.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/tutorial/SaveTutorialState.h"
@@ -42,6 +46,8 @@ const std::string& hintShownType() {
     return type;
 }
 const std::string SAVE_FAILED = "tutorial_save_failed";
+constexpr std::uint32_t FACEBOOK_BIT = 1;
+constexpr const char* HUB_ISLAND = "davave";
 constexpr const char* NUF_START_KEY = "nuf_part_1";
 // The new-user flow's two parts, as bit values of the new-user field.
 constexpr std::int32_t NUF_PART_1_DONE = TutorialEnum::NUF_PART_1_MASK;
@@ -82,6 +88,7 @@ void TutorialManager::forgetProcessState() {
     sender_ = nullptr;
     hintPopupMaker_ = nullptr;
     hubSteps_ = {};
+    introParts_ = {};
     _currtutorialVO.reset();
     stepTable_.clear();
     utils::installTutorialStepRows(stepTable_);
@@ -164,6 +171,11 @@ void TutorialManager::reset() {
     ++startUp_;
     pendingSaves_ = 0;
     switchedView_.reset();
+    // An intro cut short: its video and welcome answer nothing, and the soft restart takes their
+    // displays down with the rest.
+    ++intro_;
+    introIsland_.reset();
+    disposeIntroVideo_ = nullptr;
 }
 
 std::string TutorialManager::definitionsError() const {
@@ -246,8 +258,88 @@ void TutorialManager::launchNUF() {
 }
 
 void TutorialManager::playFirstIntroVideo(const std::function<void()>& removeSplashScreen) {
-    if (removeSplashScreen) {
-        removeSplashScreen();
+    const std::uint64_t intro = ++intro_;
+    auto removeSplash = [removeSplashScreen] {
+        if (removeSplashScreen) {
+            removeSplashScreen();
+        }
+    };
+    if ((_tutorialNewUser & NUF_PART_1_DONE) != 0) {
+        removeSplash();
+        introComplete(intro);
+        return;
+    }
+    managers::util::AssetPreloader::instance().preloadDavaveDialogueAssets();
+    if (managers::UserSocialNetworksManager::instance().isSocialNetworkDataSaved(FACEBOOK_BIT)) {
+        removeSplash();
+        introComplete(intro);
+        return;
+    }
+    trackStepWithPlatform("video_start", "0.5");
+    if (!introParts_.playIntroVideo) {
+        platform::trace("TutorialManager: no intro video player; the intro goes on without it");
+        removeSplash();
+        introComplete(intro);
+        return;
+    }
+    auto dispose = introParts_.playIntroVideo(removeSplash, [this, intro] { introComplete(intro); });
+    if (intro == intro_) {
+        disposeIntroVideo_ = std::move(dispose);
+    }
+}
+
+void TutorialManager::introComplete(std::uint64_t intro) {
+    if (intro != intro_) {
+        return;
+    }
+    if (managers::UserSocialNetworksManager::instance().isSocialNetworkDataSaved(FACEBOOK_BIT)) {
+        continueToGame(intro);
+        return;
+    }
+    disposeIntroVideo();
+    if ((_tutorialNewUser & NUF_PART_1_DONE) != 0 || !introParts_.showWelcomePopup) {
+        continueToGame(intro);
+        return;
+    }
+    introParts_.showWelcomePopup([this, intro] { continueToGame(intro); });
+}
+
+void TutorialManager::continueToGame(std::uint64_t intro) {
+    // The welcome's start may come twice (a double tap) or after a soft restart.
+    if (intro != intro_ || introIsland_.active()) {
+        return;
+    }
+    auto& preloader = managers::util::AssetPreloader::instance();
+    if (introParts_.showLoadingScreen) {
+        introParts_.showLoadingScreen(preloader.assetsToDownloadArray());
+    }
+    introIsland_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        events::UserIslandsEvent::ISLAND_LOADED, [this](platform::Event&) { onIntroIslandLoaded(); });
+    auto& islands = managers::islands::UserIslandManager::instance();
+    if (!islands.switchToIslandView(std::string(HUB_ISLAND)) && islands.getActiveIsland() == HUB_ISLAND &&
+        r51core::ui::ViewManager::instance().currentViewType() ==
+            managers::islands::UserIslandManager::GAME_ISLAND_VIEW) {
+        // Already on the hub: no "IslandLoaded" is coming, and the loading screen would stay up.
+        onIntroIslandLoaded();
+    }
+}
+
+void TutorialManager::onIntroIslandLoaded() {
+    // The order matters: the flow's first steps have started when the HUD goes.
+    introIsland_.reset();
+    launchNUF();
+    if (introParts_.hideWorldHud) {
+        introParts_.hideWorldHud();
+    }
+    if (introParts_.removeLoadingScreen) {
+        introParts_.removeLoadingScreen();
+    }
+    disposeIntroVideo();
+}
+
+void TutorialManager::disposeIntroVideo() {
+    if (auto dispose = std::exchange(disposeIntroVideo_, nullptr)) {
+        dispose();
     }
 }
 

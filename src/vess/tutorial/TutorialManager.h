@@ -90,6 +90,21 @@ public:
         std::function<void()> setQuestGlow;
         std::function<void(bool visible)> setHubOverlaysVisible;
     };
+    // What the first-start intro shows, all of it above the tutorial: the root hands it in. A part
+    // left out is passed over (no video: the splash goes at once; no welcome: the game goes on).
+    struct IntroParts {
+        using Callback = std::function<void()>;
+        // Plays the packaged intro video: `onStarted` once its playback has started (or at once when
+        // it cannot play), `onComplete` once at its end, skip or failure. Answers what disposes the
+        // player; the player does not dispose itself.
+        std::function<Callback(Callback onStarted, Callback onComplete)> playIntroVideo;
+        // The welcome popup, shown independently; `startGame` when the player chooses to play.
+        std::function<void(Callback startGame)> showWelcomePopup;
+        // The world loading screen and the kingdom progress bar over the downloads in progress.
+        std::function<void(const std::vector<std::string>& downloads)> showLoadingScreen;
+        Callback removeLoadingScreen;
+        Callback hideWorldHud;
+    };
 
     // --- life cycle and progress
     // The launch parameters `tutorialInteractive` and `tutorialNewUser`: absent or empty is 0; any
@@ -132,8 +147,14 @@ public:
     bool tryLaunchingTutorial(const std::string& key);
     // Starts the part of the new-user flow that is due, if any.
     void launchNUF();
-    // The first-start intro is not built yet: the splash goes at once.
+    // The first start's intro, called by the splash while the new-user flow is unfinished: the intro
+    // video (the splash goes when it starts), the welcome popup, then the hub island behind the
+    // loading screen and the new-user flow. A player whose first part is saved, or who has a saved
+    // Facebook account, sees neither video nor welcome.
     void playFirstIntroVideo(const std::function<void()>& removeSplashScreen);
+    void setIntroParts(IntroParts parts) { introParts_ = std::move(parts); }
+    // Between the intro's end and the hub island's arrival.
+    [[nodiscard]] bool isWaitingForIntroIsland() const { return introIsland_.active(); }
     // Ends the running tutorial now (after its last step, or the timed scene's found object).
     void endTutorial();
     // Moves the position to the first later step labelled so; throws "label not found" and changes
@@ -215,6 +236,10 @@ private:
     void onCraftButtonClick(platform::Event& event);
     void onHintShown(platform::Event& event);
     void onParsed();
+    void introComplete(std::uint64_t intro);
+    void continueToGame(std::uint64_t intro);
+    void onIntroIslandLoaded();
+    void disposeIntroVideo();
     // A save counts as pending from its first call to its last reply, within one start-up: the
     // calls of an earlier one were dropped with the data manager's reset and answer nothing.
     [[nodiscard]] std::uint64_t saveSent() {
@@ -258,6 +283,11 @@ private:
     Sender sender_;
     HintPopupMaker hintPopupMaker_;
     HubSteps hubSteps_;
+    IntroParts introParts_;
+    // Each intro has a number; a reset makes the callbacks of an earlier one answer nothing.
+    std::uint64_t intro_ = 0;
+    IntroParts::Callback disposeIntroVideo_;
+    platform::ScopedListener introIsland_;
     platform::EventDispatcher saveFailedHooks_;
     platform::ScopedListener switchedView_;
 };

@@ -118,20 +118,13 @@ std::shared_ptr<VideoUI> VideoUI::playIntroVideo(Callback onStarted, Callback on
             cb();
         }
     };
-    auto holder = std::make_shared<std::weak_ptr<VideoUI>>();
     Options options;
     options.onPlaybackStart = started;
-    options.onComplete = [started, onComplete = std::move(onComplete), holder] {
+    options.onComplete = [started, onComplete = std::move(onComplete)] {
         started();
         if (onComplete) {
             onComplete();
         }
-        // Nobody else disposes the intro's player, which does not dispose itself.
-        platform::MainLoop::instance().post([holder] {
-            if (auto ui = holder->lock()) {
-                ui->dispose();
-            }
-        });
     };
     options.autoDispose = false;
     options.cloudTransition = false;
@@ -143,7 +136,6 @@ std::shared_ptr<VideoUI> VideoUI::playIntroVideo(Callback onStarted, Callback on
     } else {
         ui = create(INTRO, {0, 0, 1280, 720}, std::move(options));
     }
-    *holder = ui;
     return ui;
 }
 

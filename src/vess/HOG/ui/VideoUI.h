@@ -75,7 +75,8 @@ public:
     [[nodiscard]] static std::shared_ptr<VideoUI> create(const std::string& url,
                                                          const platform::Rectangle& rect, Options options);
     // The callers' table: the new player's intro (onStarted comes once: 500 ms into the video, or at
-    // once when it cannot play; the player goes after its end), and story videos by name.
+    // once when it cannot play; the player does not dispose itself: the caller disposes it after its
+    // end), and story videos by name.
     static std::shared_ptr<VideoUI> playIntroVideo(Callback onStarted, Callback onComplete = nullptr);
     static std::shared_ptr<VideoUI> playStoryVideo(const std::string& name, Callback onComplete = nullptr);
 

@@ -6,6 +6,7 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
 #include "platform/gpu/Stage.h"
@@ -14,6 +15,7 @@
 #include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/QuestStaticData.h"
@@ -67,6 +69,7 @@ void WorldMap::reset() {
         island->destroy();
     }
     map->islandObjs_.clear();
+    map->disposeFakeIslands();
     map->orderedIslands_.clear();
     map->hitTest_.reset();
     map->hiddenIslandData_.clear();
@@ -153,8 +156,9 @@ void WorldMap::createIslands(const IslandTypes& islandTypes) {
 }
 
 WorldMap::IslandPtr WorldMap::getIslandEntity(const std::string& key) const {
-    const auto it = islandObjs_.find(key);
-    return it == islandObjs_.end() ? nullptr : it->second;
+    const auto& table = loadFakeIslands ? fakeIslands_ : islandObjs_;
+    const auto it = table.find(key);
+    return it == table.end() ? nullptr : it->second;
 }
 
 void WorldMap::refreshIslandPositions() {
@@ -228,8 +232,13 @@ void WorldMap::refreshIslandPositions() {
 }
 
 void WorldMap::placeIsland(const std::string& key, const WorldLayoutElement& element) {
-    auto island = getIslandEntity(key);
+    const auto found = islandObjs_.find(key);
+    auto island = found == islandObjs_.end() ? nullptr : found->second;
     if (!island || !island->entity()) {
+        return;
+    }
+    if (loadFakeIslands) {
+        placeFakeIsland(key, element);
         return;
     }
     auto entity = island->entity();
@@ -251,6 +260,60 @@ void WorldMap::placeIsland(const std::string& key, const WorldLayoutElement& ele
         r->setSmoothingSetting(WorldObjectRenderer::SMOOTHING_OFF);
     }
     islandMinLayerIndex_ = std::min(islandMinLayerIndex_, element.layer);
+}
+
+namespace {
+
+// A thumbnail as the map's island: the flat picture has no zeppelin and nothing of its own to
+// destroy beyond its entity.
+class FakeMapIsland final : public IMapIsland {
+public:
+    explicit FakeMapIsland(std::shared_ptr<entities::entityTypes::islands::IslandThumbEntity> thumb)
+        : thumb_(std::move(thumb)) {}
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return thumb_; }
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
+        return thumb_->type();
+    }
+    void addZeppelinToWorldView() override {}
+    void destroy() override { thumb_->destroy(); }
+
+private:
+    std::shared_ptr<entities::entityTypes::islands::IslandThumbEntity> thumb_;
+};
+
+constexpr double FAKE_ISLAND_SIZE = 625;
+
+} // namespace
+
+void WorldMap::placeFakeIsland(const std::string& key, const WorldLayoutElement& element) {
+    platform::XmlNode node("element");
+    node.setAttribute("name", key);
+    node.setAttribute("x", std::to_string(element.x));
+    node.setAttribute("y", std::to_string(element.y));
+    node.setAttribute("layer", std::to_string(element.layer));
+    auto thumb = std::make_shared<entities::entityTypes::islands::IslandThumbEntity>(key, std::move(node));
+    const void* pendingKey = thumb.get();
+    pending_[pendingKey] =
+        thumb->addEventListener(entities::WorldObjectEntity::ENTITY_READY,
+                                [this, pendingKey](platform::Event&) { loadDone(pendingKey); });
+    thumb->setLayerIndex(element.layer);
+    thumb->setScreen(this, false);
+    if (const auto& r = thumb->renderer()) {
+        r->setPosition(element.x, element.y);
+        r->setDimensionsFromXML(FAKE_ISLAND_SIZE, FAKE_ISLAND_SIZE);
+    }
+    islandMinLayerIndex_ = std::min(islandMinLayerIndex_, element.layer);
+    if (auto earlier = fakeIslands_.find(key); earlier != fakeIslands_.end()) {
+        earlier->second->destroy();
+    }
+    fakeIslands_[key] = std::make_shared<FakeMapIsland>(std::move(thumb));
+}
+
+void WorldMap::disposeFakeIslands() {
+    for (const auto& [key, fake] : fakeIslands_) {
+        fake->destroy();
+    }
+    fakeIslands_.clear();
 }
 
 void WorldMap::onIslandReady(const IslandPtr& island) {
@@ -505,6 +568,7 @@ void WorldMap::preSwitchFrom(SwitchCallback callback) {
         comingSoon_->dispose();
         comingSoon_ = nullptr;
     }
+    disposeFakeIslands();
 }
 
 void WorldMap::touched(const platform::gpu::Touch& touch) {

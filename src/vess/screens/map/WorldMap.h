@@ -77,7 +77,13 @@ public:
     void loadWorldLayout();
     void setLayout(std::vector<WorldLayoutElement> elements);
     void createIslands(const IslandTypes& islandTypes);
+    // The island entity of the key; while fake-island mode is on, the thumbnail placed for it
+    // instead (none before the map has placed it).
     [[nodiscard]] IslandPtr getIslandEntity(const std::string& key) const;
+    // The tutorial's fake-island mode: islands placed from now on are flat thumbnails, and island
+    // look-ups answer with them. The islands already shown stay until the map is built again.
+    bool loadFakeIslands = false;
+    [[nodiscard]] const std::map<std::string, IslandPtr>& fakeIslands() const { return fakeIslands_; }
     [[nodiscard]] const IslandTypes& getIslandTypes() const { return islandTypes_; }
     [[nodiscard]] const std::map<std::string, IslandPtr>& islandObjs() const { return islandObjs_; }
     [[nodiscard]] const std::vector<IslandPtr>& orderedIslands() const { return orderedIslands_; }
@@ -127,6 +133,8 @@ protected:
 
 private:
     void placeIsland(const std::string& key, const WorldLayoutElement& element);
+    void placeFakeIsland(const std::string& key, const WorldLayoutElement& element);
+    void disposeFakeIslands();
     void onIslandReady(const IslandPtr& island);
     void placeBuildings(const IslandPtr& island);
     void watchBuilding(const RendererPtr& renderer);
@@ -144,6 +152,8 @@ private:
     std::shared_ptr<const r51core::assets::IAssetDescriptor> layoutDescriptor_;
     IslandTypes islandTypes_;
     std::map<std::string, IslandPtr> islandObjs_;
+    // The thumbnails of this visit in fake-island mode, by island key: emptied when the map is left.
+    std::map<std::string, IslandPtr> fakeIslands_;
     std::vector<IslandPtr> orderedIslands_;
     std::map<std::string, WorldLayoutElement> hiddenIslandData_;
     RendererList bgClouds_, fgClouds_;

@@ -101,13 +101,13 @@ void SplashOverlayComponent::tryToHide() {
         return;
     }
     auto& tutorial = vess::tutorial::TutorialManager::instance();
-    if (!tutorial.isFirstTutorialPlayed() && introVideo_) {
+    if (!tutorial.isFirstTutorialPlayed()) {
         if (askedForVideo_) {
             return;
         }
         askedForVideo_ = true;
         std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();
-        introVideo_([weak] {
+        tutorial.playFirstIntroVideo([weak] {
             if (auto self = std::static_pointer_cast<SplashOverlayComponent>(weak.lock())) {
                 self->finalHide();
             }

@@ -12,8 +12,9 @@ namespace vess::ui::overlays {
 class MobileIntroSplashOverlay;
 
 // Holds the intro splash on the splash layer and decides when it goes: once the world map is
-// ready and the world HUD has announced "WORLD_HUD_READY" (a new player does not wait for the HUD,
-// and goes once the first intro video has started). The start-up's error paths hide it at once.
+// ready and the world HUD has announced "WORLD_HUD_READY" (a new player does not wait for the HUD:
+// the tutorial's first-start intro takes it away, once its video has started). The start-up's error
+// paths hide it at once.
 // After its splash has gone it stays as the listener of the headset and battery reports.
 class SplashOverlayComponent : public VessUIComponent {
 public:
@@ -21,15 +22,8 @@ public:
     static constexpr const char* WORLD_HUD_READY = "WORLD_HUD_READY";
     static constexpr double SLEEP_AGAIN_DELAY_MS = 5000;
 
-    // Plays the first intro video and calls `onStarted` once it has started.
-    using IntroVideo = std::function<void(std::function<void()> onStarted)>;
-
     SplashOverlayComponent(ConstructionKey key, std::shared_ptr<MobileIntroSplashOverlay> overlay);
     ~SplashOverlayComponent() override;
-
-    // Handed in by the owner, since the scene videos sit above the UI; without one a new player's
-    // splash goes at once instead of waiting for the video.
-    void setIntroVideo(IntroVideo play) { introVideo_ = std::move(play); }
 
     // False from the making of a component until its splash is hidden (final or forced); the back
     // key does nothing while it is false.
@@ -58,7 +52,6 @@ private:
     void hideOverlay();
 
     std::shared_ptr<MobileIntroSplashOverlay> overlay_;
-    IntroVideo introVideo_;
     bool worldReady_ = false;
     bool hudReady_ = false;
     bool finallyHidden_ = false;

@@ -12,13 +12,16 @@
 
 #include "platform/codec/Xml.h"
 #include "platform/codec/XmlNode.h"
+#include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/screens/map/MapFixture.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
+#include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
+#include "vess/worldengine/effects/InkMomentAnimation.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ using vess::screens::WorldScreen;
 using vess::screens::map::WorldLayoutReader;
 using vess::screens::map::WorldMap;
 using vess::worldengine::WorldObjectRenderer;
+using vess::worldengine::effects::InkMomentAnimation;
 
 class WorldMapTest : public mapfixture::MapFixture {
 protected:
@@ -326,3 +330,66 @@ TEST_F(WorldMapTest, ResetDestroysTheIslandEntitiesAndTellsTheSource) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs a tutorial of those steps (then a waiting one) through the game-control rows.
+void runSteps(const std::string& steps) {
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    if (tutorial.isTutorialPlaying()) {
+        tutorial.endTutorial();
+    }
+    tutorial.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(platform::Xml::parse("<tutorials><t key=\"fake_islands\">" + steps +
+                                       "<s><type>wait</type></s></t></tutorials>"));
+    tutorial.takeDefinitions(parser);
+    ASSERT_TRUE(tutorial.tryLaunchingTutorial("fake_islands"));
+}
+
+vess::entities::entityTypes::islands::IslandThumbEntity* thumbnailOf(const WorldMap& map,
+                                                                     const std::string& key) {
+    const auto island = map.getIslandEntity(key);
+    return island ? dynamic_cast<vess::entities::entityTypes::islands::IslandThumbEntity*>(
+                        island->entity().get())
+                  : nullptr;
+}
+
+} // namespace
+
+// The tutorial's fake islands: from the switch on, the map places thumbnails, look-ups answer with
+// them, and the upgraded look of the first kingdom goes to its thumbnail; leaving the map drops them.
+TEST_F(WorldMapTest, InFakeIslandModeTheMapPlacesThumbnailsAndTheUpgradedLookGoesToTheFakeIsland) {
+    using vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows;
+    GameControlActionRows::installStepRows(vess::tutorial::TutorialManager::instance().stepTable());
+    source->islandsLoadAtOnce = true;
+    auto map = make(island("qel", 10), {"qel"});
+    const auto real = map->getIslandEntity("qel");
+
+    runSteps("<s><type>load_fake_island</type><toggle>1</toggle></s>");
+    EXPECT_TRUE(map->loadFakeIslands);
+    EXPECT_TRUE(InkMomentAnimation::instance()) << "the ink moment is made ready with the fake islands";
+    EXPECT_FALSE(map->getIslandEntity("qel")) << "no thumbnail before the map places its islands";
+    map->refreshIslandPositions();
+    auto* thumb = thumbnailOf(*map, "qel");
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(source->islands["qel"]->held->made, 0) << "the real island is not placed";
+
+    struct Case {
+        const char* toggle;
+        bool upgraded;
+    } cases[] = {{"1", true}, {"0", true}, {"2", false}, {"1", true}, {"abc", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        runSteps(std::string("<s><type>toggle_upgraded_island</type><toggle>") + c.toggle + "</toggle></s>");
+        EXPECT_EQ(thumb->fullyUpgradeVersion(), c.upgraded);
+    }
+
+    runSteps("<s><type>load_fake_island</type><toggle></toggle></s>");
+    EXPECT_FALSE(map->loadFakeIslands) << "an empty toggle reads 0";
+    EXPECT_EQ(map->getIslandEntity("qel"), real);
+    map->preSwitchFrom([](r51core::ui::Screen&) {});
+    EXPECT_TRUE(map->fakeIslands().empty());
+    vess::tutorial::TutorialManager::instance().endTutorial();
+    GameControlActionRows::uninstallStepRows(vess::tutorial::TutorialManager::instance().stepTable());
+}

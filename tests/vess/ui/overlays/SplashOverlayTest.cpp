@@ -108,16 +108,31 @@ protected:
         pauseManager().isGameNotInSplashScreen = false;
         seams.set<backend::seams::IPopupFront>(nullptr);
         r51core::device::StageReference::setStage(nullptr);
+        vess::tutorial::TutorialManager::instance().setIntroParts({});
     }
+    int welcomes = 0;
 
     // The start's splash on the splash layer, as the root puts it there.
     std::shared_ptr<SplashOverlayComponent> splash() {
         auto overlay = r51core::assets::WaitingForAssetsSprite::create<MobileIntroSplashOverlay>();
         auto component = r51core::ui::UIComponent::create<SplashOverlayComponent>(overlay);
-        // The intro video, handed in as the game root does.
-        component->setIntroVideo([](std::function<void()> onStarted) {
-            (void)vess::HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
-        });
+        // The tutorial's intro on the intro video, handed in as the game root does; the welcome
+        // popup after it is only recorded.
+        using Parts = vess::tutorial::TutorialManager::IntroParts;
+        Parts parts;
+        parts.playIntroVideo = [](Parts::Callback onStarted, Parts::Callback onComplete) -> Parts::Callback {
+            std::weak_ptr<vess::HOG::ui::VideoUI> player =
+                vess::HOG::ui::VideoUI::playIntroVideo(std::move(onStarted), std::move(onComplete));
+            return [player] {
+                platform::MainLoop::instance().post([player] {
+                    if (auto p = player.lock(); p && !p->disposed()) {
+                        p->dispose();
+                    }
+                });
+            };
+        };
+        parts.showWelcomePopup = [this](Parts::Callback) { ++welcomes; };
+        vess::tutorial::TutorialManager::instance().setIntroParts(std::move(parts));
         vess::ui::LayerEnum::splashLayer()->addComponent(component);
         layout();
         return component;
@@ -373,6 +388,8 @@ TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStar
     EXPECT_FALSE(onSplashLayer(*s));
     EXPECT_TRUE(SplashOverlayComponent::_isHide());
     EXPECT_TRUE(pauseManager().isGameNotInSplashScreen);
+    // The failed video's end is the intro's: the welcome popup comes after it.
+    EXPECT_EQ(welcomes, 1);
     // A video that gives up after its splash's component is gone reaches nothing.
     auto other = splash();
     other->worldReady();

@@ -20,6 +20,7 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/ui/transitions/TransitionManager.h"
+#include "vess/worldengine/effects/InkMomentAnimation.h"
 
 namespace vess::entities::entityTypes::islands {
 
@@ -235,14 +236,21 @@ void IslandEntity::zoomOnWorldMap(WorldScreen& worldMap) {
 
 void IslandEntity::setFullyUpgradeVersion(bool value) {
     _fullyUpgradedVersion = value;
+    // A thumbnail whose island the registry does not know has no key and no buildings.
     auto* buildings =
-        managers::structures::PlayerStructureManager::instance().getStructureEntitiesOnIsland(key());
+        key().empty()
+            ? nullptr
+            : managers::structures::PlayerStructureManager::instance().getStructureEntitiesOnIsland(key());
     if (buildings != nullptr) {
         for (const auto& [base, entity] : *buildings) {
             if (auto* building = dynamic_cast<structures::StructureEntity*>(entity.get())) {
                 building->setFullyUpgradeVersion(value);
             }
         }
+    }
+    if (value) {
+        // The ink moment that takes the look away again is made ready now, so that it plays at once.
+        (void)worldengine::effects::InkMomentAnimation::createInstance();
     }
 }
 

@@ -1,0 +1,91 @@
+// A new player's first start, the whole game against the local game server whose new players have
+// no tutorial played: the intro video, the welcome popup, its start taking the player to the hub
+// island, and the new-user flow's first part launched there and saved on the server.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/MouseEvent.h"
+#include "platform/net/HttpClient.h"
+#include "r51core/popups/PopupManager.h"
+#include "server/GameServer.h"
+#include "support/RunUntil.h"
+#include "support/TempDir.h"
+#include "vess/DesktopGameRun.h"
+#include "vess/HOG/ui/VideoUI.h"
+#include "vess/VessSharedGame.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/syncedgame/MobileWelcomePopup.h"
+#include "vess/syncedgame/MobileWelcomePopupView.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
+
+namespace {
+
+using vess::syncedgame::MobileWelcomePopup;
+using vess::syncedgame::MobileWelcomePopupView;
+using vess::tutorial::TutorialManager;
+
+class FirstStartEndToEnd : public ::testing::Test {
+protected:
+    testsupport::TempDir content, data, storage, app;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
+    std::shared_ptr<vess::VessSharedGame> game;
+
+    void SetUp() override {
+        desktopgametest::writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        options.newPlayersReturning = false;
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        runtime = desktopgametest::headlessRuntime(app, storage, 480, 320);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+    }
+    template <class Done> bool runUntil(Done done, double seconds = 60) {
+        return testsupport::runMainLoopUntil(done, seconds);
+    }
+    static std::shared_ptr<MobileWelcomePopupView> welcome() {
+        auto popup = r51core::popups::PopupManager::instance().getStagedPopupOfType<MobileWelcomePopup>();
+        return popup ? std::dynamic_pointer_cast<MobileWelcomePopupView>(popup->display()) : nullptr;
+    }
+};
+
+TEST_F(FirstStartEndToEnd, TheVideoTheWelcomeAndItsStartLeadToTheHubIslandAndTheFlowsFirstPartIsSaved) {
+    auto& tutorial = TutorialManager::instance();
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1; }));
+    EXPECT_FALSE(tutorial.isFirstTutorialPlayed());
+    // The packaged intro plays or gives up; either way its end brings the welcome.
+    ASSERT_TRUE(runUntil([&] {
+        const auto view = welcome();
+        return view && view->startButton();
+    })) << "the welcome popup follows the intro video";
+    EXPECT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide())
+        << "the splash went when the video started";
+    EXPECT_FALSE(tutorial.isTutorialPlaying()) << "the flow waits for the player's start";
+
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    welcome()->startButton()->dispatchEvent(click);
+    ASSERT_TRUE(runUntil([&] { return (tutorial.newUserField() & 2) != 0; }))
+        << "the hub island loaded, the flow's first part ran and the server confirmed its save";
+    const auto& island = vess::managers::islands::UserIslandManager::instance().getActiveIsland();
+    EXPECT_EQ(island.value_or(""), "davave");
+    EXPECT_EQ(tutorial.lastRun().key, "nuf_part_1");
+    EXPECT_FALSE(tutorial.isWaitingForIntroIsland());
+}
+
+} // namespace
