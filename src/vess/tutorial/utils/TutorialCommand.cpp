@@ -35,7 +35,8 @@ std::string playingText(const TutorialManager& manager) {
 
 std::string runText(const TutorialRunRecord& run) {
     return std::to_string(run.stepsRun) + " steps run, " + std::to_string(run.stepsSkipped) + " skipped, " +
-           std::to_string(run.savesConfirmed) + " saves confirmed";
+           std::to_string(run.savesConfirmed) +
+           (run.savesConfirmed == 1 ? " save confirmed" : " saves confirmed");
 }
 
 std::string launch(const std::string& key) {

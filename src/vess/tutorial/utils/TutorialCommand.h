@@ -11,9 +11,10 @@ namespace vess::tutorial::utils {
 // `step` ends the current step as its action would, and `status` answers
 // "tutorial: none playing; KEY ended with R steps run, S skipped, C saves confirmed; new-user field N;
 // input on; view V" (skipped: passed over for this device or jumped; saves: confirmed by the server
-// so far). "input on" means the player's taps reach the game; otherwise "input off:" names what holds
-// them back. `tap_cut` and `tap_outside` tap the current highlight overlay in the middle of its cut
-// or in a corner outside it, through the stage's input as a script's tap does.
+// so far, "1 save confirmed" for one). "input on" means the player's taps reach the game;
+// otherwise "input off:" names what holds them back. `tap_cut` and `tap_outside` tap the current
+// highlight overlay in the middle of its cut or in a corner outside it, through the stage's input as
+// a script's tap does.
 class TutorialCommand {
 public:
     static constexpr const char* NAME = "tutorial";

@@ -62,7 +62,7 @@ TEST_F(TutorialCommandTest, StepEndsTheCurrentStepAndStatusFollowsTheRun) {
     confirm(0);
     EXPECT_EQ(TutorialCommand::status(),
               "tutorial: none playing; qel_kingdom_quest_2 ended with 2 steps run, 1 "
-              "skipped, 1 saves confirmed; new-user field 6; input on; view none");
+              "skipped, 1 save confirmed; new-user field 6; input on; view none");
     EXPECT_EQ(line({}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside");
     EXPECT_EQ(line({"launch"}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside");
 }
