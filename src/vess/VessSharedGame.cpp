@@ -68,6 +68,8 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/achievements/AchievementCommand.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -849,6 +851,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Before the player state: the completed-quests store is named by the old account's id.
         {"QuestManager::reset",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().reset(); }},
+        {"AchievementManager::reset",
+         [](VessSharedGame&) { vess::achievements::AchievementManager::instance().reset(); }},
         {"T4KingdomManager::reset", [](VessSharedGame&) { vm::T4KingdomManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
@@ -1105,6 +1109,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"AchievementCommand::registerCommand",
+         [](VessSharedGame&) { vess::achievements::AchievementCommand::registerCommand(); }},
         {"KingdomArcsCommand::registerCommand",
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
@@ -1155,6 +1161,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // Once the views are in and the city is set: progress records are accepted from here on.
         {"QuestManager::initialize",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().initialize(); }},
+        {"AchievementManager::initialize",
+         [](VessSharedGame&) { vess::achievements::AchievementManager::instance().initialize(); }},
         // After the islands and the quests: it works its information out once both are ready.
         {"T4KingdomManager::initialize",
          [](VessSharedGame&) { vm::T4KingdomManager::instance().initialize(); }},

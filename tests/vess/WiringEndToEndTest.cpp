@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -73,7 +72,7 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
+    SeamList<IAdZones, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
              IRvtAnalytics, IFriendsPanel,
              // The social SDK's Google Plus side: the native start-up wires it.
              IVxkManager>;

@@ -8,7 +8,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -300,13 +299,6 @@ public:
     }
 };
 
-class NullAchievements final : public IAchievements {
-public:
-    void checkAnyAchievementToUpdate(const std::string& category, const std::string& key) override {
-        dropped("IAchievements", "checkAnyAchievementToUpdate " + category + " " + key);
-    }
-};
-
 class NullLocalNotifications final : public ILocalNotifications {
 public:
     void scheduleLocalNotification(const std::string& code, const std::string&, std::int64_t time) override {
@@ -504,7 +496,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
+                std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullKingdomRevisits>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),

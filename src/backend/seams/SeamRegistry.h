@@ -8,7 +8,6 @@
 
 namespace backend::seams {
 
-class IAchievements;
 class IAdZones;
 class IConnectionTexts;
 class ICraftSlots;
@@ -80,7 +79,7 @@ private:
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<ICraftSlots>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
