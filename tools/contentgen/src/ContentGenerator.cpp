@@ -624,6 +624,7 @@ void ContentGenerator::buildWorld() {
     addTradingContent();
     addInventoryContent();
     addMessageCenterContent();
+    addAchievementsContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -118,6 +118,8 @@ private:
     void addInventoryContent();
     // The message centre's rules and texts (MessageCenterContent.cpp).
     void addMessageCenterContent();
+    // The achievement groups of the islands visited and of asking for gifts (AchievementsContent.cpp).
+    void addAchievementsContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
