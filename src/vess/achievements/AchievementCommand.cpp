@@ -15,8 +15,8 @@ std::string AchievementCommand::status() {
     for (const auto& key : manager.completedThisRun()) {
         completed += (completed.empty() ? "" : ", ") + key;
     }
-    return "achievements: " + std::to_string(manager.triggersSent()) + " triggers sent; completed: " +
-           (completed.empty() ? std::string("none") : completed);
+    return "achievements: " + std::to_string(manager.triggersSent()) +
+           " triggers sent; completed: " + (completed.empty() ? std::string("none") : completed);
 }
 
 void AchievementCommand::registerCommand() {

@@ -5,7 +5,8 @@
 namespace vess::achievements {
 
 std::string AchievementIconUrlEnum::default_icon() {
-    return std::string(MACRO_ACHIEVEMENT_ICON_URL) + vess::managers::RuleManager::instance().getDefaultQuestIcon();
+    return std::string(MACRO_ACHIEVEMENT_ICON_URL) +
+           vess::managers::RuleManager::instance().getDefaultQuestIcon();
 }
 
 } // namespace vess::achievements

@@ -44,8 +44,9 @@ std::string combinedKey(const std::string& achievementKey, const std::string& ma
 }
 
 void logTriggerFailure() {
-    const std::string message = "ERROR: AchievementManager.registerAchievementUpdateFailure. Register Achievement "
-                                "Update from FE failed.";
+    const std::string message =
+        "ERROR: AchievementManager.registerAchievementUpdateFailure. Register Achievement "
+        "Update from FE failed.";
     const platform::Error error(message, AchievementManager::ERROR_ID);
     vess::viz::VIZManager::instance().logError(AchievementManager::ERROR_ID, &error, message);
 }
@@ -71,7 +72,8 @@ void AchievementManager::initialize() {
     userMacroAchievements_.clear();
     p2Arrived_.remove();
     if (startupRequest_ != 0) {
-        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO, startupRequest_);
+        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO,
+                                                    startupRequest_);
         startupRequest_ = 0;
     }
     staticData_ = std::make_unique<AchievementStaticData>();
@@ -86,7 +88,8 @@ void AchievementManager::reset() {
         return;
     }
     if (startupRequest_ != 0) {
-        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO, startupRequest_);
+        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO,
+                                                    startupRequest_);
         startupRequest_ = 0;
     }
     isReady_ = false;
@@ -100,7 +103,8 @@ void AchievementManager::forgetProcessState() {
     isReady_ = false;
     p2Arrived_.remove();
     if (startupRequest_ != 0) {
-        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO, startupRequest_);
+        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_ACHIEVEMENT_INFO,
+                                                    startupRequest_);
         startupRequest_ = 0;
     }
     userAchievements_.clear();
@@ -133,7 +137,8 @@ void AchievementManager::onDefinitionsLoaded(std::uint64_t generation) {
 
 void AchievementManager::askForStartupState() {
     startupRequest_ = UserInitialDataManager::instance().giveMe(
-        UserInitialDataManager::USER_ACHIEVEMENT_INFO, [this](const Value& info) { applyUserAchievementInfo(info); });
+        UserInitialDataManager::USER_ACHIEVEMENT_INFO,
+        [this](const Value& info) { applyUserAchievementInfo(info); });
 }
 
 void AchievementManager::applyUserAchievementInfo(const Value& info) {
@@ -163,7 +168,8 @@ void AchievementManager::onProgressValue(const Value& value, std::uint64_t gener
     }
     const auto progress = backend::VO::UserAchievementProgressVO::from(value);
     if (!progress) {
-        platform::trace("AchievementManager: a userAchievementProgressVO that is no progress record; ignored");
+        platform::trace(
+            "AchievementManager: a userAchievementProgressVO that is no progress record; ignored");
         return;
     }
     refreshUserAchievements(*progress);
@@ -238,7 +244,8 @@ std::int64_t AchievementManager::reportPercentage(std::uint32_t count, std::uint
 }
 
 void AchievementManager::reportToGooglePlay(const backend::VO::UserAchievementVO& record) const {
-    if (!r51core::managers::DeviceConfigManager::instance().deviceIsAndroid() || !googlePlay_->authenicated()) {
+    if (!r51core::managers::DeviceConfigManager::instance().deviceIsAndroid() ||
+        !googlePlay_->authenicated()) {
         return;
     }
     const auto type = staticData_->getAchievementTypeVOByKey(textOf(record.achievement_type_key));
@@ -254,7 +261,8 @@ void AchievementManager::reportToGooglePlay(const backend::VO::UserAchievementVO
 }
 
 void AchievementManager::storeMacro(const std::string& macroKey, std::uint32_t status) {
-    userMacroAchievements_[macroKey] = std::make_shared<backend::VO::UserMacroAchievementVO>(macroKey, status);
+    userMacroAchievements_[macroKey] =
+        std::make_shared<backend::VO::UserMacroAchievementVO>(macroKey, status);
 }
 
 bool AchievementManager::isAchievementActive(const backend::VO::UserAchievementVO& record) const {
@@ -264,8 +272,8 @@ bool AchievementManager::isAchievementActive(const backend::VO::UserAchievementV
 }
 
 AchievementManager::UserAchievement
-AchievementManager::getUserAchievementVOByAchievementAndMacroAchievementTypeKey(const std::string& achievementKey,
-                                                                                const std::string& macroKey) const {
+AchievementManager::getUserAchievementVOByAchievementAndMacroAchievementTypeKey(
+    const std::string& achievementKey, const std::string& macroKey) const {
     const auto it = userAchievements_.find(combinedKey(achievementKey, macroKey));
     return it == userAchievements_.end() ? nullptr : it->second;
 }
@@ -276,7 +284,8 @@ AchievementManager::getUserMacroAchievementVOByMacroAchievementTypeKey(const std
     return it == userMacroAchievements_.end() ? nullptr : it->second;
 }
 
-AchievementManager::UserAchievement AchievementManager::getNonCompletedAchievement(const std::string& macroKey) {
+AchievementManager::UserAchievement
+AchievementManager::getNonCompletedAchievement(const std::string& macroKey) {
     const auto macro = staticData_ ? staticData_->getMacroAchievementTypeVOByKey(macroKey) : nullptr;
     if (!macro) {
         return nullptr;
@@ -301,10 +310,11 @@ AchievementManager::UserAchievement AchievementManager::getNonCompletedAchieveme
     return nullptr;
 }
 
-void AchievementManager::checkAnyAchievementToUpdate(const std::string& category, const std::string& categoryData,
-                                                     Callback callback) {
+void AchievementManager::checkAnyAchievementToUpdate(const std::string& category,
+                                                     const std::string& categoryData, Callback callback) {
     // A missing rule reads "null", which names no category.
-    const auto reported = splitOnComma(vess::managers::RuleManager::instance().getQuestActionTriggeredFrmFE());
+    const auto reported =
+        splitOnComma(vess::managers::RuleManager::instance().getQuestActionTriggeredFrmFE());
     if (std::find(reported.begin(), reported.end(), category) == reported.end()) {
         return;
     }
@@ -326,8 +336,8 @@ void AchievementManager::checkAnyAchievementToUpdate(const std::string& category
         failure = [](const TransportVOPtr&) { logTriggerFailure(); };
     }
     ++triggersSent_;
-    backend::VessDataManager::instance().send(backend::ServiceEnum::REGISTER_ACHIEVEMENT_UPDATE, success, failure,
-                                              {Value(category), Value(categoryData)});
+    backend::VessDataManager::instance().send(backend::ServiceEnum::REGISTER_ACHIEVEMENT_UPDATE, success,
+                                              failure, {Value(category), Value(categoryData)});
 }
 
 void AchievementManager::dispatch(const std::string& type) const {

@@ -39,7 +39,8 @@ void AchievementStaticData::initialize(std::function<void()> onLoaded) {
     reset();
     onLoaded_ = std::move(onLoaded);
     r51core::debug::Profiler::enter("initAchievementTypes");
-    requests_.request(vess::datatypes::VOEnum::ACHIEVEMENT_TYPE, this, &AchievementStaticData::onAchievementTypes);
+    requests_.request(vess::datatypes::VOEnum::ACHIEVEMENT_TYPE, this,
+                      &AchievementStaticData::onAchievementTypes);
 }
 
 void AchievementStaticData::reset() {
@@ -97,12 +98,14 @@ AchievementStaticData::Type AchievementStaticData::getAchievementTypeVOByKey(con
     return it == types_.end() ? nullptr : it->second;
 }
 
-AchievementStaticData::Macro AchievementStaticData::getMacroAchievementTypeVOByKey(const std::string& key) const {
+AchievementStaticData::Macro
+AchievementStaticData::getMacroAchievementTypeVOByKey(const std::string& key) const {
     const auto it = macros_.find(key);
     return it == macros_.end() ? nullptr : it->second;
 }
 
-const AchievementStaticData::TypeList& AchievementStaticData::getAchievementTypeVOByCategory(const std::string& category) {
+const AchievementStaticData::TypeList&
+AchievementStaticData::getAchievementTypeVOByCategory(const std::string& category) {
     const auto it = byCategory_.find(category);
     if (it != byCategory_.end()) {
         return it->second;
@@ -116,7 +119,8 @@ const AchievementStaticData::TypeList& AchievementStaticData::getAchievementType
     return byCategory_.emplace(category, std::move(list)).first->second;
 }
 
-std::optional<std::string> AchievementStaticData::getIconUrlForMacroAchievement(const std::string& macroKey) const {
+std::optional<std::string>
+AchievementStaticData::getIconUrlForMacroAchievement(const std::string& macroKey) const {
     const auto macro = getMacroAchievementTypeVOByKey(macroKey);
     if (!macro || isNullOrEmpty(macro->image_url)) {
         return std::nullopt;

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] const TypeList& getAchievementTypeVOByCategory(const std::string& category);
     // None when the record is missing or its image_url is empty.
     [[nodiscard]] std::optional<std::string> getIconUrlForMacroAchievement(const std::string& macroKey) const;
-    [[nodiscard]] std::optional<std::string> getIconUrlForAchievementTask(const std::string& achievementKey) const;
+    [[nodiscard]] std::optional<std::string>
+    getIconUrlForAchievementTask(const std::string& achievementKey) const;
 
 private:
     void onAchievementTypes(const vess::managers::StaticDataRequests::Records& rows);

@@ -102,16 +102,22 @@ TEST_F(AchievementBook, AThresholdOfNoneCompletesAtTheFirstReportAndABatchJoinsI
     const Value* progress = batch.get("userAchievementProgressVO");
     EXPECT_EQ(recordsOf(*progress->get("updatedUserAchievementVOList")),
               (std::vector<std::string>{"ask|gifts 1/2", "anywhere|travel 1/1", "anywhere|lost 1/1"}));
-    EXPECT_EQ(keysOf(*progress->get("completedMacroAchievementTypeKeyList")), std::vector<std::string>{"gifts"});
+    EXPECT_EQ(keysOf(*progress->get("completedMacroAchievementTypeKeyList")),
+              std::vector<std::string>{"gifts"});
     EXPECT_FALSE(report("play_video", "v").get("userAchievementProgressVO")) << "no achievement counts it";
 }
 
 TEST_F(AchievementBook, MalformedReportsAreRefusedAndStoreNothing) {
-    const std::vector<std::vector<Value>> refused = {
-        {}, {S("tapped")}, {S(""), S("qel")}, {N(1), S("qel")}, {S("tapped"), N(2)}, {S("tapped"), S("a"), S("b")}};
+    const std::vector<std::vector<Value>> refused = {{},
+                                                     {S("tapped")},
+                                                     {S(""), S("qel")},
+                                                     {N(1), S("qel")},
+                                                     {S("tapped"), N(2)},
+                                                     {S("tapped"), S("a"), S("b")}};
     for (const auto& args : refused) {
         Value topLevel = Value::object();
-        EXPECT_THROW(gameserver::registerAchievementCategory(store, *content, 1, args, topLevel), AchievementRefusal)
+        EXPECT_THROW(gameserver::registerAchievementCategory(store, *content, 1, args, topLevel),
+                     AchievementRefusal)
             << args.size();
     }
     EXPECT_TRUE(store.achievements(1).empty());
@@ -132,7 +138,11 @@ TEST_F(GameServerAchievements, ThreeArrivalsCompleteTheIslandsGroupAndP2ListsThe
     Launch l(port_, "dev-achievements");
     double seq = 1;
     Value p2 = l.batch(seq++, {{"user.getP2Data", {}}});
-    EXPECT_TRUE(payloadOf(p2.get("rets")->items()[0]).get("userAchievementInfo")->get("userAchievementVOList")->items().empty());
+    EXPECT_TRUE(payloadOf(p2.get("rets")->items()[0])
+                    .get("userAchievementInfo")
+                    ->get("userAchievementVOList")
+                    ->items()
+                    .empty());
     std::vector<std::string> completed;
     for (const char* island : {"user_davave", "qel", "user_davave"}) {
         Value reply =
@@ -146,10 +156,11 @@ TEST_F(GameServerAchievements, ThreeArrivalsCompleteTheIslandsGroupAndP2ListsThe
     EXPECT_EQ(completed, std::vector<std::string>{"user_davave:islands_visited"});
 
     p2 = l.batch(seq++, {{"user.getP2Data", {}}});
-    const auto records =
-        recordsOf(*payloadOf(p2.get("rets")->items()[0]).get("userAchievementInfo")->get("userAchievementVOList"));
-    for (const char* expected : {"visit_user_davave|islands_visited 2/2", "visit_first_kingdom|islands_visited 1/2",
-                                 "visit_any_island|islands_visited 3/2"})
+    const auto records = recordsOf(
+        *payloadOf(p2.get("rets")->items()[0]).get("userAchievementInfo")->get("userAchievementVOList"));
+    for (const char* expected :
+         {"visit_user_davave|islands_visited 2/2", "visit_first_kingdom|islands_visited 1/2",
+          "visit_any_island|islands_visited 3/2"})
         EXPECT_NE(std::find(records.begin(), records.end(), expected), records.end()) << expected;
 }
 

@@ -48,7 +48,8 @@ std::shared_ptr<backend::VO::MacroAchievementTypeVO> macro(const std::string& ke
     return m;
 }
 
-Value record(const std::string& typeKey, const std::string& macroKey, std::uint32_t count, std::uint32_t status) {
+Value record(const std::string& typeKey, const std::string& macroKey, std::uint32_t count,
+             std::uint32_t status) {
     Value v = Value::object();
     v.set("achievement_type_key", Value(typeKey));
     v.set("macro_achievement_type_key", Value(macroKey));
@@ -93,7 +94,8 @@ protected:
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        putRules({}, {{"quest", {{"fe_quest_action_trigger", "tapped,ask_gift"}, {"default_icon", "q.png"}}}});
+        putRules({},
+                 {{"quest", {{"fe_quest_action_trigger", "tapped,ask_gift"}, {"default_icon", "q.png"}}}});
     }
 
     // "islands" of the hub (order 2) and a kingdom (order 1); "gifts" of asking; "broken" naming an
@@ -103,10 +105,10 @@ protected:
                  std::vector<std::shared_ptr<backend::VO::AchievementTypeVO>>{
                      type("hub", "tapped", 2, 2, "hub_icon"), type("kingdom", "tapped", 1, 1),
                      type("ask", "ask_gift", 0), type("played", "scene_complete", 10)});
-        putTable("MacroAchievementTypeVO", std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{
-                                               macro("islands", "hub,kingdom", "islands_icon"),
-                                               macro("gifts", "ask"), macro("broken", "kingdom,nowhere"),
-                                               macro("empty", "")});
+        putTable("MacroAchievementTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{
+                     macro("islands", "hub,kingdom", "islands_icon"), macro("gifts", "ask"),
+                     macro("broken", "kingdom,nowhere"), macro("empty", "")});
     }
     void start() {
         putDefinitions();
@@ -193,7 +195,9 @@ TEST_F(Achievements, ProgressRecordsSetTheMacroFromTheLocalRecords) {
     // Another achievement of the group done while the hub is open: 1, though the record lists it done.
     deliverProgress(progress({record("kingdom", "islands", 1, 2)}, {"islands"}));
     EXPECT_EQ(macroStatus("islands"), 1U);
-    EXPECT_EQ(manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("kingdom", "islands")->status, 2U);
+    EXPECT_EQ(
+        manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("kingdom", "islands")->status,
+        2U);
     EXPECT_TRUE(manager.completedThisRun().empty());
 
     // The last open one: the group is complete.
@@ -226,9 +230,11 @@ TEST_F(Achievements, ProgressOfUnknownGroupsAndMalformedValuesIsSkipped) {
 TEST_F(Achievements, TheStartupStateReplacesProgressThatCameBeforeIt) {
     start();
     deliverProgress(progress({record("hub", "islands", 1, 1)}));
-    ASSERT_EQ(manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("hub", "islands")->count, 1U);
+    ASSERT_EQ(manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("hub", "islands")->count,
+              1U);
     deliverStartupData(startupInfo({record("hub", "islands", 2, 2)}));
-    EXPECT_EQ(manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("hub", "islands")->count, 2U);
+    EXPECT_EQ(manager.getUserAchievementVOByAchievementAndMacroAchievementTypeKey("hub", "islands")->count,
+              2U);
 }
 
 TEST_F(Achievements, TheTriggerSendsOnlyForAReportedCategoryThatSomeAchievementCounts) {
@@ -240,7 +246,7 @@ TEST_F(Achievements, TheTriggerSendsOnlyForAReportedCategoryThatSomeAchievementC
     };
     start();
     for (const auto& c : std::vector<Case>{
-             {"tapped", "qel", true, false},          // the data is never compared: the server decides
+             {"tapped", "qel", true, false}, // the data is never compared: the server decides
              {"tapped", "anything at all", true, false},
              {"ask_gift", "amber", true, false},
              {"scene_complete", "s1", false, false}, // counted, but not one the client reports
@@ -297,7 +303,8 @@ TEST_F(Achievements, AFailedTriggerIsLoggedAsErrorTwoOnlyWhenTheCallerWaits) {
     const auto posts = errorPosts();
     ASSERT_EQ(posts.size(), 1U);
     EXPECT_EQ(posts[0].rfind("errorMsg=2", 0), 0U) << posts[0];
-    EXPECT_NE(posts[0].find("AchievementManager.registerAchievementUpdateFailure"), std::string::npos) << posts[0];
+    EXPECT_NE(posts[0].find("AchievementManager.registerAchievementUpdateFailure"), std::string::npos)
+        << posts[0];
     EXPECT_EQ(called, 0);
 
     manager.checkAnyAchievementToUpdate("tapped", "qel", [&called] { ++called; });
@@ -356,12 +363,14 @@ TEST_F(Achievements, DefinitionsAndIcons) {
     EXPECT_EQ(data->getAchievementTypeVOByCategory("tapped").size(), 2U);
     EXPECT_TRUE(data->getAchievementTypeVOByCategory("nothing").empty());
 
-    EXPECT_EQ(data->getIconUrlForMacroAchievement("islands"), "$CATALOG$/img/quests/$UISCALE$/islands_icon.jxr");
+    EXPECT_EQ(data->getIconUrlForMacroAchievement("islands"),
+              "$CATALOG$/img/quests/$UISCALE$/islands_icon.jxr");
     EXPECT_EQ(data->getIconUrlForMacroAchievement("gifts"), std::nullopt) << "an empty image_url";
     EXPECT_EQ(data->getIconUrlForMacroAchievement("missing"), std::nullopt);
     EXPECT_EQ(data->getIconUrlForAchievementTask("hub"), "$CATALOG$/img/quests/tasks/$UISCALE$/hub_icon.jxr");
     EXPECT_EQ(data->getIconUrlForAchievementTask("kingdom"), std::nullopt);
-    EXPECT_EQ(vess::achievements::AchievementIconUrlEnum::default_icon(), "$CATALOG$/img/quests/$UISCALE$/q.png");
+    EXPECT_EQ(vess::achievements::AchievementIconUrlEnum::default_icon(),
+              "$CATALOG$/img/quests/$UISCALE$/q.png");
 
     // The player's group record reaches its definition through the manager.
     const backend::VO::UserMacroAchievementVO islands("islands", 1);
@@ -413,8 +422,8 @@ TEST_F(Achievements, GooglePlayHearsOfRecordsAtAHundredPercentOnAndroidWhenSigne
         googlePlay->signedIn = c.signedIn;
         googlePlay->submitted.clear();
         start();
-        putTable("MacroAchievementTypeVO",
-                 std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{macro("all", "played,ask,kingdom")});
+        putTable("MacroAchievementTypeVO", std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{
+                                               macro("all", "played,ask,kingdom")});
         manager.initialize();
         deliverProgress(progress({record(c.type, "all", c.count, 1)}));
         EXPECT_EQ(googlePlay->submitted, c.submitted) << c.type << " " << c.count;
@@ -423,17 +432,20 @@ TEST_F(Achievements, GooglePlayHearsOfRecordsAtAHundredPercentOnAndroidWhenSigne
 }
 
 TEST_F(Achievements, TheConsoleCountsTriggersAndGroupsCompletedThisRun) {
-    EXPECT_EQ(vess::achievements::AchievementCommand::status(), "achievements: 0 triggers sent; completed: none");
+    EXPECT_EQ(vess::achievements::AchievementCommand::status(),
+              "achievements: 0 triggers sent; completed: none");
     start();
     deliverStartupData(startupInfo({}));
     manager.checkAnyAchievementToUpdate("tapped", "qel");
     manager.checkAnyAchievementToUpdate("ask_gift", "amber");
     deliverProgress(progress({record("ask", "gifts", 1, 2)}, {"gifts"}));
-    EXPECT_EQ(vess::achievements::AchievementCommand::status(), "achievements: 2 triggers sent; completed: gifts");
+    EXPECT_EQ(vess::achievements::AchievementCommand::status(),
+              "achievements: 2 triggers sent; completed: gifts");
     // A soft restart keeps what the run did.
     manager.reset();
     start();
-    EXPECT_EQ(vess::achievements::AchievementCommand::status(), "achievements: 2 triggers sent; completed: gifts");
+    EXPECT_EQ(vess::achievements::AchievementCommand::status(),
+              "achievements: 2 triggers sent; completed: gifts");
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 // the first kingdom, and any island three times), the asking for a gift that completes at once
 // (threshold 0), and two groups the client must cope with: one naming no achievement at all and
 // one naming an achievement that does not exist. The server counts by world.json's "achievements".
+#include "AchievementsContent.h"
+
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "AchievementsContent.h"
 #include "ContentGenerator.h"
 
 namespace contentgen {
