@@ -200,7 +200,7 @@ void PlayerStore::migrate() {
     if (version == 2) {
         // The player's achievements, counted by the category reports.
         transaction([&] {
-            exec("CREATE TABLE achievements(user_id INTEGER NOT NULL REFERENCES players(user_id), "
+            exec("CREATE TABLE IF NOT EXISTS achievements(user_id INTEGER NOT NULL REFERENCES players(user_id), "
                  "achievement_type_key TEXT NOT NULL, macro_achievement_type_key TEXT NOT NULL, "
                  "count INTEGER NOT NULL, status INTEGER NOT NULL, "
                  "PRIMARY KEY(user_id, achievement_type_key, macro_achievement_type_key))");
