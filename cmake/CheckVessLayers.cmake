@@ -30,7 +30,7 @@ set(layers
     viz
     util
     "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial|vaz|achievements"
-    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame|tradingPost"
+    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame|tradingPost|tutorial/ui"
     "crafts|tradingPost/ui/views/details|messagecenter"
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation
@@ -43,7 +43,7 @@ set(layers
     fsm
     ui/stage3Doverlays/worldobjects
     entities/entityTypes
-    screens/map
+    "screens/map|tutorial/tutorialActions/highlightActions"
     "VessSharedGame|VessMobile")
 
 set(rank 0)

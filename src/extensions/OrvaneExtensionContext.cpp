@@ -130,8 +130,12 @@ Value OrvaneExtensionContext::call(const std::string& method, const std::vector<
     assertIsNotDestroyed();
     assertHasContext();
     std::string joined;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        joined += (i ? ", " : "") + (args[i].isNullish() ? std::string("null") : args[i].asString());
+    if (!logCallArguments_) {
+        joined = args.empty() ? "" : "<" + std::to_string(args.size()) + " arguments>";
+    } else {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            joined += (i ? ", " : "") + (args[i].isNullish() ? std::string("null") : args[i].asString());
+        }
     }
     log->verbose(logSource_, "Calling %s, %s. %s(%s)", extensionID_, typeArg(), method, joined);
     return context_->call(method, args);

@@ -66,6 +66,9 @@ protected:
     [[nodiscard]] const std::shared_ptr<korvex::injection::Injectable>& implementation();
     [[nodiscard]] std::shared_ptr<korvex::injection::Injectable> createInstanceByPlatform();
     void onStatus(platform::Event& event);
+    // Off for a context whose calls carry secrets (session tokens): its call line names only the
+    // function and how many arguments it took.
+    void setLogCallArguments(bool log) { logCallArguments_ = log; }
 
     std::string logSource_;
 
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<platform::ExtensionContext> context_;
     platform::ListenerHandle statusListener_;
     bool destroyed_ = false;
+    bool logCallArguments_ = true;
     std::shared_ptr<korvex::injection::Injectable> implementation_;
 };
 

@@ -21,7 +21,9 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -114,6 +116,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NewspaperCommand.h"
+#include "vess/managers/VxkCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -144,12 +147,29 @@
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/islands/VisitCommands.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
+#include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
+#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
+#include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
+#include "vess/managers/NativeDialogsManager.h"
+#include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
+#include "vess/messagecenter/SocialTabContainer.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -170,6 +190,10 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
+#include "vess/tutorial/ui/TutorialInputSwitch.h"
+#include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -186,6 +210,7 @@
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
+#include "vess/ui/popups/TextInputDialogPopup.h"
 #include "vess/ui/popups/VovidavuPopup.h"
 #include "vess/ui/popups/VovidavuPopupController.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -205,6 +230,11 @@
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/vaz/VazPostManager.h"
 #include "vess/viz/VIZManager.h"
+
+#include "platform/core/DebugOutput.h"
+#include "vess/viz/VIZManager.h"
+#include "vxk/BaseController.h"
+#include "vxk/VXKManager.h"
 
 namespace vess {
 
@@ -289,6 +319,113 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::shared_ptr<void>(), &vess::messagecenter::MessageCenterManager::instance()));
          },
          [](VessSharedGame&) { seams().set<IMessageCenter>(nullptr); }},
+        // The message centre's sending side: requests to friends, the replies' queue, the
+        // ask-friends popup and `msg send`. The manager outlives it: the row takes it back first.
+        {"MessageCenterManager: MessageCenterSender",
+         [](VessSharedGame&) {
+             auto& manager = vess::messagecenter::MessageCenterManager::instance();
+             manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
+         },
+         [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
+        // The social SDK's manager, made (and its library initialised) once per process; a platform
+        // without the extension leaves the seam's null and tells why. Unreadable SDK reports go to
+        // the error overlay.
+        {"IVxkManager: VXKManager",
+         [](VessSharedGame&) {
+             vxk::BaseController::setErrorReport([](const std::exception& error, const std::string& message) {
+                 const auto* own = dynamic_cast<const platform::Error*>(&error);
+                 viz::VIZManager::instance().logError(1, own, message);
+             });
+             try {
+                 const auto& manager = vxk::VXKManager::instance();
+                 seams().set<IVxkManager>(manager);
+             } catch (const std::exception& e) {
+                 platform::trace(std::string("VXKManager could not start: ") + e.what());
+             }
+         },
+         [](VessSharedGame&) {
+             seams().set<IVxkManager>(nullptr);
+             vxk::BaseController::setErrorReport(nullptr);
+         }},
+        // The gifts tab: the grid of gift materials, then the gift picker.
+        {"MessageCenterTabView: GiftsTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
+         }},
+        // The message centre page's invites tab and the pickers of its three sub-tabs.
+        {"MessageCenterTabView: InvitesTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::tabs::InvitesTabContent>());
+                 });
+             using vess::messagecenter::tabs::InvitesTabContent;
+             namespace friends = vess::messagecenter::friends;
+             InvitesTabContent::registerPickerClass(InvitesTabContent::STRANGER_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::StrangerFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::FACEBOOK_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::FacebookFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::GOOGLEPLAY_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::GooglePlayFriendsTabContent>());
+             });
+             // The gift picker and the ask-friends popup show the Facebook views when nobody is listed.
+             friends::FriendPickerSubviews::registerLoginView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
+             });
+             // The community tab's new play id comes from the native dialogs' text input.
+             friends::StrangerFriendsTabContent::setTextInputDialog(
+                 [](const std::string& title, std::function<void(const std::string&)> callback) {
+                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(title, std::move(callback));
+                 });
+             friends::FriendPickerSubviews::registerInviteView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
+             });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
+             using vess::messagecenter::tabs::InvitesTabContent;
+             for (const char* id : {InvitesTabContent::STRANGER_TAB, InvitesTabContent::FACEBOOK_TAB,
+                                    InvitesTabContent::GOOGLEPLAY_TAB}) {
+                 InvitesTabContent::registerPickerClass(id, nullptr);
+             }
+             vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
+             vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
+             vess::messagecenter::friends::StrangerFriendsTabContent::setTextInputDialog(nullptr);
+         }},
+        // The messages tab's content and its header with the count flag.
+        {"MessageCenterTabView: MessagesTabContent, MessageTab",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                 });
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(
+                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
+         }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
@@ -535,6 +672,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<ITutorialProbe>(nullptr);
              vess::tutorial::TutorialManager::instance().setHubSteps({});
          }},
+        // The highlight steps sit above the maps and the HUD they point at; their overlays switch
+        // the GPU stage the root makes.
+        {"the highlight steps in TutorialManager's step table, the GPU stage to the tutorial's input switch",
+         [](VessSharedGame& g) {
+             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource([&g] { return g.gpuStage().get(); });
+             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::installStepRows(
+                 vess::tutorial::TutorialManager::instance().stepTable());
+         },
+         [](VessSharedGame&) {
+             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::uninstallStepRows(
+                 vess::tutorial::TutorialManager::instance().stepTable());
+             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource(nullptr);
+         }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
          [](VessSharedGame&) {
@@ -557,6 +707,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  VideoInstance::factoryOn(std::move(player)));
          },
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
+        // The desktop has no system text input: the native dialogs fall back on the game's own.
+        {"ITextInputDialog: GameTextInputDialog",
+         [](VessSharedGame&) {
+             seams().set<backend::seams::ITextInputDialog>(
+                 std::make_shared<vess::ui::popups::GameTextInputDialog>());
+         },
+         [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);
@@ -647,11 +804,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              VovidavuPopup::registerIdlePopup();
              VovidavuPopupController::instance().setSceneExit(
                  [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
+             VovidavuPopupController::instance().setHubHighlightStarter(
+                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::startForShowMe);
          },
          [](VessSharedGame&) {
              using namespace vess::ui::popups;
              VovidavuPopupController::instance().endFlow();
              VovidavuPopupController::instance().setSceneExit(nullptr);
+             VovidavuPopupController::instance().setHubHighlightStarter(nullptr);
              VovidavuPopup::unregisterIdlePopup();
              vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
              vm::T3SceneManager::instance().setPageOpener(nullptr);
@@ -878,6 +1038,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"UserInventoryManager::reset",
          [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
         {"FrameManager::reset", [](VessSharedGame&) { rm::FrameManager::instance().reset(); }},
+        {"GameNotificationManager::reset",
+         [](VessSharedGame&) { vm::notifications::GameNotificationManager::instance().reset(); }},
         {"ItemTransactionManager::reset",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
@@ -1016,6 +1178,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"EffectsManager::init",
          [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
+        // Only with the player's consent: the device start's consents decide before this runs.
+        {"GameNotificationManager::initialize providers when enabled",
+         [](VessSharedGame&) {
+             auto& notifications = vm::notifications::GameNotificationManager::instance();
+             if (notifications.enabled()) {
+                 notifications.initializePushNotificationProvider();
+                 notifications.initializeLocalNotificationProvider();
+             }
+         }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
@@ -1098,6 +1269,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
+        {"VxkCommand::registerCommand", [](VessSharedGame&) { vm::VxkCommand::registerCommand(); }},
         {"FriendsInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::FriendsInfoCommand::registerCommand(); }},
         {"UserSocialNetworksManager::registerCommands",
@@ -1117,6 +1289,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",
          [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
+        {"MessageCentreCommand::registerCommand",
+         [](VessSharedGame&) { vess::messagecenter::MessageCentreCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.
@@ -1124,11 +1298,23 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame& g) {
              vess::tutorial::utils::TutorialCommand::registerCommand([&g] {
                  vess::tutorial::utils::TutorialCommand::Input input;
-                 input.gpuStageTouchable = !g.gpuStage() || g.gpuStage()->touchable();
+                 input.gpuStageTouchable = !g.gpuStage() || (g.gpuStage()->touchable() && g.gpuStage()->touchEnabled());
                  input.gestureMode = platform::Multitouch::inputMode() == platform::Multitouch::GESTURE;
                  input.blockerUp = vess::ui::VessUIManager::instance().enabledCount() > 0;
                  return input;
              });
+             vess::tutorial::utils::TutorialCommand::setOverlayProbe(
+                 [](bool inside) -> std::optional<vess::tutorial::utils::TutorialCommand::Point> {
+                     using vess::tutorial::ui::highlightUI::CutHighlightBaseUI;
+                     const auto overlay = CutHighlightBaseUI::current();
+                     const auto at = !overlay ? std::nullopt
+                                     : inside ? overlay->cutCentreOnStage()
+                                              : overlay->outsidePointOnStage();
+                     if (!at) {
+                         return std::nullopt;
+                     }
+                     return vess::tutorial::utils::TutorialCommand::Point{at->x, at->y};
+                 });
          }},
         {"TradeCommand::registerCommand",
          [](VessSharedGame&) { vess::tradingPost::TradeCommand::registerCommand(); }},

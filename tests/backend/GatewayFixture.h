@@ -106,6 +106,19 @@ inline Value transportVO(const std::string& command, Value payload = Value::obje
     return t;
 }
 
+// The launch variables of a session on the mock network at a gateway on 127.0.0.1:1, set over the
+// ones the test has already.
+inline void setGatewayLaunchVars() {
+    auto vars = r51core::Game::getFlashVars();
+    vars.set("baseUrl", Value("http://127.0.0.1:1/"));
+    vars.set("queryString", Value("session=abc"));
+    vars.set("socialNetwork", Value("mock"));
+    vars.set("gameVersion", Value("1.2.3"));
+    vars.set("clientSSTS", Value("77"));
+    vars.set("userId", Value("42"));
+    r51core::Game::setFlashVars(vars);
+}
+
 inline Value metaReply(const std::vector<MetaRow>& rows, std::optional<double> batchTimeOut = 30000.0) {
     Value list = Value::array();
     for (const auto& r : rows) {

@@ -18,16 +18,14 @@
 #include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -68,14 +66,14 @@ using Installed =
              // The story posts and newsfeed shares.
              IVazPosts,
              // The message centre.
-             IMessageCenter>;
+             IMessageCenter,
+             // The social SDK's Google Plus side.
+             IVxkManager,
+             // The desktop's text input, the game's own modal.
+             ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt =
-    SeamList<IAdZones, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
-             IRvtAnalytics, IFriendsPanel,
-             // The social SDK's Google Plus side: the native start-up wires it.
-             IVxkManager>;
+using NotBuilt = SeamList<IAdZones, IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

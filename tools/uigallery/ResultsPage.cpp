@@ -14,12 +14,10 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/SeamRegistry.h"
-#include "gallerysupport/DiskCdn.h"
 #include "gallerysupport/GeneratedFriends.h"
 #include "gallerysupport/GeneratedTexts.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
-#include "platform/net/HttpClient.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
@@ -36,7 +34,6 @@ namespace uigallery {
 
 namespace {
 
-using gallerysupport::DiskCdn;
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
 using vess::HOG::ui::sceneComplete::SceneCompletePopup;
 
@@ -53,8 +50,8 @@ std::string withoutPhotoName;
 platform::MainLoop::TaskId congratzWait = 0;
 double windowWidth = 0;
 double windowHeight = 0;
-// Outlives the client's requests: a reply it posted may still be due when the page goes.
-std::shared_ptr<DiskCdn> cdn;
+// The page was built, so its tear-down has the window's size and the texts to give back.
+bool built = false;
 
 // The generated texts of the page's locale, as the game reads them after its start-up.
 void loadTexts(const std::filesystem::path& content) {
@@ -99,8 +96,7 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
                       const std::filesystem::path& content) {
     loadTexts(content);
     writeRewardSounds(content);
-    cdn = std::make_shared<DiskCdn>(content);
-    platform::net::HttpClient::instance().setTransport(cdn);
+    built = true;
     // The popups centre in the application's size: the page's, the window's shape kept.
     windowWidth = r51core::Game::appWidth();
     windowHeight = r51core::Game::appHeight();
@@ -125,8 +121,13 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     friends.resize(99);
     brokenPhotoName = friends[contentgen::FRIEND_WITH_BROKEN_PICTURE].name;
     withoutPhotoName = friends[contentgen::FRIEND_WITHOUT_PICTURE].name;
+    // The photos are the catalogue's own pictures ("catalog/img/friends/..." -> "$CATALOG$/img/..."),
+    // loaded through it from the generated folder: the board takes friends' photos only from the
+    // catalogue.
     backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<gallerysupport::GeneratedFriends>(friends, DiskCdn::BASE));
+        std::make_shared<gallerysupport::GeneratedFriends>(friends, [](const std::string& path) {
+            return "$CATALOG$" + path.substr(std::string("catalog").size());
+        }));
 
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;
@@ -283,8 +284,8 @@ void disposeResultsPage() {
             p->dispose();
     shown.clear();
     vess::managers::MaterialManager::instance().reset();
-    if (cdn) {
-        platform::net::HttpClient::instance().reset();
+    if (built) {
+        built = false;
         r51core::managers::I18nManager::instance().reset();
         r51core::Game::setAppWidth(windowWidth);
         r51core::Game::setAppHeight(windowHeight);

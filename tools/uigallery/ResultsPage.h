@@ -1,8 +1,8 @@
 #pragma once
 // The gallery's "results" page: the results' final page with a board of 100 rows (99 generated
 // friends and the player) and five rewards, with the congratulation popup over it once the page
-// shows. No game server; the friends' photos come from the generated content through an http
-// address that the page's own transport answers from disk (the board takes only http(s) photos).
+// shows. No game server; the friends' photos are the generated content's catalogue pictures,
+// loaded through the catalogue (the board takes friends' photos only from the catalogue).
 // The page is laid out at the result view's size and scaled into the window.
 
 #include <filesystem>

@@ -18,16 +18,14 @@
 #include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -299,16 +297,6 @@ public:
     }
 };
 
-class NullLocalNotifications final : public ILocalNotifications {
-public:
-    void scheduleLocalNotification(const std::string& code, const std::string&, std::int64_t time) override {
-        dropped("ILocalNotifications", "schedule " + code + " at " + std::to_string(time));
-    }
-    void cancelLocalNotification(const std::string& code) override {
-        dropped("ILocalNotifications", "cancel " + code);
-    }
-};
-
 // No revisit is ever active.
 class NullKingdomRevisits final : public IKingdomRevisits {
 public:
@@ -359,29 +347,6 @@ public:
         return nullptr;
     }
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
-};
-
-// An arrow-shaped triangle, so a highlight still points somewhere.
-class NullTutorialArrow final : public ITutorialArrow {
-public:
-    std::shared_ptr<platform::DisplayObject> makeArrow() override {
-        auto arrow = std::make_shared<platform::Sprite>();
-        auto& g = *arrow->graphics();
-        g.beginFill(0xF0C020);
-        g.moveTo(0, 0);
-        g.lineTo(20, 30);
-        g.lineTo(-20, 30);
-        g.lineTo(0, 0);
-        g.endFill();
-        return arrow;
-    }
-};
-
-class NullLeaveAppGate final : public ILeaveAppGate {
-public:
-    void showNavigateURLGate(const std::string& url) override {
-        dropped("ILeaveAppGate", "showNavigateURLGate " + url);
-    }
 };
 
 class NullRvtAnalytics final : public IRvtAnalytics {
@@ -487,6 +452,13 @@ public:
     void reset() override {}
 };
 
+class NullTextInputDialog final : public ITextInputDialog {
+public:
+    void showInputTextDialog(const std::string& title, std::function<void(const std::string&)>) override {
+        dropped("ITextInputDialog", "showInputTextDialog " + title);
+    }
+};
+
 } // namespace
 
 SeamRegistry::SeamRegistry()
@@ -496,9 +468,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullTutorialArrow>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
@@ -511,7 +482,9 @@ SeamRegistry::SeamRegistry()
                 // The conversations' and the kingdom-complete sequence's effects.
                 std::make_shared<NullKingdomArcs>(),
                 // The social SDK's Google Plus side.
-                std::make_shared<NullVxkManager>()),
+                std::make_shared<NullVxkManager>(),
+                // The native dialogs' text input where the device has none.
+                std::make_shared<NullTextInputDialog>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

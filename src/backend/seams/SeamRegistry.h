@@ -16,14 +16,12 @@ class IGameRoot;
 class IKingdomArcs;
 class IKingdomRevisits;
 class IKingdomScenes;
-class ILeaveAppGate;
-class ILocalNotifications;
 class IPopupFront;
 class IPopupQueue;
 class IRvtAnalytics;
 class IMessageCenter;
+class ITextInputDialog;
 class ITracker;
-class ITutorialArrow;
 class ITutorialProbe;
 class IUpgradeEffects;
 class IVazPosts;
@@ -79,9 +77,9 @@ private:
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<ICraftSlots>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<ICraftSlots>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
-        std::shared_ptr<ITutorialArrow>, std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
@@ -94,7 +92,9 @@ private:
         // The conversations' and the kingdom-complete sequence's effects.
         std::shared_ptr<IKingdomArcs>,
         // The social SDK's Google Plus side.
-        std::shared_ptr<IVxkManager>>;
+        std::shared_ptr<IVxkManager>,
+        // The native dialogs' text input where the device has none.
+        std::shared_ptr<ITextInputDialog>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

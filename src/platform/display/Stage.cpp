@@ -260,6 +260,11 @@ void Stage::runFrame() {
 // ---- pointer
 
 std::shared_ptr<InteractiveObject> Stage::hitTarget(double x, double y) {
+    // As on any container: with its children shut off the stage itself is the target, which is how
+    // a GPU layer in front of everything takes every tap.
+    if (!mouseChildren()) {
+        return self();
+    }
     bool plain = false;
     InteractiveObject* t = targetAmong(*this, Point(x, y), plain);
     return t != nullptr ? sharedInteractive(t) : self();

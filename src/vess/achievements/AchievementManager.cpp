@@ -14,6 +14,7 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/achievements/AchievementEvent.h"
+#include "vess/achievements/SdkGooglePlayAchievements.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/viz/VIZManager.h"
@@ -52,7 +53,7 @@ void logTriggerFailure() {
 }
 } // namespace
 
-AchievementManager::AchievementManager() : googlePlay_(std::make_shared<NotSignedInGooglePlay>()) {
+AchievementManager::AchievementManager() : googlePlay_(std::make_shared<SdkGooglePlayAchievements>()) {
     // Wiring, not state: the player's macro records find their definitions here from now on.
     backend::VO::MacroAchievementLookup::setProvider(
         [this](const std::string& key) -> std::shared_ptr<backend::VO::MacroAchievementTypeVO> {
@@ -61,7 +62,7 @@ AchievementManager::AchievementManager() : googlePlay_(std::make_shared<NotSigne
 }
 
 void AchievementManager::setGooglePlay(std::shared_ptr<GooglePlayAchievements> googlePlay) {
-    googlePlay_ = googlePlay ? std::move(googlePlay) : std::make_shared<NotSignedInGooglePlay>();
+    googlePlay_ = googlePlay ? std::move(googlePlay) : std::make_shared<SdkGooglePlayAchievements>();
 }
 
 void AchievementManager::initialize() {
@@ -110,7 +111,7 @@ void AchievementManager::forgetProcessState() {
     userAchievements_.clear();
     userMacroAchievements_.clear();
     staticData_.reset();
-    googlePlay_ = std::make_shared<NotSignedInGooglePlay>();
+    googlePlay_ = std::make_shared<SdkGooglePlayAchievements>();
     triggersSent_ = 0;
     completedThisRun_.clear();
 }

@@ -49,8 +49,8 @@ public:
     [[nodiscard]] AchievementStaticData* achievementStaticData() { return staticData_.get(); }
     [[nodiscard]] const AchievementStaticData* achievementStaticData() const { return staticData_.get(); }
 
-    // Where progress goes on Google Play; none puts the not-signed-in default back. The SDK bridge
-    // hands its own in and takes it back before it goes.
+    // Where progress goes on Google Play; none puts the social SDK's manager back (tests hand a
+    // double in).
     void setGooglePlay(std::shared_ptr<GooglePlayAchievements> googlePlay);
 
     [[nodiscard]] bool isAchievementActive(const backend::VO::UserAchievementVO& record) const;

@@ -119,34 +119,25 @@ std::string acceptAll(const std::vector<std::string>& args) {
 }
 } // namespace
 
-std::map<std::string, MessageCommand::Entry>& MessageCommand::table() {
-    static std::map<std::string, Entry> entries;
+common::SubcommandTable& MessageCommand::table() {
+    static common::SubcommandTable entries(NAME);
     return entries;
 }
 
 void MessageCommand::addSubcommand(const std::string& name, Subcommand run, const std::string& usage) {
-    table()[name] = Entry{std::move(run), usage};
+    table().add(name, std::move(run), usage);
 }
 
 void MessageCommand::removeSubcommand(const std::string& name) {
-    table().erase(name);
+    table().remove(name);
 }
 
 bool MessageCommand::hasSubcommand(const std::string& name) {
-    return table().count(name) != 0;
+    return table().has(name);
 }
 
 std::string MessageCommand::run(const std::vector<std::string>& words) {
-    const auto& subcommands = table();
-    const auto found = words.empty() ? subcommands.end() : subcommands.find(words.front());
-    if (found == subcommands.end()) {
-        std::string usage;
-        for (const auto& [name, entry] : subcommands) {
-            usage += (usage.empty() ? "" : " | ") + name + (entry.usage.empty() ? "" : " " + entry.usage);
-        }
-        return "usage: msg " + usage;
-    }
-    return found->second.run(std::vector<std::string>(words.begin() + 1, words.end()));
+    return table().run(words);
 }
 
 void MessageCommand::registerOwnSubcommands() {

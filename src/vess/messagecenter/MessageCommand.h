@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "vess/common/SubcommandTable.h"
 
 namespace vess::messagecenter {
 
@@ -16,7 +16,7 @@ class MessageCommand {
 public:
     static constexpr const char* NAME = "msg";
     // One sub-command: the words after its name in, the answer line out.
-    using Subcommand = std::function<std::string(const std::vector<std::string>& args)>;
+    using Subcommand = common::SubcommandTable::Subcommand;
 
     static void addSubcommand(const std::string& name, Subcommand run, const std::string& usage = {});
     static void removeSubcommand(const std::string& name);
@@ -28,11 +28,7 @@ public:
     [[nodiscard]] static std::string run(const std::vector<std::string>& words);
 
 private:
-    struct Entry {
-        Subcommand run;
-        std::string usage;
-    };
-    static std::map<std::string, Entry>& table();
+    static common::SubcommandTable& table();
     static void registerOwnSubcommands();
 };
 

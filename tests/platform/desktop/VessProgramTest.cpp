@@ -453,6 +453,24 @@ protected:
     [[nodiscard]] std::string errTail() const {
         return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
     }
+    // A new local server with its control endpoints (faults on), the app folder laid out for it.
+    void startWithFaults() {
+        server = std::make_unique<LocalServer>(true);
+        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+        std::filesystem::remove_all(dir.path() / "app");
+        server->writeAppDir(dir.path() / "app");
+    }
+    // On such a server, a first run of `firstRun` makes the player on this device; the server then
+    // puts the player at each of `quests` of their lines, in order. Call under ASSERT_NO_FATAL_FAILURE.
+    void startPlacedAt(const std::vector<std::string>& quests, const std::string& firstRun = "wait 3000\n") {
+        ASSERT_NO_FATAL_FAILURE(startWithFaults());
+        const auto first = dir.path() / "first.script";
+        std::ofstream(first) << firstRun;
+        ASSERT_EQ(run(first), 0) << errTail();
+        for (const auto& quest : quests) {
+            ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
+        }
+    }
 
     // What the run's batches sent and what the server refused in them, by command.
     struct BatchTally {
@@ -780,8 +798,8 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
     EXPECT_EQ(run(tests / "trading" / "energy-hint-inventory.script"), 0) << errTail();
     const std::string last = lastLineOf(out);
     long long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &a,
-                          &b, &c, &d, &e, &f),
+    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld",
+                          &a, &b, &c, &d, &e, &f),
               6)
         << out;
     EXPECT_GT(b, a) << last;
@@ -872,14 +890,7 @@ TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsT
 // finished now, builds the smith: started and finished once each, none refused. The popup against
 // its picture (VESS_UPDATE_GOLDEN=1 writes it again).
 TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingToTheNextCharacter) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("qel_revisit1"));
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "character-lock.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 2") << out;
@@ -899,14 +910,7 @@ TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingT
 // task). Back on the world map its icon is in the quest column, completed, and a tap on it redeems it
 // on the server, which opens the kingdom's revisit line.
 TEST_F(ScriptOnServer, AHubQuestDoneOnArrivalKeepsItsIconAndRedeemsByIt) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("davave_revisit_qel"));
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_revisit_qel"}));
     const auto script = dir.path() / "arrival.script";
     std::ofstream(script) << "wait 2000\ntap_on qel\nwait 6000\ntap_on zoomOutButton\nwait 6000\n"
                              "tap_on davave_revisit_qel\nwait 4000\nconsole quests\n";
@@ -962,34 +966,38 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
 // its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
-// revisit character with a double tap, reveals the hidden kingdom from its description's collect
-// and unlocks the last kingdom's revisit scene by its building's badge, all by taps. Each craft and
-// unlock is sent once and none is refused.
+// revisit character with a double tap, reveals the hidden kingdom from its description's collect,
+// plays its outro in the last kingdom to its end and unlocks the last kingdom's revisit scene by
+// its building's badge; entering the found kingdom finishes its one story quest, whose redeem
+// completes it: banner and confetti, the kingdom-complete popup closed by its button, then its
+// characters, hidden until then, all by taps. Each craft and unlock is sent once and none is
+// refused.
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n";
-    ASSERT_EQ(run(first), 0) << errTail();
-    for (const char* quest : {"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"}) {
-        ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
-    }
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
+    ASSERT_NO_FATAL_FAILURE(
+        startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
+                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script", 9600), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
+    EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
+        << out << "the hidden kingdom's outro, played in the last kingdom, ended by its Next";
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
     EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
-    for (const char* command : {"crafting.startCraft", "island.unlock", "scene.unlock"}) {
+    EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
+        << out << "the light's quest, the tier-4 quest and the found kingdom's story";
+    for (const char* command :
+         {"crafting.startCraft", "island.unlock", "scene.unlock", "quest.redeemMultipleMacroQuests"}) {
         EXPECT_EQ(refusals[command], 0) << command << "\n" << out;
     }
-    // The island at night with its buildings lit, and the daylight's banner.
+    // The island at night with its buildings lit, the daylight's banner, the found kingdom's banner
+    // over its confetti, its popup over the kingdom whose characters are still hidden, and the
+    // characters standing after the reveal.
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    for (const char* shot : {"arcs-night.png", "arcs-banner.png"}) {
+    for (const char* shot : {"arcs-night.png", "arcs-banner.png", "arcs-complete.png", "arcs-popup.png",
+                             "arcs-characters.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "kingdoms" / "golden" / shot, 8,
@@ -1014,13 +1022,7 @@ TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
 // next day, the day's first start opens it by itself with the second day's reward to collect; the
 // server grants it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperOpensOnANewDaysFirstStartAndCollectsThatDaysBonus) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 1000\nconsole newspaper\n";
-    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({}, "wait 1000\nconsole newspaper\n"));
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected no, redeem calls 0") << out;
     const auto colon = server->base().rfind(':');
     httplib::Client control("127.0.0.1", std::stoi(server->base().substr(colon + 1)));
@@ -1096,14 +1098,33 @@ TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollecte
     EXPECT_EQ(events, (std::vector<std::string>{"play_scene", "crafting_complete"})) << out;
 }
 
+// tests/social/requests.script: the social button opens the message centre, two friends get a gift,
+// the server refuses a gift of a material that is no gift, an ask to a stranger and a second gift to
+// the same friend that day, and the requests a new player finds waiting are accepted and answered.
+TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedRequests) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "requests.script"), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    int accepted = 0;
+    int replies = 0;
+    int gifts = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "requests: accepted %d, replies %d, gifts sent %d", &accepted,
+                          &replies, &gifts),
+              3)
+        << out;
+    EXPECT_GT(accepted, 0) << out;
+    EXPECT_GT(replies, 0) << out;
+    EXPECT_EQ(gifts, 2) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.refused("appRequest.sendRequest"), 3) << out;
+    EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    EXPECT_GE(tally.sent("appRequest.sendRequest"), 4 + replies) << "the player's sends and every reply";
+}
+
 // With the built-in Facebook id given to another account, the welcome's Facebook login meets the
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.
 TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountThatHoldsTheId) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startWithFaults());
     const long long holder = server->claimAccount("facebook", r51core::social::FacebookMobile::MOCK_ME_ID);
     ASSERT_NE(holder, 0);
     const auto script = dir.path() / "conflict.script";
@@ -1211,6 +1232,19 @@ TEST_F(ScriptOnServer, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturns
     EXPECT_FALSE(testsupport::pixelNear(ended, 240, 40, videoBlue, 40));
 }
 
+// tests/tutorial/highlights.script: the highlights' tutorial on the first kingdom, each overlay
+// tapped outside (swallowed) and inside its cut, the world button's glow last and then tapped.
+TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "highlights.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial launch test_highlights: started"), std::string::npos) << out;
+    EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
+              "saves confirmed; new-user field 6; input on; view world_view")
+        << out;
+}
+
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
 // has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
 // its middle and at its end, both confirmed before the run ends, and the status line last.
@@ -1218,10 +1252,38 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "engine.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_engine: started and ended"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
-                               "confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
+              "confirmed; new-user field 6; input on; view world_view")
         << out;
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
+}
+
+// tests/platform/sdk.script: on the desktop the SDK runs its default implementation, signed out,
+// and no call reaches a native side.
+TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "sdk.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
+}
+
+// tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
+// tab; a new player's level lists the gifts alone (the friends' first round: two gifts and a gift in
+// return in one holder), whose accept-all answers them in two calls (the gift in return first), and
+// the tab turns to its empty view. Both against their pictures (VESS_UPDATE_GOLDEN=1 writes them
+// again; look at them before committing them).
+TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "social" / "messages-tab.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out).rfind("requests: accepted 3,", 0), 0U) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("appRequest.processRequest"), 2) << out;
+    EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    for (const char* shot : {"messages_tab.png", "messages_empty.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
 }

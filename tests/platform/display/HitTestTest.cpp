@@ -244,3 +244,14 @@ TEST_F(HitTest, TargetRulesForPointerInput) {
         EXPECT_EQ(targetName(c.x, c.y), c.expected) << c.what;
     }
 }
+
+// A GPU layer in front of the display list shuts the stage's children off to take every tap: the
+// stage itself is the target then, over a child as over bare stage, and the child again after.
+TEST_F(HitTest, AStageWithItsChildrenShutOffIsTheTarget) {
+    stage->addChild(box("cover", 0, 0, 100, 100));
+    stage->setMouseChildren(false);
+    EXPECT_EQ(targetName(15, 15), "stage");
+    EXPECT_EQ(targetName(300, 300), "stage");
+    stage->setMouseChildren(true);
+    EXPECT_EQ(targetName(15, 15), "cover");
+}

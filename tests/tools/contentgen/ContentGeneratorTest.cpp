@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "platform/amf/Amf0Reader.h"
+#include "r51core/social/FacebookMobile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -395,6 +396,12 @@ TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {
     EXPECT_GT(checked, 10);
     EXPECT_TRUE(fs::exists(world(7) / "catalog/img/kingdom/1x/davave.jxr"));
     EXPECT_TRUE(fs::exists(world(7) / "app/flash/embed/splash.png"));
+    // The desktop's built-in Facebook players show one catalogue picture (on the scene-complete
+    // board, among others): it is there, under its address's folders.
+    std::string facebook = r51core::social::FacebookMobile::MOCK_PICTURE;
+    facebook.replace(facebook.find("$CATALOG$"), 9, "catalog");
+    facebook.replace(facebook.find("$UISCALE$"), 9, "1x");
+    EXPECT_TRUE(fs::exists(world(7) / facebook)) << facebook;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/net/HttpClient.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/social/BaseSocialNetwork.h"
@@ -18,8 +19,10 @@
 #include "support/VirtualTime.h"
 #include "vess/UserState.h"
 #include "vess/events/FriendsEvent.h"
+#include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/FriendStatusHelper.h"
+#include "vess/managers/structures/IslandFixture.h"
 
 namespace {
 
@@ -224,6 +227,37 @@ TEST_F(FriendsDataTest, TheMapsAnswerTheLatestRecordAndTheListKeepsTheFirst) {
     EXPECT_EQ(data.getFriendUserVOByUserId(6000)->level, 2);
 }
 
+// Each reply's count goes to tracking once the tracker runs, as the social building gets it.
+TEST_F(FriendsDataTest, EachRepliesCountIsTrackedOnceTheTrackerRuns) {
+    auto http = std::make_shared<platform::net::FakeHttpTransport>();
+    platform::net::HttpClient::instance().setTransport(http);
+    r51core::Game::setFlashVars(Value::object());
+    gamedata2::TrackingRecorder tracking;
+    const auto counts = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : tracking.lines()) {
+            if (line.get("tag") == "game_action" && line.get("context") == "friend_count") {
+                out.push_back(line.get("action") + " " + line.get("num_friends"));
+            }
+        }
+        return out;
+    };
+    FriendsData data(sender);
+    answerDetails(data, 8, {record("mock", "5000", 5000, 5000)});
+    tracking.start(*http);
+    time.advance(1);
+    EXPECT_TRUE(counts().empty()) << "a reply before the tracker runs is not tracked later";
+
+    community->addStranger("9000");
+    answerDetails(data, 8,
+                  {record("mock", "5000", 5000, 5000), record("mock", "5001", 5001, 5001),
+                   record("mock", "5002", 5002, 5002)});
+    time.advance(1);
+    EXPECT_EQ(counts(), std::vector<std::string>{"social 3"}) << "3 records + 1 - 1 stranger";
+    EXPECT_EQ(socialScore(), 3);
+    platform::net::HttpClient::instance().reset();
+}
+
 TEST_F(FriendsDataTest, RepliesWithoutFriendsAddNothingAndAnEmptyOneStillCounts) {
     FriendsData data(sender);
     data.setupFriendsFor(8);
@@ -254,6 +288,94 @@ TEST_F(FriendsDataTest, PicturesAreLookedUpByUserIdThroughTheFriendsNetwork) {
     EXPECT_EQ(data.getSocialPictureInfoByUserIds({"5000", "4242", "5001", "5002", "", "x1"}),
               (std::vector<std::string>{"http://cdn.test/ada.png", "", "$CATALOG$/img/x.png", "", "", ""}))
         << "an unknown id, a network without that user, and ids that are no numbers give empty texts";
+}
+
+// --- hub facepiles
+
+// The hub's village and social building beside the fixture's world, whose faces the friends' data
+// hands the hub manager (recorded here as the game root's updater would receive them).
+class HubFacepiles : public islandtest::IslandFixture {
+protected:
+    std::vector<Sent> sent;
+    FriendsData::Sender sender = [this](const std::string& command, r51core::backend::VO::ReplyCallback ok,
+                                        r51core::backend::VO::ReplyCallback fail, std::vector<Value> args) {
+        sent.push_back({command, std::move(args), std::move(ok), std::move(fail)});
+    };
+    std::shared_ptr<ListedNetwork> community = std::make_shared<ListedNetwork>(8);
+    std::vector<std::string> piles;
+
+    void SetUp() override {
+        IslandFixture::SetUp();
+        putWorld();
+        putTable("StructureBaseTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                     islandtest::base("mill", "qel", "normal", 2), islandtest::base("davave_house", "davave"),
+                     islandtest::base("davave_village", "davave"),
+                     islandtest::base("davave_social", "davave")});
+        auto levels = worldLevels();
+        levels.push_back(islandtest::level("davave_village", 1));
+        levels.push_back(islandtest::level("davave_social", 1));
+        putTable("StructureTypeVO", levels);
+        staticData.initialize();
+        auto& social = r51core::social::SocialInterfacesManager::instance();
+        social.initialize(nullptr);
+        social.authenticateSocialNetwork(8, {}, community);
+        community->addFriend("5000", "face_5000.png");
+        community->addFriend("5001", "face_5001.png");
+        vess::managers::DavaveIslandManager::instance().setFacepileUpdater(
+            [this](const std::string& key, const std::vector<std::string>& urls) {
+                std::string line = key + ":";
+                for (const auto& url : urls) {
+                    line += " " + (url.empty() ? std::string("-") : url);
+                }
+                piles.push_back(line);
+                return true;
+            });
+    }
+    void TearDown() override {
+        vess::managers::DavaveIslandManager::instance().setFacepileUpdater(nullptr);
+        r51core::social::SocialInterfacesManager::instance().reset();
+        IslandFixture::TearDown();
+    }
+    void answerDetails(FriendsData& data) {
+        data.setupFriendsFor(8);
+        ASSERT_FALSE(sent.empty());
+        sent.back().ok(
+            friendsReply({record("mock", "5000", 5000, 5000), record("mock", "5001", 5001, 5001)}));
+    }
+};
+
+// A reply before the player's structures are ready leaves the faces for "UserStructuresReady",
+// applied once then; a reply after it puts them up at once; a building without helpers is left alone.
+TEST_F(HubFacepiles, TheFacesOfTheHelpersWaitForTheStructuresAndGoUpOnce) {
+    FriendsData data(sender);
+    auto& hub = vess::managers::DavaveIslandManager::instance();
+    hub.setCraftHelpers({"5001", "4242"});
+    hub.setSocialHelpers({"5000"});
+    ASSERT_FALSE(buildings.isReady());
+    answerDetails(data);
+    answerDetails(data);
+    EXPECT_TRUE(piles.empty()) << "no building to show them on yet";
+
+    startWith({islandtest::structure(1, "davave_village_1"), islandtest::structure(2, "davave_social_1"),
+               islandtest::structure(3, "mill_0")});
+    ASSERT_TRUE(buildings.isReady());
+    const std::vector<std::string> faces = {"davave_village: face_5001.png -",
+                                            "davave_social: face_5000.png"};
+    EXPECT_EQ(piles, faces) << "the wait of both replies runs once";
+
+    piles.clear();
+    platform::Event again(vess::managers::structures::PlayerStructureManager::USER_STRUCTURES_READY);
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(again);
+    EXPECT_TRUE(piles.empty()) << "the wait is over";
+    answerDetails(data);
+    EXPECT_EQ(piles, faces) << "ready: at once";
+
+    piles.clear();
+    hub.setSocialHelpers({});
+    answerDetails(data);
+    EXPECT_EQ(piles, std::vector<std::string>{faces[0]})
+        << "no social helpers: the social building untouched";
 }
 
 // --- help statuses

@@ -71,19 +71,6 @@ protected:
         queue().killAll();
         PopupArtFixture::TearDown();
     }
-    void serveAny(const r51core::assets::AssetDescriptorPtr& ad) {
-        auto lib = generatedLibraryOf(ad);
-        ASSERT_TRUE(lib) << "the generator writes no library of " << ad->assetID();
-        if (!lib->packaged) {
-            ASSERT_TRUE(serveGeneratedLibrary(ad));
-            return;
-        }
-        auto bytes = contentgen::writeClipLibrary(lib->spec);
-        auto path = dir.path() / "app" / lib->spec.file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 
     // The page by class with `data` (none when empty), or the instance given; once it stands on a tab
     // and the row's change has gone out.

@@ -80,19 +80,10 @@ protected:
         serveArt();
         for (const auto& ad : {vess::datatypes::VessAssetDescriptorEnum::accountConflictPopup(),
                                vess::datatypes::VessAssetDescriptorEnum::mobileWelcomePopup()}) {
-            auto lib = generatedLibraryOf(ad);
-            ASSERT_TRUE(lib) << "the generator writes no art of " << ad->assetID();
-            if (!lib->packaged) {
-                ASSERT_TRUE(serveGeneratedLibrary(ad));
-                continue;
+            serveAny(ad);
+            if (HasFatalFailure()) {
+                return;
             }
-            // Read from the application folder, where the package puts it.
-            auto bytes = contentgen::writeClipLibrary(lib->spec);
-            auto path = dir.path() / "app" / lib->spec.file;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
         }
         // Both layer stacks, as the game runs them: the refresh popup stands on the top layer.
         r51core::device::StageReference::setStage(gameStage.get());

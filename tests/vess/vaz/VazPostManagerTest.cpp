@@ -107,6 +107,21 @@ TEST_F(StoryPosts, EachPostCarriesItsPictureAndTheFirstName) {
     EXPECT_EQ(bodies[2]["image"], "http://cdn.test/game/vrl/qel.png");
 }
 
+// A three-module scene posts at each module's end, back to back: no post cancels the one in flight.
+TEST_F(StoryPosts, BackToBackPostsEachReachTheService) {
+    logIn("Ada");
+    for (int module = 0; module < 3; ++module) {
+        posts.vazFinishScene("The Garden", "obs_garden");
+    }
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 3u);
+    for (const auto& body : bodies) {
+        EXPECT_EQ(body["event_type"], "play_scene");
+        EXPECT_EQ(body["sceneName"], "The Garden");
+    }
+    EXPECT_EQ(http->cancelledCount(), 0u) << "one request per post";
+}
+
 TEST_F(StoryPosts, ACharacterOfAnUnknownKingdomPostsAnEmptyKingdomTitle) {
     logIn("Ada");
     posts.vazCharacterComplete("The Baker", "qel_char_baker", "no_such_island");

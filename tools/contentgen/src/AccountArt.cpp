@@ -126,9 +126,15 @@ void addAccountTexts(std::map<std::string, std::map<std::string, std::string>>& 
 
 void writeDefaultFriendPictures(const std::filesystem::path& out) {
     // The file names are the game's; the bytes are PNG, which the picture loader reads by content.
-    for (const auto& [file, name] : {std::pair<const char*, const char*>{"tolv.jpg", "Friend"},
-                                     std::pair<const char*, const char*>{"friend.jpg", "Anonymous"}}) {
-        const auto path = out / "catalog/img/default_friend/1x" / file;
+    // The desktop's built-in Facebook gives its player and friends one catalogue picture.
+    std::string facebook = r51core::social::FacebookMobile::MOCK_PICTURE;
+    facebook.replace(facebook.find("$CATALOG$"), 9, "catalog");
+    facebook.replace(facebook.find("$UISCALE$"), 9, "1x");
+    for (const auto& [file, name] :
+         {std::pair<std::string, const char*>{"catalog/img/default_friend/1x/tolv.jpg", "Friend"},
+          std::pair<std::string, const char*>{"catalog/img/default_friend/1x/friend.jpg", "Anonymous"},
+          std::pair<std::string, const char*>{facebook, "Facebook"}}) {
+        const auto path = out / file;
         std::filesystem::create_directories(path.parent_path());
         const auto png = encodePng(drawPlaceholder(name, 64, 64));
         std::ofstream f(path, std::ios::binary | std::ios::trunc);

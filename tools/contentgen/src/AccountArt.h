@@ -36,7 +36,8 @@ struct BuiltInFacebookIds {
 
 // The texts of the account popups, the login alerts and the play-id refusal.
 void addAccountTexts(std::map<std::string, std::map<std::string, std::string>>& texts);
-// The community network's default-friend pictures (the default friend's and the anonymous one).
+// The community network's default-friend pictures (the default friend's and the anonymous one) and
+// the built-in Facebook players' picture.
 void writeDefaultFriendPictures(const std::filesystem::path& out);
 
 } // namespace contentgen

@@ -118,6 +118,13 @@ private:
     void addInventoryContent();
     // The message centre's rules and texts (MessageCenterContent.cpp).
     void addMessageCenterContent();
+    // The invites tab's rules, banned words and texts (InviteTabsContent.cpp).
+    void addInviteTabsContent();
+    // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
+    void addPickerContent();
+    void addMessageScreensContent();
+    // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
+    void addNotificationsContent();
     // The achievement groups of the islands visited and of asking for gifts (AchievementsContent.cpp).
     void addAchievementsContent();
     // The energy packs' pictures.

@@ -197,7 +197,24 @@ void saveBundle(const fs::path& folder, const NodePtr& root, const std::vector<P
         records.push_back(imageRecord(p.key, p.image.width, p.image.height));
     }
     m->set("mapTxrs", textures);
-    m->set("imageContourDataDict", dictionary());
+    // Solid contours: the game hit-tests a picture by its grid, and one without a grid takes no
+    // tap, so the box's Next and Skip and the box itself would be dead.
+    auto contours = dictionary();
+    for (const auto& p : pictures) {
+        constexpr int CELL = 8;
+        const int rows = (p.image.height + CELL - 1) / CELL;
+        const int columns = (p.image.width + CELL - 1) / CELL;
+        auto grid = object(bundle::GRID);
+        grid->set("rows", integer(rows));
+        grid->set("columns", integer(columns));
+        grid->set("pixelGridSize", integer(CELL));
+        auto cells = array();
+        cells->elements.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns),
+                               boolean(true));
+        grid->set("imageContourDataArray", cells);
+        contours->set(p.key, grid);
+    }
+    m->set("imageContourDataDict", contours);
     m->set("imgDataList", vector(IMAGE, records));
     auto dict = dictionary();
     for (const auto& [name, symbol] : symbols) {

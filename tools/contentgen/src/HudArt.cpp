@@ -1,6 +1,7 @@
 #include "HudArt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,34 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
         return s;
     }
     if (name == "CTAArrow") {
-        ClipSymbolSpec s{"CTAArrow", {"bob_1", "bob_2"}, false};
-        s.width = 36;
-        s.height = 36;
+        // An arrow whose point is at the origin and whose body runs along +x: with rotation 0 it
+        // lies right of where it is placed and points left at it. Its frames bob it away from the
+        // point and back, and loop.
+        const std::vector<float> bob = {0, 3, 6, 3};
+        ClipSymbolSpec s{"CTAArrow", {"bob_1", "bob_2", "bob_3", "bob_4"}, false};
+        s.width = 1;
+        s.height = 1;
         s.plain = true;
-        s.fill = 0xFFFFC020;
+        s.fill = 0x00000000;
+        constexpr std::uint32_t ARROW = 0xFFFFC020;
+        constexpr std::uint32_t EDGE = 0xFF7A4A00;
+        for (int f = 0; f < static_cast<int>(bob.size()); ++f) {
+            const float dx = bob[f];
+            const std::string tag = "_" + std::to_string(f + 1);
+            // The head: slices widening away from the point; every dark rim first, the light fill
+            // over them, so the rim shows only round the outside.
+            for (const bool rim : {true, false}) {
+                const float grow = rim ? 1 : 0;
+                for (int i = 0; i < 8; ++i) {
+                    const float hh = 4.0F + 3.5F * static_cast<float>(i);
+                    s.boxes.push_back(shapeBox((rim ? "head_rim" : "head") + tag + "_" + std::to_string(i),
+                                               dx + 2.0F * static_cast<float>(i) + (rim ? 0 : 1), -hh / 2 - grow,
+                                               2.5F, hh + 2 * grow, rim ? EDGE : ARROW, f + 1, f + 1));
+                }
+                s.boxes.push_back(shapeBox((rim ? "shaft_rim" : "shaft") + tag, dx + 15, -6 - grow, 28 - grow,
+                                           12 + 2 * grow, rim ? EDGE : ARROW, f + 1, f + 1));
+            }
+        }
         return s;
     }
     if (name == "questOpeningFlowAnimation" || name == "questClosingFlowAnimation") {

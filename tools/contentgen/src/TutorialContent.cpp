@@ -2,7 +2,8 @@
 // steps until its feature's flow is built: such a tutorial starts and ends at once when its feature
 // launches it, and is saved as played, so a new player meets each one once. Beside them: the first
 // kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the hint's
-// dialogue, and two tutorials that only the console launches, to check the engine itself. The keys
+// dialogue, and three tutorials that only the console launches, to check the engine and the
+// highlights. The keys
 // are fixed: the game and the scripts name them.
 #include "TutorialContent.h"
 
@@ -86,6 +87,30 @@ std::string tutorialDefinitionsXml() {
                 "<item>quenna_basket</item><stepLabel>after_basket</stepLabel>") +
            step(type("show_popup")) + step(type("zoom")) + step(type("engine_check_end"), "after_basket") +
            "  </tutorial>\n";
+    // The highlights' check, launched from the console on the first kingdom: every highlight of
+    // the kingdom, the HUD, the hub and a friend's hub, each arrow side, a step without an opacity,
+    // a kind nothing draws, a sub-type whose feature is not built yet, two glows; the world
+    // button's glow last, which lasts until the player taps it.
+    auto highlight = [](const std::string& subType, const std::string& kind, const std::string& extra = {}) {
+        return step(type("highlight_action") + "<action_type>" + subType + "</action_type>" +
+                    (kind.empty() ? std::string() : "<highlight_type>" + kind + "</highlight_type>") + extra);
+    };
+    xml += "  <tutorial key=\"test_highlights\" saveState=\"0\" tutorialType=\"0\">\n" +
+           highlight("cottage_select", "circle_cut", "<arrow>bottom</arrow><padding>0.25</padding>") +
+           highlight("unlock_village", "circle_cut", "<highlight_alpha>0.6</highlight_alpha><arrow>left</arrow>") +
+           highlight("quenna_character_highlight", "circle_cut", "<toggle>1</toggle>") +
+           highlight("craft_button", "", "<highlight_alpha>0.5</highlight_alpha><arrow>top</arrow>") +
+           step(type("kill_all_popups")) +
+           highlight("social_button", "circle_cut", "<highlight_alpha>0.7</highlight_alpha><arrow>right</arrow>") +
+           step(type("kill_all_popups")) +
+           highlight("davave_social_select", "circle_cut", "<arrow>top</arrow>") + step(type("kill_all_popups")) +
+           highlight("social_meter", "circle_cut") + step(type("kill_all_popups")) +
+           highlight("friends_davave_social_select", "circle_cut") +
+           highlight("friends_davave_village_select", "circle_cut") +
+           highlight("qel_select", "particle_effect") + highlight("friend_tile", "rectangle_cut") +
+           highlight("back_button", "filter") + step(type("hightlight_island") + "<name>qel</name>") +
+           highlight("qel_select", "circle_cut", "<arrow>right</arrow>") +
+           highlight("world_button", "filter") + "  </tutorial>\n";
     xml += "</tutorials>\n";
     return xml;
 }

@@ -190,37 +190,25 @@ std::string friendHelp() {
 
 } // namespace
 
-std::map<std::string, CraftCommand::Entry>& CraftCommand::table() {
-    static std::map<std::string, Entry> subcommands;
+common::SubcommandTable& CraftCommand::table() {
+    static common::SubcommandTable subcommands(NAME);
     return subcommands;
 }
 
 void CraftCommand::addSubcommand(const std::string& name, Subcommand run, const std::string& usage) {
-    if (name.empty() || !run) {
-        return;
-    }
-    table()[name] = Entry{std::move(run), usage};
+    table().add(name, std::move(run), usage);
 }
 
 void CraftCommand::removeSubcommand(const std::string& name) {
-    table().erase(name);
+    table().remove(name);
 }
 
 bool CraftCommand::hasSubcommand(const std::string& name) {
-    return table().count(name) != 0;
+    return table().has(name);
 }
 
 std::string CraftCommand::run(const std::vector<std::string>& words) {
-    const auto& subcommands = table();
-    const auto found = words.empty() ? subcommands.end() : subcommands.find(words.front());
-    if (found == subcommands.end()) {
-        std::string usage;
-        for (const auto& [name, entry] : subcommands) {
-            usage += (usage.empty() ? "" : " | ") + name + (entry.usage.empty() ? "" : " " + entry.usage);
-        }
-        return "usage: craft " + usage;
-    }
-    return found->second.run(std::vector<std::string>(words.begin() + 1, words.end()));
+    return table().run(words);
 }
 
 std::string CraftCommand::report() {

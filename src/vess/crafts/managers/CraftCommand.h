@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "vess/common/SubcommandTable.h"
 
 namespace vess::crafts::managers {
 
@@ -18,7 +18,7 @@ class CraftCommand {
 public:
     static constexpr const char* NAME = "craft";
     // One sub-command: the words after its name in, the answer line out (calls go out as a side effect).
-    using Subcommand = std::function<std::string(const std::vector<std::string>& args)>;
+    using Subcommand = common::SubcommandTable::Subcommand;
 
     // Adds or replaces a sub-command; `usage` is its words after the name, for the help line.
     static void addSubcommand(const std::string& name, Subcommand run, const std::string& usage = {});
@@ -35,11 +35,7 @@ public:
     [[nodiscard]] static std::string report();
 
 private:
-    struct Entry {
-        Subcommand run;
-        std::string usage;
-    };
-    static std::map<std::string, Entry>& table();
+    static common::SubcommandTable& table();
     static void registerSlotSubcommands();
 };
 

@@ -151,7 +151,10 @@ void QuestFlowUISequenceController::performRedeemQuestActions(const KeyList& red
         }
         track(key, "quest_complete", textOf(quest->quest_type_keys));
         const std::string kingdom = textOf(quest->kingdom);
-        if (mayPlay && (kingdom == here || (quest->isWorldQuest() && quest->isNormalQuest()))) {
+        // A hidden kingdom cannot be stood in before its own outro shows it on the map: its quests
+        // play wherever the player is.
+        if (mayPlay &&
+            (kingdom == here || (quest->isWorldQuest() && quest->isNormalQuest()) || quest->isT4Quest())) {
             userMacroQuestsByKey[key] = std::make_shared<backend::VO::UserMacroQuestVO>(
                 key, datatypes::UserMacroQuestStatusEnum::REDEEMED);
             addCurrentActiveMacroQuestKey(key);

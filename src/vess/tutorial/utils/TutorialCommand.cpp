@@ -1,11 +1,13 @@
 #include "vess/tutorial/utils/TutorialCommand.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
+#include "r51core/device/StageReference.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -15,7 +17,7 @@ namespace vess::tutorial::utils {
 
 namespace {
 
-constexpr const char* USAGE = "usage: tutorial launch KEY | step | status";
+constexpr const char* USAGE = "usage: tutorial launch KEY | step | status | tap_cut | tap_outside";
 
 std::string playingText(const TutorialManager& manager) {
     const auto* tutorial = manager.getCurrentTutorialVO();
@@ -71,7 +73,33 @@ std::string step() {
            (manager.isTutorialPlaying() ? "now " + playingText(manager) : "none playing");
 }
 
+std::string tapOverlay(bool inside, const TutorialCommand::OverlayProbe& probe) {
+    const std::string head = std::string("tutorial ") + (inside ? "tap_cut" : "tap_outside") + ": ";
+    const auto at = probe ? probe(inside) : std::nullopt;
+    auto* stage = r51core::device::StageReference::stage();
+    if (!at || stage == nullptr) {
+        return head + "no highlight overlay up";
+    }
+    // The player's way: the stage's pointer input, as a script's tap.
+    stage->handlePointerMove(at->x, at->y);
+    stage->handlePointerDown(at->x, at->y);
+    stage->handlePointerUp(at->x, at->y);
+    const auto round = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
+    return head + "tapped (" + round(at->x) + ", " + round(at->y) + ")";
+}
+
 } // namespace
+
+TutorialCommand::OverlayProbe& TutorialCommand::overlayProbe() {
+    static OverlayProbe probe;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::tutorial::utils::TutorialCommand::overlayProbe", [] { probe = nullptr; });
+    return probe;
+}
+
+void TutorialCommand::setOverlayProbe(OverlayProbe probe) {
+    overlayProbe() = std::move(probe);
+}
 
 TutorialCommand::InputProbe& TutorialCommand::inputProbe() {
     static InputProbe probe;
@@ -128,14 +156,19 @@ std::string TutorialCommand::run(const std::vector<std::string>& words) {
     if (words[0] == "status" && words.size() == 1) {
         return status();
     }
+    if ((words[0] == "tap_cut" || words[0] == "tap_outside") && words.size() == 1) {
+        return tapOverlay(words[0] == "tap_cut", overlayProbe());
+    }
     return USAGE;
 }
 
 void TutorialCommand::registerCommand(InputProbe input) {
     inputProbe() = std::move(input);
     viz::VIZManager::instance().registerGameCommand(
-        NAME, "launch KEY | step | status - Starts a tutorial, ends its current step, or tells its state.", 2,
-        [](const std::vector<std::string>& words) { return run(words); },
+        NAME,
+        "launch KEY | step | status | tap_cut | tap_outside - Starts a tutorial, ends its current step, "
+        "tells its state, or taps the highlight inside or outside its cut.",
+        2, [](const std::vector<std::string>& words) { return run(words); },
         [](const std::string& line) {
             r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(), line);
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace vess::tutorial::utils {
 // "tutorial: none playing; KEY ended with R steps run, S skipped, C saves confirmed; new-user field N;
 // input on; view V" (skipped: passed over for this device or jumped; saves: confirmed by the server
 // so far). "input on" means the player's taps reach the game; otherwise "input off:" names what holds
-// them back.
+// them back. `tap_cut` and `tap_outside` tap the current highlight overlay in the middle of its cut
+// or in a corner outside it, through the stage's input as a script's tap does.
 class TutorialCommand {
 public:
     static constexpr const char* NAME = "tutorial";
@@ -23,6 +25,15 @@ public:
         bool blockerUp = false;
     };
     using InputProbe = std::function<Input()>;
+    // Where the current overlay takes a tap inside its cut (`inside`) or outside it, in stage
+    // pixels; none without an overlay. The game root, which holds the overlays above this, hands
+    // it in.
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+    using OverlayProbe = std::function<std::optional<Point>(bool inside)>;
+    static void setOverlayProbe(OverlayProbe probe);
 
     // Registers it on the keyboard console (once a process) and on the overlay's; `input` is asked
     // at each status (none: input counts as on).
@@ -35,6 +46,7 @@ public:
 
 private:
     static InputProbe& inputProbe();
+    static OverlayProbe& overlayProbe();
 };
 
 } // namespace vess::tutorial::utils

@@ -20,6 +20,7 @@ public:
 
     // A later row for the same type replaces the earlier.
     void add(const std::string& type, Factory factory);
+    void remove(const std::string& type) { rows_.erase(type); }
     void clear() { rows_.clear(); }
     [[nodiscard]] bool contains(const std::string& type) const { return rows_.count(type) != 0; }
     // Null when the type has no row.

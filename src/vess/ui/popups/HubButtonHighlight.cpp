@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Keyboard.h"
@@ -15,6 +14,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/consts/UIFilters.h"
 
 namespace vess::ui::popups {
@@ -61,17 +61,12 @@ bool HubButtonHighlight::show() {
     hole_->graphics()->endFill();
     layer->addChild(cover_);
     layer->addChild(hole_);
-    arrow_ = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialArrow>().makeArrow();
-    if (arrow_) {
-        // The arrow points up until turned: a quarter turn makes it point right, at the hole.
-        arrow_->setRotation(90);
-        arrow_->setX(cx - radius);
-        arrow_->setY(cy - arrow_->height() / 2);
-        if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(arrow_.get())) {
-            interactive->setMouseEnabled(false);
-        }
-        layer->addChild(arrow_);
-    }
+    // Rotation 180 lays the arrow left of its point, which touches the hole's left edge.
+    arrow_ = tutorial::ui::TutorialArrow::make();
+    arrow_->setRotation(180);
+    arrow_->setX(cx - radius);
+    arrow_->setY(cy);
+    layer->addChild(arrow_);
     button->setFilters({UIFilters::GLOW_LIGHT_GOLD()});
     std::weak_ptr<HubButtonHighlight> weak = weak_from_this();
     auto guarded = [weak](void (HubButtonHighlight::*step)()) {
@@ -137,7 +132,8 @@ void HubButtonHighlight::takeDown() {
     buttonGone_ = platform::ScopedListener();
     viewSwitched_ = platform::ScopedListener();
     for (const auto& part : {std::static_pointer_cast<platform::DisplayObject>(cover_),
-                             std::static_pointer_cast<platform::DisplayObject>(hole_), arrow_}) {
+                             std::static_pointer_cast<platform::DisplayObject>(hole_),
+                             std::static_pointer_cast<platform::DisplayObject>(arrow_)}) {
         if (part && part->parent()) {
             part->parent()->removeChild(part.get());
         }

@@ -11,6 +11,10 @@ class DisplayObjectContainer;
 class Sprite;
 } // namespace platform
 
+namespace vess::tutorial::ui {
+class TutorialArrow;
+}
+
 namespace vess::ui::popups {
 
 // The hub button's highlight as the idle hint's show-me flow needs it until the tutorial's own is
@@ -49,7 +53,7 @@ private:
     bool active_ = false;
     std::shared_ptr<platform::Sprite> cover_;
     std::shared_ptr<platform::Sprite> hole_;
-    std::shared_ptr<platform::DisplayObject> arrow_;
+    std::shared_ptr<tutorial::ui::TutorialArrow> arrow_;
     platform::ScopedListener holeTap_;
     platform::ScopedListener keys_;
     platform::ScopedListener buttonGone_;

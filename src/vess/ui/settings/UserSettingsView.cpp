@@ -6,9 +6,7 @@
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -31,7 +29,9 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -63,18 +63,6 @@ std::string appLocale() {
     return r51core::Game::getFlashVars().get("appLocale").asString();
 }
 
-// The highlight's invisible screen cover.
-class TapCatcher : public r51core::ui::UIComponent {
-public:
-    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.settings::TapCatcher";
-    TapCatcher(ConstructionKey key, std::shared_ptr<platform::Sprite> cover) : UIComponent(key, cover) {}
-};
-
-[[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<TapCatcher>(TapCatcher::QUALIFIED_NAME, {});
-    return true;
-}();
-
 } // namespace
 
 UserSettingsView::UserSettingsView(ConstructionKey key) : PopupSubview(key) {
@@ -96,7 +84,7 @@ std::string UserSettingsView::xPromoZone() {
 }
 
 std::shared_ptr<platform::Sprite> UserSettingsView::tapCatcher() const {
-    return catcher_ ? catcher_->display() : nullptr;
+    return arrow_ && arrow_->catcherShown() ? arrow_->catcher() : nullptr;
 }
 
 void UserSettingsView::addAssetsRequired() {
@@ -212,7 +200,7 @@ void UserSettingsView::updateLayout() {
         arrow_->setX(inPage.x + inPage.width / 2);
         arrow_->setY(inPage.y);
         arrow_->setRotation(-90);
-        catcherTarget_ = toggle->getBounds(stage());
+        arrow_->updateRect(toggle->getBounds(stage()));
     }
 }
 
@@ -249,7 +237,7 @@ void UserSettingsView::openLink(const std::string& url) {
     if (popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
-    SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
+    vess::managers::NativeDialogsManager::instance().showNavigateURLGate(url);
 }
 
 void UserSettingsView::onOrvaneTapped() {
@@ -270,55 +258,22 @@ void UserSettingsView::onOrvaneTapped() {
 }
 
 void UserSettingsView::createHighlight() {
-    arrow_ = SeamRegistry::instance().get<backend::seams::ITutorialArrow>().makeArrow();
-    if (arrow_) {
-        addChild(arrow_);
-    }
-    auto cover = std::make_shared<platform::Sprite>();
-    const double w = stage() != nullptr ? stage()->stageWidth() : r51core::Game::appWidth();
-    const double h = stage() != nullptr ? stage()->stageHeight() : r51core::Game::appHeight();
-    cover->graphics()->beginFill(0x000000, 0);
-    cover->graphics()->drawRect(0, 0, w, h);
-    cover->graphics()->endFill();
-    catcher_ = r51core::ui::UIComponent::create<TapCatcher>(cover);
+    arrow_ = tutorial::ui::DismissableArrow::make();
+    addChild(arrow_);
+    // The arrow's own catcher, above the popups, takes the next tap anywhere and dismisses it; only
+    // a tap on the toggle reaches the toggle.
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    catcherClick_ = cover->addEventListener(platform::MouseEvent::CLICK, [this, weak](platform::Event& e) {
-        if (auto self = weak.lock(); self && !isDisposed()) {
-            onCatcherTapped(e);
+    arrow_->addInvisibleSprite([this, weak](platform::MouseEvent& e) {
+        if (auto self = weak.lock(); self && !isDisposed() && column_ && column_->FBButton()) {
+            column_->FBButton()->callClickHandler(e);
         }
     });
-    if (const auto& layer = LayerEnum::popupTooltipLayer()) {
-        layer->addComponent(catcher_);
-    } else if (auto* stageRoot = r51core::device::StageReference::stage()) {
-        stageRoot->addChild(cover);
-    }
 }
 
 void UserSettingsView::removeHighlight() {
-    catcherClick_ = platform::ScopedListener();
-    if (catcher_) {
-        if (const auto& layer = LayerEnum::popupTooltipLayer();
-            layer && catcher_->display() && catcher_->display()->parent()) {
-            layer->removeComponent(*catcher_);
-        }
-        if (const auto& cover = catcher_->display(); cover && cover->parent()) {
-            cover->parent()->removeChild(cover);
-        }
-        catcher_.reset();
-    }
     if (arrow_) {
+        arrow_->dispose();
         arrow_->setVisible(false);
-    }
-}
-
-void UserSettingsView::onCatcherTapped(platform::Event& event) {
-    const auto* mouse = dynamic_cast<const platform::MouseEvent*>(&event);
-    const bool onToggle = mouse != nullptr && mouse->stageX > catcherTarget_.x &&
-                          mouse->stageX < catcherTarget_.right() && mouse->stageY > catcherTarget_.y &&
-                          mouse->stageY < catcherTarget_.bottom();
-    removeHighlight();
-    if (onToggle && column_ && column_->FBButton()) {
-        column_->FBButton()->callClickHandler(event);
     }
 }
 

@@ -20,6 +20,10 @@ namespace r51core::ui {
 class UIComponent;
 }
 
+namespace vess::tutorial::ui {
+class DismissableArrow;
+}
+
 namespace vess::ui::settings {
 
 class SettingsPopupSubview;
@@ -47,7 +51,9 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::TextField>& privacyLink() const { return privacy_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& versionLine() const { return version_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& userIdLine() const { return userId_; }
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& highlightArrow() const { return arrow_; }
+    [[nodiscard]] const std::shared_ptr<tutorial::ui::DismissableArrow>& highlightArrow() const {
+        return arrow_;
+    }
     // The full-screen tap catcher of the highlight; null once tapped or gone with the page.
     [[nodiscard]] std::shared_ptr<platform::Sprite> tapCatcher() const;
     [[nodiscard]] bool isOpen() const { return open_; }
@@ -64,7 +70,6 @@ private:
     void onOrvaneTapped();
     void createHighlight();
     void removeHighlight();
-    void onCatcherTapped(platform::Event& event);
     void updateAdZone();
     std::shared_ptr<platform::TextField> makeText(const std::string& text, double size, bool underline);
     void listenClick(const std::shared_ptr<platform::DisplayObject>& target, std::function<void()> onClick);
@@ -79,11 +84,8 @@ private:
     std::shared_ptr<platform::TextField> privacy_;
     std::shared_ptr<platform::TextField> version_;
     std::shared_ptr<platform::TextField> userId_;
-    std::shared_ptr<platform::DisplayObject> arrow_;
-    std::shared_ptr<r51core::ui::UIComponent> catcher_;
-    platform::Rectangle catcherTarget_;
+    std::shared_ptr<tutorial::ui::DismissableArrow> arrow_;
     std::vector<platform::ScopedListener> clicks_;
-    platform::ScopedListener catcherClick_;
     bool zoneFetched_ = false;
     bool hasZone_ = false;
     platform::Point lastTilePoint_{0, 0};

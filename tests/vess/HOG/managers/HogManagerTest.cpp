@@ -393,6 +393,39 @@ TEST_F(HogManagerTest, OnlyALaterModuleNotYetUnlockedIsUnlockedFirstAndGetsAnEmp
     }
 }
 
+// Every module's end posts its own story, named by the chain's first module: a three-module run
+// posts three times, and a later post never stands in for an earlier one.
+TEST_F(HogManagerTest, EachOfThreeModulesPostsItsOwnStory) {
+    auto first = scene("library", "lsd_keyword");
+    auto second = scene("library2", "lsd_keyword");
+    auto third = scene("library3", "lsd_keyword");
+    loadScenes({first, second, third});
+    Value unlocks = Value::array();
+    for (const char* key : {"library2", "library3"}) {
+        Value unlock = Value::object();
+        unlock.set("item_type_enum_id", Value(2));
+        unlock.set("item_type_key", Value(key));
+        unlocks.push(unlock);
+    }
+    vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
+    forgetCalls();
+    flow.startScene({first, second, third});
+    for (std::size_t played = 1; played <= 3; ++played) {
+        SCOPED_TRACE("module " + std::to_string(played));
+        answer(waitFor("scene.start"), startReply());
+        ASSERT_TRUE(
+            runUntil([&] { return flow.playedSceneVOList().size() == played && flow.playStarted(); }));
+        findAll();
+        forgetCalls();
+        flow.endModule();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "story library"), static_cast<long>(played));
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "story library2"), 0) << "named by the first module";
+    flow.reset();
+    r51core::popups::PopupManager::instance().killAll();
+    vess::managers::UserUnlocksManager::instance().reset();
+}
+
 // What a module's rewards are made of, and whether its loot is set up on them.
 TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFirstQuestInk) {
     auto drop = std::make_shared<backend::VO::SceneRewardVO>();

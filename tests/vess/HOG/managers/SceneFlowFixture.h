@@ -240,14 +240,7 @@ protected:
         tutorials.set({});
 
         // The gateway on the fake remoting transport; the assets keep the real network.
-        auto vars = r51core::Game::getFlashVars();
-        vars.set("baseUrl", Value("http://127.0.0.1:1/"));
-        vars.set("queryString", Value("session=abc"));
-        vars.set("socialNetwork", Value("mock"));
-        vars.set("gameVersion", Value("1.2.3"));
-        vars.set("clientSSTS", Value("77"));
-        vars.set("userId", Value("42"));
-        r51core::Game::setFlashVars(vars);
+        gatewaytest::setGatewayLaunchVars();
         (void)backend::VessDataManager::instance();
         r51core::backend::NetController::instance().setRemotingTransport(remote);
         r51core::managers::ProcessManager::instance().init();

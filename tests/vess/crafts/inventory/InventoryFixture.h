@@ -123,20 +123,6 @@ protected:
         PopupArtFixture::TearDown();
     }
 
-    // Whether the library is packaged or not, from where the game reads it.
-    void serveAny(const r51core::assets::AssetDescriptorPtr& ad) {
-        auto lib = generatedLibraryOf(ad);
-        ASSERT_TRUE(lib) << "the generator writes no library of " << ad->assetID();
-        if (!lib->packaged) {
-            ASSERT_TRUE(serveGeneratedLibrary(ad));
-            return;
-        }
-        auto bytes = contentgen::writeClipLibrary(lib->spec);
-        auto path = dir.path() / "app" / lib->spec.file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 
     static void seedMaterials() {
         auto& registry = vess::managers::VessXmlStaticDataManager::instance();
@@ -184,14 +170,7 @@ protected:
     }
 
     void startGateway() {
-        auto vars = r51core::Game::getFlashVars();
-        vars.set("baseUrl", Value("http://127.0.0.1:1/"));
-        vars.set("queryString", Value("session=abc"));
-        vars.set("socialNetwork", Value("mock"));
-        vars.set("gameVersion", Value("1.2.3"));
-        vars.set("clientSSTS", Value("77"));
-        vars.set("userId", Value("42"));
-        r51core::Game::setFlashVars(vars);
+        gatewaytest::setGatewayLaunchVars();
         http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
         (void)backend::VessDataManager::instance();
         using r51core::backend::NetController;

@@ -19,13 +19,13 @@
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/achievements/AchievementManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -126,14 +126,6 @@ public:
     void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
-class RecordingNotifications : public backend::seams::ILocalNotifications {
-public:
-    Keys lines;
-    void scheduleLocalNotification(const std::string& code, const std::string& type,
-                                   std::int64_t t) override {
-        lines.push_back("schedule " + code + " " + type + " " + std::to_string(t));
-    }
-    void cancelLocalNotification(const std::string& code) override { lines.push_back("cancel " + code); }
 };
 
 // The UI shell's counted input blocker, which the transitions hold directly.
@@ -232,7 +224,8 @@ protected:
     vess::ui::transitions::CloudIslandTransitions islandClouds;
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
-    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<vess::test::RecordingNotificationService> notifications =
+        std::make_shared<vess::test::RecordingNotificationService>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
 
@@ -282,7 +275,8 @@ protected:
         flyDoobersTo(quests);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::ICraftSlots>(crafts);
-        seams.set<backend::seams::ILocalNotifications>(notifications);
+        vess::test::startNotificationsOn(notifications, {"island_expiring"});
+        notifications->lines.clear();
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
     }

@@ -200,15 +200,44 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
     EXPECT_EQ(screens, Keys{"doobers a1"});
 }
 
+// A hidden kingdom cannot be stood in before its own outro shows it: its quests play their outro
+// on any map, on another kingdom or on the world map, at once; a scene still parks them.
+TEST_F(QuestFlow, AHiddenKingdomsQuestPlaysOnAnyMapAndIsParkedOnlyInAScene) {
+    putQuests({questTask("t", "play_scene", "s")},
+              {macroQuest("a1", "ashvale", "t"), macroQuest("x1", "hollow", "t", "", "t4"),
+               macroQuest("x2", "hollow", "t", "x1", "t4"), macroQuest("x3", "hollow", "t", "x2", "t4")});
+    questTexts({{"x1_outro", "Guide: a hidden kingdom!"}, {"x2_outro", "_blank_"}, {"x3_outro", "_blank_"}});
+    questInfo = Value::array(
+        {userQuest("t", "a1"), userQuest("t", "x1"), userQuest("t", "x2"), userQuest("t", "x3")});
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    onIsland(std::string("coldmere"));
+    redeemed({"x1"});
+    EXPECT_EQ(screens, Keys{"outro x1"}) << "on another kingdom's island";
+    endConversation();
+    EXPECT_EQ(screens, (Keys{"outro x1", "doobers x1"}));
+    land();
+    EXPECT_TRUE(parked("hollow").empty());
+
+    onIsland(std::nullopt);
+    redeemed({"x2"});
+    EXPECT_EQ(screens, Keys{"doobers x2"}) << "on the world map";
+    land();
+
+    showSceneView();
+    hud->setViewMode("hog_view");
+    redeemed({"x3"});
+    EXPECT_EQ(parked("hollow"), Keys{"x3:1"}) << "nothing plays in a scene";
+    EXPECT_EQ(screens, (Keys{"doobers x2"}));
+}
+
 // A kingdom's last outro holds its unlock effect, which lets the flow go on while the conversation
 // is still up. Neither a start put off in a scene long before nor a quest redeemed during the
 // conversation may start then: the outro keeps its quest, its rewards fly when it ends, and only
 // then does the next quest play.
 TEST_F(QuestFlow, AnEffectsReleaseInsideAnOutroStartsNothingUntilTheOutroEnds) {
     putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t"),
-               macroQuest("c1", "coldmere", "t"), macroQuest("c2", "coldmere", "t"),
-               macroQuest("c3", "coldmere", "t")});
+              {macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t"), macroQuest("c1", "coldmere", "t"),
+               macroQuest("c2", "coldmere", "t"), macroQuest("c3", "coldmere", "t")});
     questTexts(
         {{"c1_outro", "@@kingdom_unlock_effect@coldmere@@###Guide: a new land!"}, {"c2_outro", "_blank_"}});
     questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "a2"), userQuest("t", "c1"),

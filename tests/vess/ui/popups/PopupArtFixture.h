@@ -148,28 +148,35 @@ protected:
         return true;
     }
 
+    // The generated library of `ad`, changed by `edit` first, from where the game reads it: the CDN,
+    // or the application folder for a library the package carries.
+    void serveAny(const r51core::assets::AssetDescriptorPtr& ad, const Edit& edit = {}) {
+        auto lib = generatedLibraryOf(ad);
+        ASSERT_TRUE(lib) << "the generator writes no library of " << ad->assetID();
+        if (!lib->packaged) {
+            ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit));
+            return;
+        }
+        if (edit) {
+            edit(lib->spec);
+        }
+        auto bytes = contentgen::writeClipLibrary(lib->spec);
+        auto path = dir.path() / "app" / lib->spec.file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
     // The three popup libraries as the generator writes them, each changed by `edit` first.
     void serveArt(const Edit& edit = {}) {
         using vess::datatypes::VessAssetDescriptorEnum;
         for (const auto& ad :
              {VessAssetDescriptorEnum::popupCloseButton(), VessAssetDescriptorEnum::paperMc(),
               VessAssetDescriptorEnum::popupBackground()}) {
-            auto lib = generatedLibraryOf(ad);
-            ASSERT_TRUE(lib) << "the generator writes no library of " << ad->assetID();
-            if (!lib->packaged) {
-                ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit));
-                continue;
+            serveAny(ad, edit);
+            if (HasFatalFailure()) {
+                return;
             }
-            if (edit) {
-                edit(lib->spec);
-            }
-            // Read from the application folder, where the package puts it.
-            auto bytes = contentgen::writeClipLibrary(lib->spec);
-            auto path = dir.path() / "app" / lib->spec.file;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
         }
     }
     // An edit that takes the named symbols out of their library.

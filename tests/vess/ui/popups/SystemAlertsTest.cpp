@@ -68,14 +68,7 @@ protected:
         EXPECT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::LOADING_SYMBOL()))
             << "the generator writes no loading symbol";
 
-        auto vars = r51core::Game::getFlashVars();
-        vars.set("baseUrl", Value("http://127.0.0.1:1/"));
-        vars.set("queryString", Value("session=abc"));
-        vars.set("socialNetwork", Value("mock"));
-        vars.set("gameVersion", Value("1.2.3"));
-        vars.set("clientSSTS", Value("77"));
-        vars.set("userId", Value("42"));
-        r51core::Game::setFlashVars(vars);
+        gatewaytest::setGatewayLaunchVars();
         http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
         (void)backend::VessDataManager::instance();
         NetController::instance().setRemotingTransport(remote);

@@ -2,6 +2,7 @@
 // the fake transport, without art: which item unlocks, what the texts say and what the workshop's
 // tile is handed, when the unlock goes to the server, the scene's announcement after a successful
 // "scene.unlock", the body's quest and where SHOW_ME leads.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
+#include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
@@ -122,9 +125,9 @@ protected:
                                               item("amber", "material"), item("silver", "server_stat")});
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
-        putTable("StructureBaseTypeVO",
-                 std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                     base("mill", "qel", "normal", 2), base("barn", "qel"), base("tower", "coldmere")});
+        putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                                            base("mill", "qel", "normal", 2), base("barn", "qel"),
+                                            base("tower", "coldmere"), base("shed", "lost_kingdom")});
         putTable("StructureTypeVO", std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{
                                         level("mill", 0, 1, "amber*3,silver*10"), level("mill", 1, 1),
                                         level("barn", 0, 1, "silver*10"), level("barn", 1, 1),
@@ -135,13 +138,20 @@ protected:
         auto location = std::make_shared<backend::VO::LocationVO>();
         location->name = "mill";
         location->base_structure_key = "mill";
-        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
+        // The shed's kingdom is in no kingdom table.
+        auto shed = std::make_shared<backend::VO::LocationVO>();
+        shed->name = "shed";
+        shed->base_structure_key = "shed";
+        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location, shed});
         auto scene = std::make_shared<backend::VO::SceneVO>();
         scene->name = "open";
         scene->kind = "regular";
         scene->location = "mill";
         scene->unlock_requirements = "amber*1";
-        putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
+        auto stray = std::make_shared<backend::VO::SceneVO>(*scene);
+        stray->name = "stray";
+        stray->location = "shed";
+        putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene, stray});
         vess::managers::hog::HogStaticDataManager::instance().initialize();
     }
     void startHolding(int amber) {
@@ -325,6 +335,31 @@ TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesT
     EXPECT_NE(std::string::npos, posts->lines.front().find("|open|")) << posts->lines.front();
     SceneUnlockView::announceSceneUnlocked("open");
     EXPECT_EQ(std::vector<std::string>{"open"}, unlocked);
+    assets::utils::TimeWindowUtils::reset();
+}
+
+// The unlock of a scene whose building names a kingdom the data lacks still unlocks; only the
+// story, which would carry no kingdom title, is skipped, and that is logged.
+TEST_F(UnlockViews, ASceneUnlockWhoseKingdomIsMissingUnlocksWithoutAPost) {
+    startHolding(1);
+    std::vector<std::string> lines;
+    auto previous = platform::DebugOutput::setSink([&](std::string_view l) { lines.emplace_back(l); });
+    auto view =
+        r51core::assets::WaitingForAssetsSprite::create<SceneUnlockView>("stray", [this] { ++closes; });
+    ASSERT_TRUE(view->sceneVO());
+    ASSERT_TRUE(view->craftTile() && tiles.back().unlockRequirementsMet);
+    tiles.back().unlockCallback();
+    const auto calls = callsOf("scene.unlock");
+    ASSERT_EQ(1U, calls.size());
+    answer(calls.front(), Value::object());
+    time.advance(1);
+    platform::DebugOutput::setSink(previous);
+    EXPECT_TRUE(vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("stray"))
+        << "the unlock stands";
+    EXPECT_TRUE(posts->lines.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("stray") != std::string::npos && l.find("no story post") != std::string::npos;
+    }));
     assets::utils::TimeWindowUtils::reset();
 }
 

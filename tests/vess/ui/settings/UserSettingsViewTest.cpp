@@ -2,6 +2,8 @@
 // the links, the Facebook highlight and its closing steps.
 #include "vess/ui/settings/UserSettingsView.h"
 
+#include "vess/tutorial/ui/DismissableArrow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -177,10 +179,13 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
 TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted) {
     startQueue();
     auto page = open();
+    // Each confirmed before the next: the gate opens the address it was given last.
     tap(page->termsLink());
+    (void)gate->urls();
     tap(page->privacyLink());
+    (void)gate->urls();
     tap(page->column()->supportButton()->art());
-    EXPECT_EQ(gate->urls,
+    EXPECT_EQ(gate->urls(),
               (std::vector<std::string>{UserSettingsView::TERMS_URL, UserSettingsView::PRIVACY_URL,
                                         UserSettingsView::SUPPORT_URL}));
     EXPECT_NE(UserSettingsView::PRIVACY_URL.find("/corporate/pp.html"), std::string::npos);
@@ -189,7 +194,7 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
     androidDevice(true);
     tap(page->termsLink());
     pump(300);
-    EXPECT_EQ(gate->urls.size(), 3u);
+    EXPECT_EQ(gate->urls().size(), 3u);
     EXPECT_EQ(restrictedNotices(), 1);
 
     // Through the settings manager, to the pages the game root handed it.
@@ -266,7 +271,11 @@ TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOn
         const auto bounds = page->column()->FBButton()->getBounds(stage.get());
         const double x = c.onToggle ? bounds.x + bounds.width / 2 : bounds.right() + 50;
         const double y = c.onToggle ? bounds.y + bounds.height / 2 : bounds.y + bounds.height / 2;
-        tap(catcher, x, y);
+        // The catcher covers the stage from its origin at UI scale 1: its own point is the stage's.
+        platform::MouseEvent click(platform::MouseEvent::CLICK, true, false, x, y);
+        click.stageX = x;
+        click.stageY = y;
+        catcher->dispatchEvent(click);
         EXPECT_EQ(page->tapCatcher(), nullptr);
         EXPECT_EQ(catcher->parent(), nullptr);
         EXPECT_FALSE(page->highlightArrow()->visible());

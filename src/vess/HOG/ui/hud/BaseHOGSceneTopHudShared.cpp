@@ -1,10 +1,11 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 
+#include "vess/tutorial/ui/TutorialArrow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -221,8 +222,8 @@ void BaseHOGSceneTopHudShared::onAssetsArrived() {
         addChild(timer_);
     }
     initTextFields();
-    _hintIdleArrow =
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialArrow>().makeArrow();
+    // At the hint button's right edge with rotation 0, the arrow lies right of it, pointing left.
+    _hintIdleArrow = tutorial::ui::TutorialArrow::make();
     _hintIdleArrow->setVisible(false);
     addChild(_hintIdleArrow);
     initComboBar();

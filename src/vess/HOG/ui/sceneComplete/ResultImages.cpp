@@ -11,6 +11,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/net/HttpClient.h"
+#include "vess/managers/util/LoadImageUtil.h"
+#include "vess/managers/util/PictureAddress.h"
 
 namespace vess::HOG::ui::sceneComplete {
 
@@ -52,22 +54,9 @@ std::shared_ptr<platform::Bitmap> ResultImages::failureImage(double width, doubl
 }
 
 bool ResultImages::isAcceptedPhotoAddress(const std::string& url) {
-    std::string scheme;
-    const auto colon = url.find("://");
-    if (colon == std::string::npos) {
-        return false;
-    }
-    for (char c : url.substr(0, colon)) {
-        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    if (scheme != "http" && scheme != "https") {
-        return false;
-    }
-    if (url.size() <= colon + 3) {
-        return false;
-    }
-    return std::none_of(url.begin(), url.end(),
-                        [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
+    return !url.empty() && std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
+    }) && managers::util::PictureAddress::isAllowed(url);
 }
 
 std::shared_ptr<void> ResultImages::loadPhoto(const std::string& url, double width, double height,
@@ -91,6 +80,29 @@ std::shared_ptr<void> ResultImages::loadPhoto(const std::string& url, double wid
             }
             fail("refused address " + url);
         });
+        return load;
+    }
+    if (managers::util::PictureAddress::isCataloguePath(url)) {
+        // The catalogue's own pictures come through its loader (and its cache), not as raw bytes.
+        auto bitmap = std::make_shared<platform::Bitmap>();
+        managers::util::LoadImageUtil::loadImageFromURL(
+            bitmap, url, nullptr, managers::util::LoadImageUtil::NO_FIT_LIMIT,
+            managers::util::LoadImageUtil::NO_FIT_LIMIT, 0, 0,
+            [weak, fail, width, height, done](const std::shared_ptr<platform::Bitmap>& loaded) {
+                auto l = weak.lock();
+                if (!l || l->ended) {
+                    return;
+                }
+                if (!loaded || !loaded->bitmapData()) {
+                    fail("no picture");
+                    return;
+                }
+                l->ended = true;
+                loaded->setSmoothing(true);
+                fit(*loaded, width, height);
+                done(loaded, false);
+            },
+            false, 1, [fail] { fail("catalogue picture not loaded"); });
         return load;
     }
     platform::net::HttpRequest request(url);

@@ -23,7 +23,8 @@ public:
 
     // A filled box of the failure colour (at least 1 x 1).
     [[nodiscard]] static std::shared_ptr<platform::Bitmap> failureImage(double width, double height);
-    // Only http and https addresses without blanks or control characters are loaded.
+    // Only catalogue paths and http(s) addresses on the catalogue's host, without blanks or
+    // control characters, are loaded: the addresses come from other players' profiles.
     [[nodiscard]] static bool isAcceptedPhotoAddress(const std::string& url);
 
     using Done = std::function<void(std::shared_ptr<platform::Bitmap> picture, bool failed)>;

@@ -74,9 +74,15 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
             addMacroQuestIcon(quest);
             continue;
         }
-        if (!tutorial.isTutorialPlaying() && view &&
+        // The column refills at every quest refresh: a quest's answer (no such tutorial, played
+        // already, or started) does not change while it is shown, so it is asked for once. Before the
+        // tutorial table is in, the answer is not the quest's yet and is asked for again.
+        if (!tutorial.isTutorialPlaying() && view && launchAsked_.count(key) == 0 &&
             (*view == UserIslandManager::WORLD_VIEW || *view == UserIslandManager::GAME_ISLAND_VIEW)) {
             tutorial.tryLaunchingTutorial(key);
+            if (tutorial.isReady()) {
+                launchAsked_.insert(key);
+            }
         }
         if (tutorial.isTutorialPlaying()) {
             vess::events::TutorialEvent launched(NEW_QUEST_LAUNCHED, key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "vess/ui/base/BaseIconColumn.h"
@@ -39,6 +40,10 @@ public:
 
 protected:
     void refreshOrder() override;
+
+private:
+    // Quests whose own tutorial was asked for while the column lived.
+    std::set<std::string> launchAsked_;
 };
 
 } // namespace vess::quests::ui::components

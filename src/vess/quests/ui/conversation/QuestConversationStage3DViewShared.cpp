@@ -242,6 +242,11 @@ void QuestConversationStage3DViewShared::layout() {
     foreground_->setScale(s);
     const r51core::ui::Padding pad(0.05 * r.width, 0, 0, -(container_->height() - speakerHeight));
     GpuAlign::alignTo(foreground_.get(), r, Align::BOTTOM_LEFT, nullptr, &pad);
+    // The alignment takes the band's own offset (the speaker left of the box) unscaled: on a
+    // screen whose UI scale is not 1 that pushed the box, and its Next and Skip, past the right edge.
+    const platform::Rectangle own = foreground_->getBounds(foreground_.get());
+    foreground_->setX(foreground_->x() + own.x * (1 - s));
+    foreground_->setY(foreground_->y() + own.y * (1 - s));
 }
 
 void QuestConversationStage3DViewShared::showDialog(const std::string& charName,

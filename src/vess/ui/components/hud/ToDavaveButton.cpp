@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -15,6 +14,7 @@
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
 
@@ -84,15 +84,14 @@ void ToDavaveButton::refreshNotification() {
 
 void ToDavaveButton::setQuestGlow() {
     if (!arrow_) {
-        arrow_ = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialArrow>().makeArrow();
+        arrow_ = tutorial::ui::TutorialArrow::make();
     }
     if (arrow_ && parent() != nullptr) {
         arrow_->setX(x());
         arrow_->setY(y() + height() / 2);
         arrow_->setRotation(180);
-        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(arrow_)) {
-            clip->play();
-        }
+        // Rotation 180: the arrow lies left of the button, pointing right at it.
+        arrow_->play();
         arrow_->setVisible(visible());
         parent()->addChild(arrow_);
     }

@@ -10,6 +10,10 @@ class DisplayObject;
 class TextField;
 } // namespace platform
 
+namespace vess::tutorial::ui {
+class TutorialArrow;
+}
+
 namespace vess::ui::components::hud {
 
 // Goes to the player's hub island, and shows on its flag how many things wait there: hub buildings
@@ -33,7 +37,7 @@ public:
     void tap();
 
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& noticeFlag() const { return flag_; }
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& tutorialArrow() const { return arrow_; }
+    [[nodiscard]] const std::shared_ptr<tutorial::ui::TutorialArrow>& tutorialArrow() const { return arrow_; }
 
     void dispose() override;
 
@@ -48,7 +52,7 @@ private:
 
     std::shared_ptr<platform::DisplayObject> flag_;
     std::shared_ptr<platform::TextField> count_;
-    std::shared_ptr<platform::DisplayObject> arrow_;
+    std::shared_ptr<tutorial::ui::TutorialArrow> arrow_;
     platform::ScopedListener inkUpdate_;
     platform::ScopedListener upgrade_;
     platform::ScopedListener questsRefreshed_;

@@ -146,10 +146,15 @@ void SceneUnlockView::onUnlockSuccess() {
         building
             ? managers::islands::UserIslandManager::instance().getIslandInfo(textOf(building->island_key))
             : nullptr;
-    if (building && kingdom) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>().vazSceneUnlocked(
-            scene->title(), name, kingdom->text_title());
+    if (!building || !kingdom) {
+        // A post without its kingdom's title would read wrong: the unlock stands, the story is skipped.
+        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                     "SceneUnlockView: no kingdom for the unlocked scene " + name +
+                                         ", no story post");
+        return;
     }
+    backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>().vazSceneUnlocked(
+        scene->title(), name, kingdom->text_title());
 }
 
 void SceneUnlockView::dispose() {

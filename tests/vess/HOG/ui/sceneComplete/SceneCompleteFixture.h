@@ -20,6 +20,7 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "gallerysupport/GeneratedFriends.h"
 #include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetsCatalog.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -55,7 +56,14 @@ public:
 
 using gallerysupport::GeneratedFriends;
 
-inline const char* const PHOTO_BASE = "http://photos.example.test/";
+// Friends' photos are served from the catalogue's own host, the only web host they may come from.
+inline std::string photoBase() {
+    const auto& cdn = r51core::assets::AssetsCatalog::instance().cdnUrl;
+    const std::string url = cdn ? *cdn : std::string();
+    const auto scheme = url.find("://");
+    const auto end = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    return url.substr(0, end) + "/photos/";
+}
 
 class SceneCompleteFixture : public popuptest::PopupArtFixture {
 protected:
@@ -108,7 +116,7 @@ protected:
             http->serve(url, platform::net::FakeHttpResponse::withStatus(404));
         }
     }
-    // The generated friends' photos at PHOTO_BASE: the broken one's bytes are no picture.
+    // The generated friends' photos at photoBase(): the broken one's bytes are no picture.
     void servePhotos(const std::vector<contentgen::GeneratedFriend>& friends) {
         for (std::size_t i = 0; i < friends.size(); ++i) {
             if (friends[i].picture.empty()) {
@@ -119,7 +127,7 @@ protected:
                 auto png = contentgen::encodePng(contentgen::drawPlaceholder(friends[i].name, 36, 36));
                 body.assign(png.begin(), png.end());
             }
-            http->serve(PHOTO_BASE + friends[i].picture, platform::net::FakeHttpResponse::ok(body));
+            http->serve(photoBase() + friends[i].picture, platform::net::FakeHttpResponse::ok(body));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "backend/VO/SceneResultVO.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "r51core/assets/AssetsCatalog.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/ResultImages.h"
@@ -170,29 +172,40 @@ TEST_F(LeaderBoardRowsTest, ThePlayersProfileIsFacebooksThenGameCentersElseMeWit
     }
 }
 
-TEST(ResultImagesTest, OnlyHttpAndHttpsPhotoAddressesAreLoaded) {
+// Photos' addresses come from other players' profiles: only the catalogue's host or its paths.
+TEST(ResultImagesTest, PhotosComeOnlyFromTheCataloguesHostOrItsPaths) {
+    auto& catalog = r51core::assets::AssetsCatalog::instance();
+    const auto before = catalog.cdnUrl;
+    catalog.cdnUrl = "https://cdn0.photos.test/game/assets";
     struct Case {
         const char* url;
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"http://cdn.test/p.png", true},
-        {"HTTPS://cdn.test/p.png", true},
+        {"https://cdn0.photos.test/p.png", true},
+        {"HTTPS://cdn2.photos.test/p.png", true},
+        {"$CATALOG$/img/p.png", true},
+        {"$CATALOG$/img/../../p.png", false},
+        {"https://evil.test/p.png", false},
+        {"https://cdn0.photos.test@evil.test/p.png", false},
+        {"https://cdn0.photos.test.evil.test/p.png", false},
         {"file:///etc/passwd", false},
-        {"ftp://cdn.test/p.png", false},
-        {"$CATALOG$/img/p.png", false},
-        {"//cdn.test/p.png", false},
+        {"ftp://cdn0.photos.test/p.png", false},
+        {"//cdn0.photos.test/p.png", false},
         {"http://", false},
-        {"http://cdn.test/a b.png", false},
-        {"http://cdn.test/p.png\n", false},
+        {"https://cdn0.photos.test/a b.png", false},
+        {"https://cdn0.photos.test/p.png\n", false},
         {"", false},
         {"javascript:alert(1)", false},
-        {"http:/cdn.test/p.png", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(ResultImages::isAcceptedPhotoAddress(c.url), c.accepted);
     }
+    catalog.cdnUrl.reset();
+    EXPECT_FALSE(ResultImages::isAcceptedPhotoAddress("https://cdn0.photos.test/p.png"))
+        << "no catalogue host yet: no web photo";
+    catalog.cdnUrl = before;
 }
 
 class LeaderBoardTileTest : public scenecompletetest::SceneCompleteFixture {
@@ -202,7 +215,7 @@ protected:
         r51core::managers::I18nManager::instance().parse("<texts><generic><ME>Me</ME></generic></texts>");
         serveLibrariesOf({VessAssetDescriptorEnum::highScoreTile1()});
         generated = std::make_shared<GeneratedFriends>(contentgen::generatedFriends({"scene_a"}),
-                                                       scenecompletetest::PHOTO_BASE);
+                                                       scenecompletetest::photoBase());
         servePhotos(generated->friends());
         backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(generated);
     }
@@ -299,14 +312,15 @@ TEST_F(LeaderBoardTileTest, PhotosLoadOverHttpAndAMissingOrBrokenPictureShowsThe
 }
 
 TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFetched) {
-    const std::string big = std::string(scenecompletetest::PHOTO_BASE) + "big.png";
+    const std::string big = scenecompletetest::photoBase() + "big.png";
     http->serve(big,
                 platform::net::FakeHttpResponse::ok(std::string(ResultImages::MAX_PHOTO_BYTES + 1, 'x')));
     struct Case {
         std::string url;
         bool fetched;
     };
-    for (const Case& c : {Case{big, true}, Case{"file:///etc/hosts", false}}) {
+    for (const Case& c : {Case{big, true}, Case{"file:///etc/hosts", false},
+                          Case{"http://elsewhere.example.test/p.png", false}}) {
         SCOPED_TRACE(c.url);
         std::optional<bool> failed;
         auto token =
@@ -323,6 +337,28 @@ TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFet
         }
         EXPECT_EQ(asked, c.fetched);
     }
+}
+
+// A catalogue path is no web address: it is asked of the catalogue, which fetches it from its host.
+TEST_F(LeaderBoardTileTest, ACataloguePhotoGoesThroughTheCatalogue) {
+    std::optional<bool> failed;
+    auto token = ResultImages::loadPhoto("$CATALOG$/img/faces/missing_face.png", 36, 36,
+                                         [&](std::shared_ptr<platform::Bitmap> bmp, bool f) {
+                                             EXPECT_TRUE(bmp);
+                                             failed = f;
+                                         });
+    pump(500, 10);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(*failed) << "nothing is served there";
+    std::string host = scenecompletetest::photoBase();
+    host.resize(host.size() - std::string("/photos/").size());
+    bool asked = false;
+    for (const auto& req : http->requests()) {
+        EXPECT_EQ(req.url.find("$CATALOG$"), std::string::npos) << req.url;
+        asked =
+            asked || (req.url.find("missing_face.png") != std::string::npos && req.url.rfind(host, 0) == 0);
+    }
+    EXPECT_TRUE(asked) << "fetched from the catalogue's host";
 }
 
 TEST_F(LeaderBoardTileTest, ADisposedBoardsPhotosArriveNowhere) {

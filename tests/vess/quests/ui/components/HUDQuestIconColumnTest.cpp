@@ -269,6 +269,31 @@ TEST_F(HudQuestColumn, NoArrowWhileATutorialPlaysOrWithOnlySideQuests) {
     EXPECT_EQ(arrowAt(), "a1");
 }
 
+// Every quest refresh refills the column; a shown quest's own tutorial is asked for once, but again
+// at each refill while the tutorial table is not in (its answer then says nothing of the quest).
+TEST_F(HudQuestColumn, EachShownQuestsTutorialIsAskedForOnceOverRefills) {
+    tutorialtest::setReturningPlayersTutorialProgress();
+    tutorialtest::LaunchAsks tried;
+    start({macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t")});
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    ASSERT_FALSE(tutorial.isReady());
+    enter(std::string("qel"));
+    send("QUESTS_REFRESHED");
+    EXPECT_EQ(tried.keys, (Keys{"a1", "a2", "a1", "a2"})) << "no table yet: asked at each refill";
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(platform::Xml::parse("<tutorials><t key=\"other\"></t></tutorials>"));
+    tutorial.takeDefinitions(parser);
+    tried.keys.clear();
+    enter(std::string("qel"));
+    for (int i = 0; i < 3; ++i) {
+        send("QUESTS_REFRESHED");
+    }
+    enter(std::nullopt);
+    enter(std::string("qel"));
+    EXPECT_EQ(tried.keys, (Keys{"a1", "a2"}));
+    EXPECT_EQ(icons(), (Keys{"a1", "a2"})) << "the icons still come at every refill";
+}
+
 TEST_F(HudQuestColumn, SideAndWorldQuestsNeverGetTheArrow) {
     start({macroQuest("s1", "qel", "t", "", "side"), macroQuest("w1", "davave", "t")});
     enter(std::string("qel"));

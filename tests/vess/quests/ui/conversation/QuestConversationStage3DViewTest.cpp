@@ -121,7 +121,7 @@ TEST_F(QuestConversationStage3DViewTest, TheFirstSpeakerChoosesTheArrangementTha
 }
 
 TEST_F(QuestConversationStage3DViewTest, TheLayoutFollowsTheUIScale) {
-    for (double s : {1.0, 2.0}) {
+    for (double s : {1.0, 2.0, 0.5}) {
         SCOPED_TRACE(s);
         setScale(s);
         readyCalls = 0;
@@ -138,8 +138,11 @@ TEST_F(QuestConversationStage3DViewTest, TheLayoutFollowsTheUIScale) {
         EXPECT_EQ(view->display()->getChildIndex(view->gradient().get()), 0) << "the gradient at the back";
         EXPECT_EQ(view->display()->getChildIndex(view->foreground().get()), 1);
         const auto& fg = view->foreground();
-        EXPECT_NEAR(fg->x() + fg->getBounds(fg.get()).x, 0.05 * w, 0.5) << "its left edge 5 % in";
+        EXPECT_NEAR(fg->getBounds(fg->parent()).x, 0.05 * w, 0.5) << "its left edge 5 % in, at its scale";
         const auto& box = view->dialogBox();
+        const auto onScreen = box->getBounds(view->display().get());
+        EXPECT_LE(onScreen.x + onScreen.width, w + 0.5)
+            << "the box, with its Next and Skip, inside the screen";
         EXPECT_DOUBLE_EQ(view->activeSpeaker()->x() + view->activeSpeaker()->width(), box->x())
             << "the speaker at the box's left";
         view->showView();

@@ -12,6 +12,7 @@
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/display/Stage.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/device/StageReference.h"
@@ -344,6 +345,10 @@ void NormalStructureGameplayController::onSceneUnlockReply(
     if (baseType && island) {
         seam<backend::seams::IVazPosts>().vazSceneUnlocked(textOf(scene->text_title), textOf(scene->name),
                                                            island->text_title());
+    } else {
+        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                     "NormalStructureGameplayController: no kingdom for the unlocked scene " +
+                                         textOf(scene->name) + ", no story post");
     }
     GlobalEventManager::instance().dispatchEvent(
         events::hog::SceneUnlockEvent(events::hog::SceneUnlockEvent::SCENE_UNLOCKED, textOf(scene->name)));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "vess/tutorial/tutorialActions/highlightActions/BaseWorldObjectHightlightAction.h"
+
+namespace vess::tutorial::tutorialActions::highlightActions {
+
+// "friends_davave_village_select": the crafting building of the friend's hub, its overlay glowing
+// while the step lasts; the tap taps the building for the player.
+class FriendsDavaveVillageHighlightAction : public BaseWorldObjectHightlightAction {
+protected:
+    friend class TutorialBaseAction;
+    using BaseWorldObjectHightlightAction::BaseWorldObjectHightlightAction;
+
+    void setWorldObjectEntity() override;
+    void startStep() override;
+    void onUIClicked() override;
+    void endStep(platform::Event* event = nullptr) override;
+
+private:
+    std::shared_ptr<worldengine::WorldObjectRenderer> glowing_;
+};
+
+} // namespace vess::tutorial::tutorialActions::highlightActions

@@ -1,0 +1,147 @@
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
+
+#include <utility>
+
+#include "platform/core/DebugOutput.h"
+#include "platform/core/Error.h"
+#include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CraftButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DavaveSocialHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendIslandBackButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveSocialHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveVillageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightIslandAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QelCottageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QelIslandHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaCharacterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SocialButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SocialMeterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/UnlockVillageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/WorldButtonHighlightAction.h"
+#include "vess/tutorial/utils/TutorialStepTable.h"
+
+namespace vess::tutorial::tutorialActions::highlightActions {
+
+namespace {
+
+using Maker = HighlightActionFactory::Maker;
+
+template <class Action> Maker make() {
+    return [](const datatypes::StepsVO& step) -> std::shared_ptr<base::HighlightBaseAction> {
+        return TutorialBaseAction::create<Action>(step);
+    };
+}
+
+std::vector<HighlightActionFactory::Row> initialRows() {
+    // The classes of the hidden-object, crafting, friend and scene-tile highlights come with their
+    // features and fill their rows then.
+    return {
+        {"social_button", "SocialButtonHighlightAction", make<SocialButtonHighlightAction>()},
+        {"friend_tile", "DefaultFriendHighlightAction", nullptr},
+        {"back_button", "FriendIslandBackButtonHighlightAction",
+         make<FriendIslandBackButtonHighlightAction>()},
+        {"crafting_play_button", "CraftingPlayButtonHighlightAction", nullptr},
+        {"crafting_play_button_arrow", "CraftingPlayButtonArrowHighlightAction", nullptr},
+        {"scene_selector_highlight", "SceneSelectorTileHighlightAction", nullptr},
+        {"davave_social_select", "DavaveSocialHighlightAction", make<DavaveSocialHighlightAction>()},
+        {"friends_davave_social_select", "FriendsDavaveSocialHighlightAction",
+         make<FriendsDavaveSocialHighlightAction>()},
+        {"friends_davave_village_select", "FriendsDavaveVillageHighlightAction",
+         make<FriendsDavaveVillageHighlightAction>()},
+        {"cottage_select", "QelCottageHighlightAction", make<QelCottageHighlightAction>()},
+        {"qel_select", "QelIslandHighlightAction", make<QelIslandHighlightAction>()},
+        {"unlock_village", "UnlockVillageHighlightAction", make<UnlockVillageHighlightAction>()},
+        {"morning_scene_select", "PlaySceneTileHighlightAction", nullptr},
+        {"craft_button", "CraftButtonHighlightAction", make<CraftButtonHighlightAction>()},
+        {"quenna_basket", "QuennaBasketCraftTileHighlightAction", nullptr},
+        {"quenna_basket_craft_btn", "QuennaBasketCraftBtnHighlightAction", nullptr},
+        {"quenna_basket_speedup_btn", "QuennaBasketSpeedUpBtnHighlightAction", nullptr},
+        {"quenna_book", "QuennaBookCraftTileHighlightAction", nullptr},
+        {"quenna_character_highlight", "QuennaCharacterHighlightAction",
+         make<QuennaCharacterHighlightAction>()},
+        {"quenna_book_craft_btn", "QuennaBookCraftBtnHighlightAction", nullptr},
+        {"morning_scene_select_new", "PlaySceneWithUpgradeBtnHiglightAction", nullptr},
+        {"upgrade_btn_highlight_action", "UpgradeBtnHighlightAction", nullptr},
+        {"special_object_select", "SpecialObjectSelectHighlightAction", nullptr},
+        {"select_tile_and_object", "SelectTileAndObjectHighlightAction", nullptr},
+        {"default_friend_highlight_action", "DefaultFriendPicHighlightAction", nullptr},
+        {"request_button_highlight_action", "RequestButtonHighlightAction", nullptr},
+        {"craft_close_button_highlight_action", "CraftCloseButtonHighlightAction", nullptr},
+        {"friend_speed_craft_highlight_action", "FriendSpeedCraftHiglightAction", nullptr},
+        {"friend_speed_craft_web_highlight_action", "FriendSpeedCraftWebHiglightAction", nullptr},
+        {"second_tile_highlight_action", "SecondCraftTileHighlightAction", nullptr},
+        {"paper_building_highlight_action", "PaperBuildingHighlightAction", nullptr},
+        {"material_craft_button_highlight_action", "MaterialCraftButtonHighlightAction", nullptr},
+        {"invite_friend_tab_highlight_action", "InviteFriendTabHighlightAction", nullptr},
+        {"world_button", "WorldButtonHighlightAction", make<WorldButtonHighlightAction>()},
+        {"fill_meter_highlight_action", "FillMeterHighlightAction", nullptr},
+        {"social_meter", "SocialMeterHighlightAction", make<SocialMeterHighlightAction>()},
+        {"help_button_highlight_action", "HelpButtonHighlightAction", nullptr},
+        {"friends_panel_hide_highlight_action", "FriendPanelHideHighlightAction", nullptr},
+        {"slot_popup_close_button_highlight_action", "SlotPopupCloseButtonHighlightAction", nullptr},
+    };
+}
+
+std::vector<HighlightActionFactory::Row>& table() {
+    static std::vector<HighlightActionFactory::Row> rows = initialRows();
+    return rows;
+}
+
+} // namespace
+
+const std::vector<HighlightActionFactory::Row>& HighlightActionFactory::rows() {
+    return table();
+}
+
+void HighlightActionFactory::setMaker(const std::string& subType, Maker maker) {
+    for (auto& row : table()) {
+        if (row.subType == subType) {
+            row.maker = std::move(maker);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<base::HighlightBaseAction>
+HighlightActionFactory::generateHighlightAction(const datatypes::StepsVO& stepVO, std::int32_t currStepNum) {
+    const std::string subType = stepVO.data("action_type");
+    for (const auto& row : table()) {
+        if (row.subType != subType) {
+            continue;
+        }
+        if (!row.maker) {
+            return nullptr;
+        }
+        auto action = row.maker(stepVO);
+        // Numbered only now: an action that ended inside its own start reported -1.
+        action->stepNum = currStepNum;
+        return action;
+    }
+    return nullptr;
+}
+
+void HighlightActionFactory::installStepRows(utils::TutorialStepTable& table) {
+    using T = datatypes::TutorialActionTypeEnum;
+    table.add(std::string(T::HIGHLIGHT_ACTION), [](const datatypes::StepsVO& step, std::int32_t index) {
+        try {
+            if (!generateHighlightAction(step, index)) {
+                utils::TutorialStepTable::completeUnhandled(step, "no highlight for the sub-type \"" +
+                                                                      step.data("action_type") + "\"");
+            }
+        } catch (const platform::Error& e) {
+            // Thrown before the overlay touched any input: the step passes as one nothing starts.
+            utils::TutorialStepTable::completeUnhandled(step, e.message());
+        }
+    });
+    table.add(std::string(T::HIGHTLIGHT_ISLAND), [](const datatypes::StepsVO& step, std::int32_t) {
+        TutorialBaseAction::create<HighlightIslandAction>(step);
+    });
+}
+
+void HighlightActionFactory::uninstallStepRows(utils::TutorialStepTable& table) {
+    using T = datatypes::TutorialActionTypeEnum;
+    table.remove(std::string(T::HIGHLIGHT_ACTION));
+    table.remove(std::string(T::HIGHTLIGHT_ISLAND));
+}
+
+} // namespace vess::tutorial::tutorialActions::highlightActions

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vxk/VXKResult.h"
+#include "vxk/events/GenericStatusEvent.h"
+
+namespace vxk {
+
+// The SDK's completion of "getUsersByIDsComplete", dispatched on the controller.
+class GetUsersByIDsCompleteEvent : public GenericStatusEventOf<GetUsersByIDsCompleteEvent> {
+public:
+    static constexpr const char* GET_USERS_BY_IDS_COMPLETE = "getUsersByIDsComplete";
+
+    GetUsersByIDsCompleteEvent(std::string type, std::optional<VXKStatus> status,
+                               std::shared_ptr<VXKResult> result = nullptr, bool bubbles = false,
+                               bool cancelable = false)
+        : GenericStatusEventOf(std::move(type), std::move(status), bubbles, cancelable),
+          result(std::move(result)) {}
+
+    std::shared_ptr<VXKResult> result;
+};
+
+} // namespace vxk
