@@ -14,6 +14,8 @@
 #include "vess/achievements/AchievementIconUrlEnum.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/viz/VIZManager.h"
+#include "vxk/VXKManager.h"
+#include "vxk/support/FakeVxkNative.h"
 
 namespace achievementtest {
 namespace {
@@ -429,6 +431,34 @@ TEST_F(Achievements, GooglePlayHearsOfRecordsAtAHundredPercentOnAndroidWhenSigne
         EXPECT_EQ(googlePlay->submitted, c.submitted) << c.type << " " << c.count;
     }
     manager.setGooglePlay(nullptr);
+}
+
+// Without a double the report goes to the social SDK's manager, and only once the start-up made it
+// and the player signed in to Google Plus there.
+TEST_F(Achievements, TheDefaultReportIsTheSocialSdksUnlock) {
+    auto fake = vxktest::FakeVxkNative::install("Android Linux");
+    fake->answers["initializeLibrary"] = Value(0);
+    auto complete = [this] {
+        start();
+        putTable("MacroAchievementTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{macro("all", "played")});
+        manager.initialize();
+        deliverProgress(progress({record("played", "all", 10, 2)}));
+    };
+    complete();
+    EXPECT_FALSE(vxk::VXKManager::isInstantiated()) << "the report never makes the SDK's manager";
+
+    auto& sdk = *vxk::VXKManager::instance();
+    complete();
+    EXPECT_EQ(fake->last("unlockAchievement"), nullptr) << "not signed in";
+    fake->results["openSession"] = vxktest::gpResult(0);
+    fake->answers["isSNLoggedIn"] = Value(true);
+    sdk.authenticate([](const vxk::VXKStatus&) {}, [](const vxk::VXKStatus&) {});
+    time.advance(1);
+    ASSERT_TRUE(sdk.authenicated());
+    complete();
+    ASSERT_NE(fake->last("unlockAchievement"), nullptr);
+    EXPECT_EQ(fake->last("unlockAchievement")->args.at(1), R"("gp_played")");
 }
 
 TEST_F(Achievements, TheConsoleCountsTriggersAndGroupsCompletedThisRun) {

@@ -126,8 +126,6 @@ public:
     void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
-};
-
 // The UI shell's counted input blocker, which the transitions hold directly.
 class RecordingBlocker {
 public:
