@@ -453,7 +453,7 @@ TEST_F(Achievements, TheDefaultReportIsTheSocialSdksUnlock) {
     EXPECT_EQ(fake->last("unlockAchievement"), nullptr) << "not signed in";
     fake->results["openSession"] = vxktest::gpResult(0);
     fake->answers["isSNLoggedIn"] = Value(true);
-    sdk.authenticate([](const vxk::VXKStatus&) {}, [](const vxk::VXKStatus&) {});
+    sdk.authenticate(vxk::VXKManager::Completion{}, vxk::VXKManager::Completion{});
     time.advance(1);
     ASSERT_TRUE(sdk.authenicated());
     complete();

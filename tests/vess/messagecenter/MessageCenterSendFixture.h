@@ -163,7 +163,8 @@ protected:
         r51core::managers::ProcessManager::instance().init();
         remote->replyTo(
             NetController::META_DATA_COMMAND,
-            platform::net::FakeRemotingReply::result(gatewaytest::metaReply({{"appRequest.sendRequest"}})));
+            platform::net::FakeRemotingReply::result(gatewaytest::metaReply(
+                {{"appRequest.sendRequest"}, {"achievement.registerAchievementCategoryForUpdate"}})));
         remote->replyTo("service_gateway.callServices", platform::net::FakeRemotingReply::hold());
         backend::VessDataManager::instance().initialize(NetController::instance());
         pump(10);

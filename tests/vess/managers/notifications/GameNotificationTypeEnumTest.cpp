@@ -48,17 +48,14 @@ protected:
     // On the world map, with the hub tutorial played or not.
     void startOnTheWorld(bool hubTutorialPlayed) {
         startWith({structure(1, "mill_1"), structure(2, "davave_house_1"), structure(3, "davave_social_1")},
-                  unlocked({"davave", "qel"}));
+                  unlocked({"davave", "qel"}), Value::array(), false);
         if (hubTutorialPlayed) {
             tutorialtest::setReturningPlayersTutorialProgress();
         } else {
             tutorialtest::setReturningPlayerWithout({GameNotificationTypeEnum::HUB_TUTORIAL});
         }
-        ASSERT_FALSE(world->clouds.empty()) << "the start's switch to the world";
-        world->clouds.back()->emit("clouds_ready");
-        world->clouds.back()->emit("idle_started");
-        world->worldMaps.back()->ready();
-        world->clouds.back()->emit("outro_complete");
+        // From no view the world comes at once.
+        ASSERT_TRUE(islands.switchToWorldView());
         ASSERT_EQ(currentView(), "world_view");
     }
     // Plays the newest clouds through up to the destination's load; the map's "READY" is the test's.
