@@ -23,7 +23,6 @@
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -72,6 +71,8 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/MiscUtils.h"
+#include "vess/achievements/AchievementCommand.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -343,13 +344,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              try {
                  const auto& manager = vxk::VXKManager::instance();
                  seams().set<IVxkManager>(manager);
-                 seams().set<IAchievementReport>(manager);
              } catch (const std::exception& e) {
                  platform::trace(std::string("VXKManager could not start: ") + e.what());
              }
          },
          [](VessSharedGame&) {
-             seams().set<IAchievementReport>(nullptr);
              seams().set<IVxkManager>(nullptr);
              vxk::BaseController::setErrorReport(nullptr);
          }},
@@ -1072,6 +1071,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Before the player state: the completed-quests store is named by the old account's id.
         {"QuestManager::reset",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().reset(); }},
+        {"AchievementManager::reset",
+         [](VessSharedGame&) { vess::achievements::AchievementManager::instance().reset(); }},
         {"T4KingdomManager::reset", [](VessSharedGame&) { vm::T4KingdomManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
@@ -1340,6 +1341,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"AchievementCommand::registerCommand",
+         [](VessSharedGame&) { vess::achievements::AchievementCommand::registerCommand(); }},
         {"KingdomArcsCommand::registerCommand",
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
@@ -1404,6 +1407,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // Once the views are in and the city is set: progress records are accepted from here on.
         {"QuestManager::initialize",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().initialize(); }},
+        {"AchievementManager::initialize",
+         [](VessSharedGame&) { vess::achievements::AchievementManager::instance().initialize(); }},
         // After the islands and the quests: it works its information out once both are ready.
         {"T4KingdomManager::initialize",
          [](VessSharedGame&) { vm::T4KingdomManager::instance().initialize(); }},

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
@@ -23,7 +22,6 @@ namespace vxk {
 class VXKManager final
     : public platform::EventDispatcher,
       public backend::seams::IVxkManager,
-      public backend::seams::IAchievementReport,
       public platform::Singleton<VXKManager, platform::ProcessReset::Scope::Process, platform::RemadeShared> {
 public:
     using Completion = std::function<void(const VXKStatus&)>;
@@ -52,10 +50,6 @@ public:
     void submitAchievement(const std::string& achievementIdentifier, double percentComplete = 100,
                            std::function<void(std::shared_ptr<class VXKResult>)> callback = nullptr);
     void logout(Completion onComplete);
-    // The achievements' report: an unlock while signed in to Google Plus.
-    void reportAchievement(const std::string& key, double percentComplete) override {
-        submitAchievement(key, percentComplete);
-    }
 
     // The seam the social layer reaches it through.
     [[nodiscard]] bool authenicated() const override { return authenicated_; }

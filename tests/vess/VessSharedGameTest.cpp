@@ -692,6 +692,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HOGEventManager::reset",
                                         "HogStaticDataManager::reset",
                                         "QuestManager::reset",
+                                        "AchievementManager::reset",
                                         "T4KingdomManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
@@ -794,6 +795,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "UserSocialNetworksManager::registerCommands",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",
+                                        "AchievementCommand::registerCommand",
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
@@ -808,6 +810,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "view initial_view",
                                         "UserIslandManager::setCurrentCityId",
                                         "QuestManager::initialize",
+                                        "AchievementManager::initialize",
                                         "T4KingdomManager::initialize",
                                         "Profiler::exit App.startup",
                                         "VessClientErrorReportManager::flushPendingErrors"}));

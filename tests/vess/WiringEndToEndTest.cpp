@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -30,7 +29,6 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -69,13 +67,13 @@ using Installed =
              IVazPosts,
              // The message centre.
              IMessageCenter,
-             // The social SDK's Google Plus side and the achievements' report to it.
-             IVxkManager, IAchievementReport,
+             // The social SDK's Google Plus side.
+             IVxkManager,
              // The desktop's text input, the game's own modal.
              ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, IAchievements, IRvtAnalytics, IFriendsPanel>;
+using NotBuilt = SeamList<IAdZones, IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -181,11 +181,6 @@ TEST_F(Manager, AchievementsUnlockOnGooglePlusOnlyWhenCompleteAndSignedIn) {
               (std::vector<std::string>{"16", R"("gp_key_1")", "function"}));
     ASSERT_NE(got, nullptr);
 
-    // The achievements' report reaches the same unlock through its seam.
-    backend::seams::IAchievementReport& report = manager();
-    report.reportAchievement("gp_key_2", 100);
-    EXPECT_EQ(fake->last("unlockAchievement")->args[1], R"("gp_key_2")");
-
     std::vector<std::string> names;
     fake->results["viewAchievements"] = vxktest::gpResult(0);
     manager().requestAchievements([&](const std::string& s) { names.push_back(s); },

@@ -1,5 +1,8 @@
 #include "backend/VO/UserMacroAchievementVO.h"
 
+#include "backend/VO/MacroAchievementLookup.h"
+#include "backend/VO/MacroAchievementTypeVO.h"
+
 namespace backend::VO {
 
 const platform::amf::RecordFields<UserMacroAchievementVO>& UserMacroAchievementVO::fields() {
@@ -10,6 +13,10 @@ const platform::amf::RecordFields<UserMacroAchievementVO>& UserMacroAchievementV
         return t;
     }();
     return table;
+}
+
+std::shared_ptr<MacroAchievementTypeVO> UserMacroAchievementVO::getStaticAchievementData() const {
+    return MacroAchievementLookup::getMacroAchievementTypeVOByKey(textOf(macro_achievement_type_key));
 }
 
 } // namespace backend::VO

@@ -12,6 +12,8 @@
 
 namespace backend::VO {
 
+class MacroAchievementTypeVO;
+
 // The player's state of one achievement group, built by the client.
 class UserMacroAchievementVO : public platform::amf::AmfRecordBase<UserMacroAchievementVO> {
 public:
@@ -24,6 +26,10 @@ public:
 
     Text macro_achievement_type_key;
     std::uint32_t status = 0;
+
+    // Its definition in the achievement manager's static data; null without one (or without the
+    // definitions).
+    [[nodiscard]] std::shared_ptr<MacroAchievementTypeVO> getStaticAchievementData() const;
 
     [[nodiscard]] static const platform::amf::RecordFields<UserMacroAchievementVO>& fields();
 };

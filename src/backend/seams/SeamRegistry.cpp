@@ -8,7 +8,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -31,7 +30,6 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -299,13 +297,6 @@ public:
     }
 };
 
-class NullAchievements final : public IAchievements {
-public:
-    void checkAnyAchievementToUpdate(const std::string& category, const std::string& key) override {
-        dropped("IAchievements", "checkAnyAchievementToUpdate " + category + " " + key);
-    }
-};
-
 // No revisit is ever active.
 class NullKingdomRevisits final : public IKingdomRevisits {
 public:
@@ -461,12 +452,6 @@ public:
     void reset() override {}
 };
 
-// No platform achievements to report to.
-class NullAchievementReport final : public IAchievementReport {
-public:
-    void reportAchievement(const std::string& key, double) override { dropped("IAchievementReport", key); }
-};
-
 class NullTextInputDialog final : public ITextInputDialog {
 public:
     void showInputTextDialog(const std::string& title, std::function<void(const std::string&)>) override {
@@ -483,7 +468,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(),
                 std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
@@ -499,8 +483,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullKingdomArcs>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
-                // The achievements' report to the platform's own achievements.
-                std::make_shared<NullAchievementReport>(),
                 // The native dialogs' text input where the device has none.
                 std::make_shared<NullTextInputDialog>()),
       seams_(defaults_) {}

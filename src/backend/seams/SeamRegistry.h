@@ -8,7 +8,6 @@
 
 namespace backend::seams {
 
-class IAchievements;
 class IAdZones;
 class IConnectionTexts;
 class ICraftSlots;
@@ -33,7 +32,6 @@ class IRevisitSceneStatus;
 class IFriendProfiles;
 class IFriendsPanel;
 class IVxkManager;
-class IAchievementReport;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -79,7 +77,7 @@ private:
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
+        std::shared_ptr<ICraftSlots>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
@@ -95,8 +93,6 @@ private:
         std::shared_ptr<IKingdomArcs>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
-        // The achievements' report to the platform's own achievements.
-        std::shared_ptr<IAchievementReport>,
         // The native dialogs' text input where the device has none.
         std::shared_ptr<ITextInputDialog>>;
     // The null objects are stateless, so one of each serves every restore.

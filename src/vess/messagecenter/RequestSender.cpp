@@ -3,14 +3,13 @@
 #include <optional>
 #include <utility>
 
-#include "backend/seams/IAchievements.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/social/SocialInterfacesManager.h"
 #include "r51core/ui/core/UIComponent.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/messagecenter/AppRequestTypeEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -123,8 +122,7 @@ void RequestSender::sendInviteRequest(const Friends& to) {
 void RequestSender::sendMaterialRequest(const std::string& materialKey, const Friends& to) {
     // The ask counts for quests and achievements whatever becomes of the send.
     quests::managers::QuestManager::instance().checkAnyQuestToUpdate(ASK_GIFT, materialKey);
-    backend::seams::SeamRegistry::instance().get<backend::seams::IAchievements>().checkAnyAchievementToUpdate(
-        ASK_GIFT, materialKey);
+    achievements::AchievementManager::instance().checkAnyAchievementToUpdate(ASK_GIFT, materialKey);
     const auto material = materialTexts(materialKey);
     sendRequest(AppRequestTypeEnum::MATERIAL, to, materialKey,
                 params({{"materialName", material.title},

@@ -945,6 +945,22 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
     EXPECT_EQ(refused, 0) << out;
 }
 
+// tests/platform/achievements.script: the hub, the first kingdom and the hub again, entered by taps
+// on a new device: each arrival is reported to the server with its island, the third one's reply
+// completes the islands group, and the console counts the three reports and names the group.
+TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArrivals) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "achievements.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "achievements: 3 triggers sent; completed: islands_visited") << out;
+    std::vector<std::string> reported;
+    for (const auto& r : server->records()) {
+        if (r.contains("achievementCategory")) {
+            reported.push_back(r.value("achievementCategory", "") + ":" + r.value("key", ""));
+        }
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"tapped:user_davave", "tapped:qel", "tapped:user_davave"}));
+    EXPECT_EQ(tallyBatches().refused("achievement.registerAchievementCategoryForUpdate"), 0) << out;
+}
+
 // tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom by its
 // popup; the server then puts the player at the first kingdom's revisit quest that crafts the
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks

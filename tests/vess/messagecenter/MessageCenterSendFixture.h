@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/GatewayFixture.h"
+#include "backend/VO/AchievementTypeVO.h"
+#include "backend/VO/MacroAchievementTypeVO.h"
 #include "backend/VO/RequestVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
@@ -25,6 +26,7 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/social/SocialTestDoubles.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -64,14 +66,6 @@ public:
     std::vector<Dialog> dialogs;
 };
 
-class RecordingAchievements : public backend::seams::IAchievements {
-public:
-    void checkAnyAchievementToUpdate(const std::string& category, const std::string& key) override {
-        reports.push_back(category + " " + key);
-    }
-    std::vector<std::string> reports;
-};
-
 class MessageCenterSendFixture : public popuptest::PopupArtFixture {
 protected:
     using Manager = vess::messagecenter::MessageCenterManager;
@@ -103,14 +97,28 @@ protected:
             "<request_from_friend_title>Ask friends</request_from_friend_title></social>"
             "<crafting><ITEM_TITILE_SPEED_UP_CRAFTING>A speed-up</ITEM_TITILE_SPEED_UP_CRAFTING></crafting>"
             "</texts>");
-        backend::seams::SeamRegistry::instance().set<backend::seams::IAchievements>(achievements);
-        // One gift in return, so a drawn reward is known.
+        // One gift in return, so a drawn reward is known; asking for a material is an action the
+        // client reports, and one achievement counts it.
         auto rule = std::make_shared<backend::VO::RuleVO>();
         rule->group = "request";
         rule->key = "reverse_gift_list";
         rule->value = REWARD;
-        putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{rule});
+        auto reported = std::make_shared<backend::VO::RuleVO>();
+        reported->group = "quest";
+        reported->key = "fe_quest_action_trigger";
+        reported->value = "tapped,ask_gift";
+        putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{rule, reported});
         vess::managers::RuleManager::instance().initialize();
+        auto asking = std::make_shared<backend::VO::AchievementTypeVO>();
+        asking->key = "ask_friends";
+        asking->achievement_category = "ask_gift";
+        putTable("AchievementTypeVO", std::vector<std::shared_ptr<backend::VO::AchievementTypeVO>>{asking});
+        auto group = std::make_shared<backend::VO::MacroAchievementTypeVO>();
+        group->key = "generous";
+        group->achievement_type_keys = "ask_friends";
+        putTable("MacroAchievementTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{group});
+        vess::achievements::AchievementManager::instance().initialize();
         startGateway();
         auto& social = socialtest::SocialInterfacesManager::instance();
         social.initialize(std::make_shared<socialtest::FixedViralStore>(std::vector<std::string>{
@@ -155,7 +163,8 @@ protected:
         r51core::managers::ProcessManager::instance().init();
         remote->replyTo(
             NetController::META_DATA_COMMAND,
-            platform::net::FakeRemotingReply::result(gatewaytest::metaReply({{"appRequest.sendRequest"}})));
+            platform::net::FakeRemotingReply::result(gatewaytest::metaReply(
+                {{"appRequest.sendRequest"}, {"achievement.registerAchievementCategoryForUpdate"}})));
         remote->replyTo("service_gateway.callServices", platform::net::FakeRemotingReply::hold());
         backend::VessDataManager::instance().initialize(NetController::instance());
         pump(10);
@@ -242,7 +251,6 @@ protected:
         std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<socialtest::ScriptedNetwork> community = std::make_shared<socialtest::ScriptedNetwork>(8);
     std::shared_ptr<DialogNetwork> facebook = std::make_shared<DialogNetwork>();
-    std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
     std::shared_ptr<vess::messagecenter::MessageCenterSender> sender;
     std::vector<vess::messagecenter::RequestSender::Confirmation> confirmations;
     int failures = 0;

@@ -78,14 +78,14 @@ TEST_F(RequestSending, ADialogThatNamesNobodyEndsTheRequestOnItsNetworkOnly) {
     excludeFor(12, "100003", 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        achievements->reports.clear();
         confirmations.clear();
         sender->requests().sendMaterialRequest("amber", friends({"100003", "21"}));
-        EXPECT_EQ(achievements->reports, (std::vector<std::string>{"ask_gift amber"}))
+        const auto calls = pendingCalls();
+        ASSERT_EQ(calls.size(), 2u) << "the community friend's request and the achievements' report";
+        EXPECT_EQ(calls[0], "achievement.registerAchievementCategoryForUpdate(ask_gift|amber)")
             << "the ask counts whatever becomes of it";
-        ASSERT_EQ(pendingCalls().size(), 1u) << "the community friend's request";
         facebook->answer(c.reply);
-        EXPECT_EQ(pendingCalls().size(), 1u) << "nothing more reaches the server";
+        EXPECT_EQ(pendingCalls().size(), 2u) << "nothing more reaches the server";
         answer();
         EXPECT_TRUE(confirmations.empty());
         EXPECT_EQ(Manager::instance().excludeIds().at(12), (std::vector<std::string>{"100003"}));

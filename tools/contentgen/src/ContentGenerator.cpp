@@ -628,6 +628,7 @@ void ContentGenerator::buildWorld() {
     addPickerContent();
     addMessageScreensContent();
     addNotificationsContent();
+    addAchievementsContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

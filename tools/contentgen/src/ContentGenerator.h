@@ -125,6 +125,8 @@ private:
     void addMessageScreensContent();
     // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
     void addNotificationsContent();
+    // The achievement groups of the islands visited and of asking for gifts (AchievementsContent.cpp).
+    void addAchievementsContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

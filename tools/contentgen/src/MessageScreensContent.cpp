@@ -41,7 +41,7 @@ void ContentGenerator::addMessageScreensContent() {
              {"message_help_material_line_2", "They sent %item%."},
              {"message_unknown_item_line_1", "%sender% sent you something"},
              {"message_unknown_item_line_2", "An item: %item%."},
-             {"inkling_scene_ready", "A social scene is ready to play"}})
+             {"social_ink_game_notification", "A social scene is ready to play"}})
         social.emplace(key, text);
     auto& generic = texts_en_["generic"];
     for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{

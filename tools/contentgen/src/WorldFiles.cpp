@@ -14,6 +14,7 @@
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
 #include "ConversationArt.h"
+#include "AchievementsContent.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
 #include "HubPageArt.h"
@@ -730,6 +731,7 @@ void ContentGenerator::write(const fs::path& out) {
             world["masterySteps"][group].push_back(std::stod(row.str("value")));
     }
     addCraftingWorld(tables_, world);
+    addAchievementsWorld(tables_, world);
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 

@@ -210,19 +210,6 @@ int AppRequestBook::roundsOf(std::int64_t player) const {
     return it == rounds_.end() ? 0 : it->second;
 }
 
-void AppRequestBook::registerAchievementCategory(std::int64_t player, const std::vector<Value>& args) {
-    if (args.size() != 2 || !args[0].isString() || !args[1].isString() || args[0].asString().empty())
-        throw RequestCallError{
-            400, "bad arguments for achievement.registerAchievementCategoryForUpdate: category, key"};
-    achievements_[player].emplace_back(args[0].asString(), args[1].asString());
-}
-
-std::vector<std::pair<std::string, std::string>>
-AppRequestBook::achievementCategories(std::int64_t player) const {
-    auto it = achievements_.find(player);
-    return it == achievements_.end() ? std::vector<std::pair<std::string, std::string>>{} : it->second;
-}
-
 void pendingRequestsPayload(Value& payload, const std::vector<AppRequest>& requests) {
     Value list = Value::array();
     Value snf = Value::array();

@@ -1,9 +1,8 @@
 #pragma once
 // The requests between players: "appRequest.getAllPendingRequests" answers what waits for the
 // player, "appRequest.processRequest" accepts or ignores some of it and says what the accept
-// grants; the generated friends send the player their rounds of requests (the first when the
-// player is first seen, the next ones with the friends' forced rounds); and
-// "achievement.registerAchievementCategoryForUpdate" is recorded. Sending a request
+// grants; and the generated friends send the player their rounds of requests (the first when the
+// player is first seen, the next ones with the friends' forced rounds). Sending a request
 // (AppRequestSendCalls.cpp) stores into the same book.
 
 #include <cstdint>
@@ -87,11 +86,6 @@ public:
                   const RequestContent& content, std::int64_t now);
     [[nodiscard]] int roundsOf(std::int64_t player) const;
 
-    // "achievement.registerAchievementCategoryForUpdate" (category, key), recorded for the player.
-    void registerAchievementCategory(std::int64_t player, const std::vector<toolamf::Value>& args);
-    [[nodiscard]] std::vector<std::pair<std::string, std::string>>
-    achievementCategories(std::int64_t player) const;
-
 private:
     void sendRound(std::int64_t player, int round, const FriendRoster& friends,
                    const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
@@ -99,7 +93,6 @@ private:
 
     std::map<std::int64_t, std::vector<AppRequest>> pending_;
     std::map<std::int64_t, int> rounds_;
-    std::map<std::int64_t, std::vector<std::pair<std::string, std::string>>> achievements_;
     std::int64_t nextId_ = 1;
 };
 

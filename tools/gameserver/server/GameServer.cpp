@@ -25,6 +25,7 @@
 #include "PlayIdInviteCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
+#include "AchievementCalls.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
 #include "FriendRoster.h"
@@ -168,6 +169,7 @@ struct GameServer::Impl {
     ContentIndex content;
     CraftingContent craftingContent;
     TheaterContent theaterContent;
+    AchievementContent achievementContent;
     PlayerStore store;
     BoundedHttpServer http;
     std::thread thread;
@@ -213,7 +215,7 @@ struct GameServer::Impl {
 
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
-          theaterContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
+          theaterContent(opt.contentDir), achievementContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
           friends(content.root() / "server" / "friends.json"),
           community(content.root() / "server" / "friends.json") {
         shareBuiltInIds();
@@ -2244,9 +2246,7 @@ struct GameServer::Impl {
             Value n = Value::object();
             n.set("userPlayerDetailsList", neighbourDetails(friends));
             payload.set("userNeighbors", n);
-            Value ach = Value::object();
-            ach.set("userAchievementVOList", Value::array());
-            payload.set("userAchievementInfo", ach);
+            payload.set("userAchievementInfo", userAchievementInfo(store, achievementContent, uid));
         } else if (cmd == "error.logClientError") {
             nlohmann::json args = nlohmann::json::array();
             for (const auto& v : a)
@@ -2372,8 +2372,8 @@ struct GameServer::Impl {
         } else if (cmd.rfind("appRequest.", 0) == 0 && appRequestCall(ctx, payload, cmd, a)) {
         } else if (cmd == "achievement.registerAchievementCategoryForUpdate") {
             try {
-                requests.registerAchievementCategory(uid, a);
-            } catch (const RequestCallError& e) {
+                registerAchievementCategory(store, achievementContent, uid, a, ctx.topLevel);
+            } catch (const AchievementRefusal& e) {
                 throw CallError{e.code, e.message};
             }
             record({{"achievementCategory", a.empty() || !a[0].isString() ? "" : a[0].asString()},

@@ -195,6 +195,17 @@ void PlayerStore::migrate() {
             exec("ALTER TABLE players ADD COLUMN app_locale TEXT NOT NULL DEFAULT ''");
             exec("PRAGMA user_version = 2");
         });
+        version = 2;
+    }
+    if (version == 2) {
+        // The player's achievements, counted by the category reports.
+        transaction([&] {
+            exec("CREATE TABLE IF NOT EXISTS achievements(user_id INTEGER NOT NULL REFERENCES players(user_id), "
+                 "achievement_type_key TEXT NOT NULL, macro_achievement_type_key TEXT NOT NULL, "
+                 "count INTEGER NOT NULL, status INTEGER NOT NULL, "
+                 "PRIMARY KEY(user_id, achievement_type_key, macro_achievement_type_key))");
+            exec("PRAGMA user_version = 3");
+        });
     }
     // The theatre tiles' use: a table of its own beside the versioned ones, made when missing.
     exec("CREATE TABLE IF NOT EXISTS theater_tiles(user_id INTEGER NOT NULL, scene_key TEXT NOT NULL, "
@@ -478,6 +489,24 @@ void PlayerStore::setQuest(std::int64_t userId, const QuestState& q) {
                 "count = excluded.count, status = excluded.status");
     s.bind(1, userId).bind(2, q.quest_type_key).bind(3, q.macro_quest_type_key).bind(4, q.count);
     s.bind(5, q.status).run();
+}
+
+std::vector<AchievementState> PlayerStore::achievements(std::int64_t userId) {
+    Stmt s(db_, "SELECT achievement_type_key, macro_achievement_type_key, count, status FROM achievements "
+                "WHERE user_id = ? ORDER BY rowid");
+    s.bind(1, userId);
+    std::vector<AchievementState> out;
+    while (s.step())
+        out.push_back({s.text(0), s.text(1), s.i64(2), s.i64(3)});
+    return out;
+}
+
+void PlayerStore::setAchievement(std::int64_t userId, const AchievementState& a) {
+    Stmt s(db_, "INSERT INTO achievements(user_id, achievement_type_key, macro_achievement_type_key, count, "
+                "status) VALUES(?, ?, ?, ?, ?) ON CONFLICT(user_id, achievement_type_key, "
+                "macro_achievement_type_key) DO UPDATE SET count = excluded.count, status = excluded.status");
+    s.bind(1, userId).bind(2, a.achievement_type_key).bind(3, a.macro_achievement_type_key).bind(4, a.count);
+    s.bind(5, a.status).run();
 }
 
 std::vector<Structure> PlayerStore::structures(std::int64_t userId) {

@@ -79,6 +79,14 @@ struct QuestState {
     std::int64_t status = 0;
 };
 
+// One achievement of one achievement group, as the server counts it.
+struct AchievementState {
+    std::string achievement_type_key;
+    std::string macro_achievement_type_key;
+    std::int64_t count = 0;
+    std::int64_t status = 1; // 1 in progress, 2 completed
+};
+
 struct Structure {
     std::int64_t structure_id = 0;
     std::int64_t city_id = 0;
@@ -125,7 +133,7 @@ struct NewPlayerSeed {
 
 class PlayerStore {
 public:
-    static constexpr int SCHEMA_VERSION = 2;
+    static constexpr int SCHEMA_VERSION = 3;
 
     explicit PlayerStore(const std::filesystem::path& file);
     ~PlayerStore();
@@ -163,6 +171,9 @@ public:
     [[nodiscard]] std::vector<QuestState> quests(std::int64_t userId);
     // Inserts or replaces the player's task of `state.quest_type_key`.
     void setQuest(std::int64_t userId, const QuestState& state);
+    [[nodiscard]] std::vector<AchievementState> achievements(std::int64_t userId);
+    // Inserts or replaces the player's record of the pair of keys.
+    void setAchievement(std::int64_t userId, const AchievementState& state);
     [[nodiscard]] std::vector<Structure> structures(std::int64_t userId);
     // A new building of the player; its id is the database's.
     [[nodiscard]] Structure addStructure(std::int64_t userId, std::int64_t cityId, const std::string& typeKey,

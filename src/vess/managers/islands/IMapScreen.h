@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/managers/islands/IKingdomEntity.h"
 
 namespace r51core::ui {
@@ -30,6 +31,12 @@ public:
     virtual void placeIslands() = 0;
     // `onReady` runs at the map's "READY"; null stops listening.
     virtual void setReadyListener(std::function<void()> onReady) = 0;
+    // Beside the island manager's ready listener: `onReady` at each "READY" of the map while the
+    // handle is active. A map that never loads never calls it, which is why this has its body here.
+    [[nodiscard]] virtual platform::ListenerHandle addReadyListener(std::function<void()> onReady) {
+        static_cast<void>(onReady);
+        return {};
+    }
     // Runs each time the map is shown fully loaded.
     virtual void addShownCallback(std::function<void()> onShown) = 0;
     virtual void setTouchable(bool touchable) = 0;

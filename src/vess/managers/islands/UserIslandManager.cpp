@@ -8,7 +8,6 @@
 #include "backend/VO/MacroQuestTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ITracker.h"
@@ -22,6 +21,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VOEnum.h"
@@ -443,9 +443,8 @@ void UserIslandManager::finishTransitionToIslandView() {
     if (visit == DAVAVE) {
         visit = viewType() == FRIEND_ISLAND_VIEW ? "friend_davave" : "user_davave";
     }
-    auto& seams = SeamRegistry::instance();
     quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", visit);
-    seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", visit);
+    achievements::AchievementManager::instance().checkAnyAchievementToUpdate("tapped", visit);
     if (!visit.empty()) {
         structures::PlayerStructureManager::instance().updateLocksForKingdom(visit);
     }
@@ -535,12 +534,11 @@ void UserIslandManager::finishTransitionToWorldView() {
 }
 
 void UserIslandManager::returnToMyView() {
-    auto& seams = SeamRegistry::instance();
     auto& visits = FriendIslandManager::instance();
     if (visits.visitMode) {
         visits.visitMode = false;
         quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", "friend_davave");
-        seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", "friend_davave");
+        achievements::AchievementManager::instance().checkAnyAchievementToUpdate("tapped", "friend_davave");
     }
     if (activeIslandKey_) {
         (void)switchToIslandView(*activeIslandKey_);

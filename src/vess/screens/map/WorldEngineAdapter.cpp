@@ -215,6 +215,12 @@ public:
             onReady();
         }
     }
+    [[nodiscard]] platform::ListenerHandle addReadyListener(std::function<void()> onReady) override {
+        if (!onReady) {
+            return {};
+        }
+        return map_->addEventListener(WorldScreen::READY, [onReady](platform::Event&) { onReady(); });
+    }
     void addShownCallback(std::function<void()> onShown) override {
         if (!onShown) {
             return;

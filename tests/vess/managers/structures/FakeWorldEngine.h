@@ -15,6 +15,7 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/seams/IStructureEntity.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/ui/core/InstantScreen.h"
 #include "vess/managers/islands/IWorldMaps.h"
@@ -84,11 +85,18 @@ public:
     int islandsCreated = 0;
     bool placed = false;
 
+    // The map's "READY": the island manager's listener, then those added beside it.
     void ready() {
         auto l = readyListener;
         if (l) {
             l();
         }
+        platform::Event event("READY");
+        readyEvents.dispatchEvent(event);
+    }
+    platform::EventDispatcher readyEvents;
+    [[nodiscard]] platform::ListenerHandle addReadyListener(std::function<void()> l) override {
+        return readyEvents.addEventListener("READY", [l](platform::Event&) { l(); });
     }
     void showLoaded() {
         for (auto& s : shown) {

@@ -18,12 +18,12 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ITracker.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -126,14 +126,6 @@ public:
     void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
-class RecordingAchievements : public backend::seams::IAchievements {
-public:
-    Keys reports;
-    void checkAnyAchievementToUpdate(const std::string& c, const std::string& k) override {
-        reports.push_back(c + ":" + k);
-    }
-};
-
 // The UI shell's counted input blocker, which the transitions hold directly.
 class RecordingBlocker {
 public:
@@ -230,7 +222,6 @@ protected:
     vess::ui::transitions::CloudIslandTransitions islandClouds;
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
-    std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
     std::shared_ptr<vess::test::RecordingNotificationService> notifications =
         std::make_shared<vess::test::RecordingNotificationService>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
@@ -282,7 +273,6 @@ protected:
         flyDoobersTo(quests);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::ICraftSlots>(crafts);
-        seams.set<backend::seams::IAchievements>(achievements);
         vess::test::startNotificationsOn(notifications, {"island_expiring"});
         notifications->lines.clear();
         vess::ui::VessUIManager::instance().removeUIBlocker();
@@ -366,12 +356,16 @@ protected:
     // The player's tasks in the start-up quest info.
     Value questInfo = Value::array();
 
-    // "category:data" of the client's quest reports sent since the start.
-    [[nodiscard]] Keys questReports() {
+    // "category:data" of the client's quest and achievement reports sent since the start.
+    [[nodiscard]] Keys questReports() { return reportsOf("quest.registerQuestCategoryForUpdate"); }
+    [[nodiscard]] Keys achievementReports() {
+        return reportsOf("achievement.registerAchievementCategoryForUpdate");
+    }
+    [[nodiscard]] Keys reportsOf(const std::string& command) {
         flush();
         Keys out;
         for (const auto& call : sent()) {
-            if (call.command == "quest.registerQuestCategoryForUpdate") {
+            if (call.command == command) {
                 out.push_back(call.args.at(0).asString() + ":" + call.args.at(1).asString());
             }
         }
@@ -418,6 +412,7 @@ protected:
         auto& quests = vess::quests::managers::QuestManager::instance();
         quests.setWorldHud(hud.get());
         quests.initialize();
+        vess::achievements::AchievementManager::instance().initialize();
         time.advance(1);
         forgetCalls();
     }

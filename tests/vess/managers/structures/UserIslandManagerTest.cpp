@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/AchievementTypeVO.h"
+#include "backend/VO/MacroAchievementTypeVO.h"
 #include "backend/VO/ServerClock.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -30,6 +32,16 @@ protected:
         putQuests({questTask("t_qel", "tapped", "qel"), questTask("t_hub", "tapped", "user_davave"),
                    questTask("t_friend", "tapped", "friend_davave")},
                   {macroQuest("q_places", "davave", "t_qel,t_hub,t_friend")});
+        // One achievement counts every arrival: the server decides which island it was.
+        auto visits = std::make_shared<backend::VO::AchievementTypeVO>();
+        visits->key = "a_visit";
+        visits->achievement_category = "tapped";
+        visits->threshold = 3;
+        auto group = std::make_shared<backend::VO::MacroAchievementTypeVO>();
+        group->key = "m_places";
+        group->achievement_type_keys = "a_visit";
+        putTable("AchievementTypeVO", std::vector<std::shared_ptr<backend::VO::AchievementTypeVO>>{visits});
+        putTable("MacroAchievementTypeVO", std::vector<std::shared_ptr<backend::VO::MacroAchievementTypeVO>>{group});
         questInfo = Value::array({userQuest("t_qel", "q_places"), userQuest("t_hub", "q_places"),
                                   userQuest("t_friend", "q_places")});
     }
@@ -121,13 +133,13 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     EXPECT_EQ("game_island_view", currentView());
     EXPECT_EQ((Keys{"zoomin_in", "zoomin_out"}), world->clouds.back()->played);
     EXPECT_EQ((Keys{"transition_view", "game_island_view"}), hud->modes);
-    EXPECT_EQ((Keys{"tapped:qel"}), achievements->reports);
     EXPECT_EQ("qel", storedLastIsland());
     time.advance(1499);
     EXPECT_EQ(1, blocker->count()) << "the blocker stays 1500 ms after clear";
     time.advance(1);
     EXPECT_EQ(0, blocker->count());
     EXPECT_EQ((Keys{"tapped:qel"}), questReports());
+    EXPECT_EQ((Keys{"tapped:qel"}), achievementReports());
 
     // The island shown: refused, nothing changes.
     EXPECT_FALSE(islands.switchToIslandView(std::string("qel")));
@@ -200,6 +212,7 @@ TEST_F(Islands, TheHubWaitsForItsSyncAlsoWhenItFails) {
     ASSERT_EQ(1U, world->clouds.size());
     runClouds();
     EXPECT_EQ((Keys{"tapped:user_davave"}), questReports());
+    EXPECT_EQ((Keys{"tapped:user_davave"}), achievementReports());
 }
 
 TEST_F(Islands, AFriendsHubRefusesIslandsButNotTheWorld) {
@@ -213,6 +226,7 @@ TEST_F(Islands, AFriendsHubRefusesIslandsButNotTheWorld) {
     islands.returnToMyView();
     EXPECT_FALSE(visits.visitMode);
     EXPECT_EQ((Keys{"tapped:friend_davave"}), questReports());
+    EXPECT_EQ((Keys{"tapped:friend_davave"}), achievementReports());
     EXPECT_EQ("world_view", currentView());
 }
 

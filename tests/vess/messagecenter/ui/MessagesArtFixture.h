@@ -104,7 +104,7 @@ protected:
             "<message_help_material_line_2>with %item%</message_help_material_line_2>"
             "<message_unknown_item_line_1>%sender% sent</message_unknown_item_line_1>"
             "<message_unknown_item_line_2>item %item%</message_unknown_item_line_2>"
-            "<inkling_scene_ready>Scene ready</inkling_scene_ready></social>"
+            "<social_ink_game_notification>Scene ready</social_ink_game_notification></social>"
             "<generic><ACCEPT>Accept</ACCEPT><HELP>Help</HELP><SEND>Send</SEND><GO_THERE>Go</GO_THERE>"
             "<accept_all>All</accept_all></generic>"
             "<material><nail_title>Nail</nail_title></material></texts>");

@@ -2,12 +2,10 @@
 
 #include "backend/VO/RequestVO.h"
 #include "platform/display/Bitmap.h"
-#include "r51core/R51.h"
-#include "r51core/R51LogLevel.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/managers/notifications/GameNotificationTypeEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageEvent.h"
 #include "vess/ui/base/text/GameText.h"
@@ -23,8 +21,9 @@ std::string GameNotificationsTile::getButtonText() const {
 void GameNotificationsTile::setLines() {
     if (const auto& top = topText()) {
         const double width = top->width();
-        top->setText(r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
-            backend::VO::textOf(request()->request_key), "social"));
+        top->setText(
+            managers::notifications::GameNotificationTypeEnum::getTitleTextByNotificationType(*request())
+                .value_or(""));
         (void)ui::GameText::shrinkTextSizeToWidth(*top, width);
     }
     if (const auto& bottom = bottomText()) {
@@ -44,12 +43,10 @@ void GameNotificationsTile::onAccept() {
     if (!request()) {
         return;
     }
-    const std::string kind = backend::VO::textOf(request()->request_key);
-    // Closing the popups disposes this tile: nothing of it is read afterwards.
+    // Closing the popups disposes this tile: the request is held here, not read from the tile.
+    const auto request = this->request();
     r51core::popups::PopupManager::instance().killActivePopups();
-    // The notices' own actions come with the in-game notification types; until then it is logged.
-    r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "GameNotificationsTile",
-                               "no action for the notice " + kind);
+    managers::notifications::GameNotificationTypeEnum::onGameNotificationClicked(*request);
 }
 
 void GameNotificationsTile::onDeny() {

@@ -153,4 +153,25 @@ TEST_F(MessageTileTest, AGameNoticeIsDismissedAtOnceWithoutTheServer) {
     EXPECT_EQ(events, (std::vector<std::string>{"MessageIgnored "}));
 }
 
+TEST_F(MessageTileTest, AGameNoticeIsTitledByItsKindAndItsButtonKeepsItListed) {
+    struct Case {
+        const char* kind;
+        const char* title;
+    };
+    for (const auto& c : std::vector<Case>{{"inkling_scene_ready", "Scene ready"},
+                                           {"achievement_ready", ""},
+                                           {"davave_building_ready_for_upgrade", ""},
+                                           {"user_inactive", ""},
+                                           {"unknown_kind", ""}}) {
+        auto tile = show<GameNotificationsTile>(req("", 13, c.kind));
+        EXPECT_EQ(text(tile->topText()), c.title) << c.kind;
+    }
+    // A kind without an action: the button only closes the popups, the notice stays.
+    events.clear();
+    auto tile = show<GameNotificationsTile>(req("", 13, "achievement_ready"));
+    click(*tile->acceptButton());
+    EXPECT_TRUE(pendingCalls().empty());
+    EXPECT_TRUE(events.empty()) << "neither accepted nor ignored";
+}
+
 } // namespace
