@@ -1,3 +1,4 @@
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
@@ -337,8 +337,7 @@ void UserIslandManager::writeLastIslandVisited() {
 }
 
 bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key) {
-    auto& seams = SeamRegistry::instance();
-    seams.get<backend::seams::IKingdomRevisits>().initRevisitInfoForIsland(key.value_or(""));
+    vess::kingdomrevisits::KingdomRevisitsManager::instance().initRevisitInfoForIsland(key.value_or(""));
     if (FriendIslandManager::instance().visitMode) {
         return false;
     }
@@ -463,7 +462,7 @@ void UserIslandManager::addIslandViewSounds(const Island& island) {
         throw std::logic_error("islandTypeVO.key is coming null");
     }
     const bool revisit =
-        SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().isRevisitActive(*island->key);
+        vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(*island->key);
     auto play = [&audio](const backend::VO::Text& plain, const backend::VO::Text& revisitKey, bool inRevisit,
                          const std::string& folder, const char* type) {
         if (!isNullOrEmpty(plain) && !inRevisit) {

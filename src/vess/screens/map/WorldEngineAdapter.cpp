@@ -1,3 +1,4 @@
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -137,9 +137,7 @@ public:
     }
     [[nodiscard]] bool canSetNightMode(const std::string& key) const override {
         // Night lasts until the light craft is behind the revisit, not for the whole revisit.
-        return backend::seams::SeamRegistry::instance()
-            .get<backend::seams::IKingdomRevisits>()
-            .canSetNightMode(key);
+        return vess::kingdomrevisits::KingdomRevisitsManager::instance().canSetNightMode(key);
     }
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();

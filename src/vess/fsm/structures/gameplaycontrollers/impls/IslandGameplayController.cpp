@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -18,6 +17,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -99,7 +99,7 @@ bool IslandGameplayController::setCurrentState(const std::string& name) {
 
 void IslandGameplayController::onExitLockState() {
     const std::string key = islandKey();
-    if (key == SeamRegistry::instance().get<backend::seams::IT4Scenes>().activeT4IslandKey()) {
+    if (key == vess::managers::T4KingdomManager::instance().activeT4IslandKey()) {
         // The tier-4 reveal leads on from here.
         removeLockOverlay();
         return;
