@@ -132,7 +132,6 @@ vess::ui::UIFilters::FilterList QuestUIHelper::getGlowFilter(const std::vector<s
 
 void QuestUIHelper::showT4QuestThemeIcon(const std::string& sceneKey,
                                          platform::DisplayObjectContainer& holder) {
-    auto& seams = SeamRegistry::instance();
     const auto inkHolder =
         std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder.getChildByName(INK_HOLDER));
     // The picture sits in the ink holder, so a tile shown again for another scene looks there too.

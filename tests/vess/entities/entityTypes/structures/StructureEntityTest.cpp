@@ -12,7 +12,7 @@
 #include "StructureIslandArt.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
-#include "backend/seams/IKingdomRevisits.h"
+#include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -26,6 +26,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -83,23 +84,6 @@ public:
         return std::make_shared<vess::fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
     }
     std::shared_ptr<PictureOverlay> location;
-};
-
-// A revisit of the hub under way: its night look shows.
-class NightOnTheHub : public backend::seams::IKingdomRevisits {
-public:
-    void initRevisitInfoForIsland(const std::string&) override {}
-    [[nodiscard]] bool isRevisitActive(const std::string& island) const override {
-        return island == "davave";
-    }
-    [[nodiscard]] bool canSetNightMode(const std::string& island, const std::string&) const override {
-        return island == "davave";
-    }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
-        return 0;
-    }
-    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 class StructureEntityTest : public entitytest::EntityCdnFixture {
@@ -296,8 +280,13 @@ TEST_F(StructureEntityTest, WhatTheActiveOverlayShowsUnderATapCountsAsTheOverlay
 }
 
 TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuringARevisit) {
-    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(
-        std::make_shared<NightOnTheHub>());
+    // A revisit of the hub under way, its light craft still ahead: its night look shows.
+    questtest::seedQuests({questtest::task("rv_t", "play_scene", "none")},
+                          {questtest::macro("rv", "davave", "rv_t", "", "revisit")},
+                          {questtest::userQuest("rv_t", "rv")});
+    auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
+    revisits.initRevisitInfoForIsland("davave");
+    ASSERT_TRUE(revisits.canSetNightMode("davave"));
     auto kingdom = makeScreen();
     auto world = makeScreen("world_map_screen");
     struct Case {
@@ -326,6 +315,7 @@ TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuring
             EXPECT_EQ(lights->screen(), nullptr) << "it left the screen with its building";
         }
     }
+    revisits.reset();
 }
 
 TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAnyway) {

@@ -32,10 +32,12 @@ protected:
                   islandtest::island("mistral", 3, 4), islandtest::island("hollow", 4, 5)});
         putQuests({islandtest::questTask("t1", "play_scene", "s1"),
                    islandtest::questTask("t2", "play_scene", "s2"),
-                   islandtest::questTask("t3", "play_scene", "s3")},
+                   islandtest::questTask("t3", "play_scene", "s3"),
+                   islandtest::questTask("t4", "craft_item", "craft_cloth")},
                   {islandtest::macroQuest("first_quest", "qel", "t1", "", "normal", 1),
                    islandtest::macroQuest("second_quest", "qel", "t2", "first_quest", "normal", 2),
-                   islandtest::macroQuest("cold_quest", "coldmere", "t3")});
+                   islandtest::macroQuest("cold_quest", "coldmere", "t3"),
+                   islandtest::macroQuest("hollow_quest", "hollow", "t4", "", "t4", 3)});
         startWith({}, unlocked({"davave", "qel"}), Value::array(), false);
     }
     void TearDown() override {
@@ -105,7 +107,11 @@ TEST_F(IslandController, ALockedKingdomShowsItsLockThatOpensIntoTheKingdomOnceUn
 }
 
 TEST_F(IslandController, TheActiveTierFourIslandLosesItsLockAtOnceWithoutASwitch) {
-    tiers->t4 = "hollow";
+    // The hidden kingdom's quest comes in: the tier-4 kingdom works it out as at the start.
+    progress({islandtest::userQuest("t4", "hollow_quest")});
+    auto& t4 = vess::managers::T4KingdomManager::instance();
+    t4.initialize();
+    ASSERT_EQ(t4.activeT4IslandKey(), "hollow");
     auto hollow = islandEntity("hollow");
     auto& controller = of(hollow);
     ASSERT_EQ("locked", controller.currentStateName());
