@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
@@ -27,7 +28,6 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -69,8 +69,7 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IAchievements, ILocalNotifications, ILeaveAppGate,
-             IRvtAnalytics, IFriendsPanel>;
+    SeamList<IAdZones, IAchievements, ILocalNotifications, ILeaveAppGate, IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -1,4 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/events/DavaveUpgradeEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"

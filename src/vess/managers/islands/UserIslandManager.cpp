@@ -1,4 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/events/UserIslandsEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"

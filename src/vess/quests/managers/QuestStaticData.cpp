@@ -1,4 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/quests/managers/QuestStaticData.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "r51core/Game.h"
 #include "r51core/debug/Profiler.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetPreloader.h"

@@ -1,4 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"

@@ -1,5 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
-#include "vess/managers/T4KingdomManager.h"
 #include "vess/ui/tiles/PlaySceneTileShared.h"
 
 #include <algorithm>
@@ -26,6 +24,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/SceneClickableEvent.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -583,8 +583,7 @@ void PlaySceneTileShared::handleTap() {
         if (hiddenLike) {
             return;
         }
-        if (state_ == State::Locked &&
-            isRevisitSceneUnlockable(*scene)) {
+        if (state_ == State::Locked && isRevisitSceneUnlockable(*scene)) {
             return;
         }
     } else if (hiddenLike) {

@@ -1,9 +1,9 @@
 #include <map>
 
 #include "PngWriter.h"
+#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/VO/IslandTypeVO.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
@@ -77,9 +77,10 @@ protected:
         scene->theme = "t4isle";
         questtest::putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
         managers::hog::HogStaticDataManager::instance().initialize();
-        questtest::seedQuests({questtest::task("t", "tapped", "")},
-                              {questtest::macro("m", "qel", "t"), questtest::macro("q4", "t4isle", "t", "", "t4")},
-                              {questtest::userQuest("t", "q4")});
+        questtest::seedQuests(
+            {questtest::task("t", "tapped", "")},
+            {questtest::macro("m", "qel", "t"), questtest::macro("q4", "t4isle", "t", "", "t4")},
+            {questtest::userQuest("t", "q4")});
         managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
         run(10);
         auto& t4 = managers::T4KingdomManager::instance();

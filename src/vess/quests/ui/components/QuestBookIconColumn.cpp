@@ -1,4 +1,3 @@
-#include "vess/managers/T4KingdomManager.h"
 #include "vess/quests/ui/components/QuestBookIconColumn.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/IslandListIcon.h"

@@ -1,4 +1,3 @@
-#include "vess/managers/T4KingdomManager.h"
 #include "vess/quests/ui/components/QuestBookTileShared.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"

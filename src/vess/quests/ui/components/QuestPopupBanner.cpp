@@ -1,4 +1,3 @@
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/quests/ui/components/QuestPopupBanner.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/QuestStaticData.h"

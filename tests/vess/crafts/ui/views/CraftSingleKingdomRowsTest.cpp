@@ -89,8 +89,9 @@ protected:
                     recipe<backend::VO::CraftingRecipeQuestVO>("r_charm", "thread*1", "charm*1", 9)},
                    {}, {});
         startWith(std::move(structures), unlocked({"davave", "qel"}), std::move(inventory));
-        ASSERT_EQ(vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(std::string("qel")),
-                  revisit);
+        ASSERT_EQ(
+            vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(std::string("qel")),
+            revisit);
     }
     std::shared_ptr<CraftSingleKingdomViewShared> page(const std::string& kingdom = "qel") {
         return r51core::assets::WaitingForAssetsSprite::create<CraftSingleKingdomViewShared>(kingdom);

@@ -41,7 +41,8 @@ protected:
 
     void SetUp() override {
         QuestFixture::SetUp();
-        t4.setDescriptionOpener([this](const auto& quest) { described.push_back(*quest->macro_quest_type_key); });
+        t4.setDescriptionOpener(
+            [this](const auto& quest) { described.push_back(*quest->macro_quest_type_key); });
         auto timed = islandtest::island("frostfen", 2, 4);
         timed->endTime = 2000000000;
         putWorld({islandtest::island("davave", 1, 5), islandtest::island("qel", 1, 2),

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
@@ -21,7 +21,8 @@ using vess::quests::ui::components::QuestPopupBanner;
 
 class StoryBanner : public QuestFixture {
 protected:
-    vess::kingdomrevisits::KingdomRevisitsManager& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
+    vess::kingdomrevisits::KingdomRevisitsManager& revisits =
+        vess::kingdomrevisits::KingdomRevisitsManager::instance();
 
     void SetUp() override {
         QuestFixture::SetUp();
@@ -41,8 +42,8 @@ protected:
         macros.push_back(macroQuest("side", "qel", "t", "", "side"));
         macros.push_back(macroQuest("world_quest_1", "davave", "t"));
         for (int i = 1; i <= 5; ++i) {
-            macros.push_back(
-                macroQuest("rev" + std::to_string(i), "qel", "t", i == 1 ? "" : "rev" + std::to_string(i - 1), "revisit"));
+            macros.push_back(macroQuest("rev" + std::to_string(i), "qel", "t",
+                                        i == 1 ? "" : "rev" + std::to_string(i - 1), "revisit"));
         }
         macros.push_back(macroQuest("timed", "sunreach", "t"));
         putQuests(tasks, macros);
