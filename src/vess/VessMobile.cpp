@@ -18,6 +18,8 @@
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NativeConsentDialogs.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
@@ -95,32 +97,13 @@ public:
     void close() override {}
 };
 
-// The native dialogs are the device's; a desktop never runs the chain, and these only answer at once.
-class VessMobile::LoggedDialogs final : public device::INativeDialogs {
-public:
-    void showInAppPurchaseNotification(Callback cb, const std::string&, const std::string&,
-                                       const std::string&) override {
-        dropped("in-app purchase notice");
-        cb();
-    }
-    void showPushNotificationConsentPopup(Callback cb, const std::string&, const std::string&,
-                                          const std::string&, const std::string&) override {
-        dropped("push-notification consent");
-        cb();
-    }
-    void showDownloadConsentPopup(Callback cb, const std::string&, const std::string&, const std::string&,
-                                  const std::string&) override {
-        dropped("download consent");
-        cb();
-    }
-};
-
 VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::DeviceOs os)
     : VessSharedGame(stage, std::move(gpuStage)), os_(os),
       backKeyContext_(std::make_unique<BackKeyContextSlot>()),
-      exitAlert_(std::make_unique<LoggedExitAlert>()), dialogs_(std::make_unique<LoggedDialogs>()),
-      exitConfirmation_(stage, *exitAlert_), backKey_(stage, *backKeyContext_, exitConfirmation_),
-      lifecycle_(stage, *this, os), updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
+      exitAlert_(std::make_unique<LoggedExitAlert>()),
+      dialogs_(std::make_unique<managers::NativeConsentDialogs>()), exitConfirmation_(stage, *exitAlert_),
+      backKey_(stage, *backKeyContext_, exitConfirmation_), lifecycle_(stage, *this, os),
+      updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
     device::MobileEntry::initDCM();
     platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_KEEP_AWAKE);
     startConnectivityMonitor();
@@ -206,7 +189,7 @@ void VessMobile::worldLoaded() {
 }
 
 void VessMobile::setNotificationsEnabled(bool enabled) {
-    dropped(std::string("local notifications ") + (enabled ? "enabled" : "disabled"));
+    managers::notifications::GameNotificationManager::instance().setEnabled(enabled);
 }
 
 void VessMobile::forceGameClose() {

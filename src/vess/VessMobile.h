@@ -66,7 +66,6 @@ private:
     // Forwards to the installed context, so the handler keeps one reference for its life.
     class BackKeyContextSlot;
     class LoggedExitAlert;
-    class LoggedDialogs;
 
     // device::IConsentChainHost
     void setNotificationsEnabled(bool enabled) override;
@@ -96,7 +95,7 @@ private:
     bool stoppedForUpdate_ = false;
     std::unique_ptr<BackKeyContextSlot> backKeyContext_;
     std::unique_ptr<LoggedExitAlert> exitAlert_;
-    std::unique_ptr<LoggedDialogs> dialogs_;
+    std::unique_ptr<device::INativeDialogs> dialogs_;
     device::ExitConfirmation exitConfirmation_;
     device::BackKeyHandler backKey_;
     device::DeviceLifecycle lifecycle_;

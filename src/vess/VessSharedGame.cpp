@@ -17,6 +17,7 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
@@ -139,13 +140,29 @@
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/islands/VisitCommands.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
+#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
+#include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
+#include "vess/managers/NativeDialogsManager.h"
+#include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
+#include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
+#include "vess/messagecenter/SocialTabContainer.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -166,6 +183,7 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
@@ -185,6 +203,7 @@
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
+#include "vess/ui/popups/TextInputDialogPopup.h"
 #include "vess/ui/popups/VovidavuPopup.h"
 #include "vess/ui/popups/VovidavuPopupController.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -321,6 +340,85 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IAchievementReport>(nullptr);
              seams().set<IVxkManager>(nullptr);
              vxk::BaseController::setErrorReport(nullptr);
+         }},
+        // The gifts tab: the grid of gift materials, then the gift picker.
+        {"MessageCenterTabView: GiftsTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
+         }},
+        // The message centre page's invites tab and the pickers of its three sub-tabs.
+        {"MessageCenterTabView: InvitesTabContent",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::tabs::InvitesTabContent>());
+                 });
+             using vess::messagecenter::tabs::InvitesTabContent;
+             namespace friends = vess::messagecenter::friends;
+             InvitesTabContent::registerPickerClass(InvitesTabContent::STRANGER_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::StrangerFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::FACEBOOK_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::FacebookFriendsTabContent>());
+             });
+             InvitesTabContent::registerPickerClass(InvitesTabContent::GOOGLEPLAY_TAB, [] {
+                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::GooglePlayFriendsTabContent>());
+             });
+             // The gift picker and the ask-friends popup show the Facebook views when nobody is listed.
+             friends::FriendPickerSubviews::registerLoginView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
+             });
+             // The community tab's new play id comes from the native dialogs' text input.
+             friends::StrangerFriendsTabContent::setTextInputDialog(
+                 [](const std::string& title, std::function<void(const std::string&)> callback) {
+                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(title, std::move(callback));
+                 });
+             friends::FriendPickerSubviews::registerInviteView([] {
+                 return std::static_pointer_cast<platform::DisplayObject>(
+                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
+             });
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
+             using vess::messagecenter::tabs::InvitesTabContent;
+             for (const char* id : {InvitesTabContent::STRANGER_TAB, InvitesTabContent::FACEBOOK_TAB,
+                                    InvitesTabContent::GOOGLEPLAY_TAB}) {
+                 InvitesTabContent::registerPickerClass(id, nullptr);
+             }
+             vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
+             vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
+             vess::messagecenter::friends::StrangerFriendsTabContent::setTextInputDialog(nullptr);
+         }},
+        // The messages tab's content and its header with the count flag.
+        {"MessageCenterTabView: MessagesTabContent, MessageTab",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                 });
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(
+                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
+         },
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
+             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
@@ -601,6 +699,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  VideoInstance::factoryOn(std::move(player)));
          },
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
+        // The desktop has no system text input: the native dialogs fall back on the game's own.
+        {"ITextInputDialog: GameTextInputDialog",
+         [](VessSharedGame&) {
+             seams().set<backend::seams::ITextInputDialog>(
+                 std::make_shared<vess::ui::popups::GameTextInputDialog>());
+         },
+         [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);
@@ -691,11 +796,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              VovidavuPopup::registerIdlePopup();
              VovidavuPopupController::instance().setSceneExit(
                  [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
+             VovidavuPopupController::instance().setHubHighlightStarter(
+                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::startForShowMe);
          },
          [](VessSharedGame&) {
              using namespace vess::ui::popups;
              VovidavuPopupController::instance().endFlow();
              VovidavuPopupController::instance().setSceneExit(nullptr);
+             VovidavuPopupController::instance().setHubHighlightStarter(nullptr);
              VovidavuPopup::unregisterIdlePopup();
              vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
              vm::T3SceneManager::instance().setPageOpener(nullptr);
@@ -904,6 +1012,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"UserInventoryManager::reset",
          [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
         {"FrameManager::reset", [](VessSharedGame&) { rm::FrameManager::instance().reset(); }},
+        {"GameNotificationManager::reset",
+         [](VessSharedGame&) { vm::notifications::GameNotificationManager::instance().reset(); }},
         {"ItemTransactionManager::reset",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
@@ -1042,6 +1152,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"EffectsManager::init",
          [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
+        // Only with the player's consent: the device start's consents decide before this runs.
+        {"GameNotificationManager::initialize providers when enabled",
+         [](VessSharedGame&) {
+             auto& notifications = vm::notifications::GameNotificationManager::instance();
+             if (notifications.enabled()) {
+                 notifications.initializePushNotificationProvider();
+                 notifications.initializeLocalNotificationProvider();
+             }
+         }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
@@ -1142,6 +1261,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",
          [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
+        {"MessageCentreCommand::registerCommand",
+         [](VessSharedGame&) { vess::messagecenter::MessageCentreCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.

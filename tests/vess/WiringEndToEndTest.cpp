@@ -18,12 +18,11 @@
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -65,11 +64,12 @@ using Installed =
              // The message centre.
              IMessageCenter,
              // The social SDK's Google Plus side and the achievements' report to it.
-             IVxkManager, IAchievementReport>;
+             IVxkManager, IAchievementReport,
+             // The desktop's text input, the game's own modal.
+             ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt =
-    SeamList<IAdZones, IAchievements, ILocalNotifications, ILeaveAppGate, IRvtAnalytics, IFriendsPanel>;
+using NotBuilt = SeamList<IAdZones, IAchievements, IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -17,7 +17,8 @@ void usage() {
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
            "                       [--signing on|off] [--network NAME] [--tracking]\n"
-           "                       [--required-version V] [--latest-version V]\n";
+           "                       [--required-version V] [--latest-version V]\n"
+           "                       [--google-project-id ID]\n";
 }
 
 } // namespace
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
                 opt.requiredVersion = next();
             } else if (a == "--latest-version") {
                 opt.latestVersion = next();
+            } else if (a == "--google-project-id") {
+                opt.googleProjectId = next();
             } else if (a == "--tracking") {
                 opt.tracking = true;
             } else {

@@ -17,12 +17,11 @@
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -263,16 +262,6 @@ public:
     }
 };
 
-class NullLocalNotifications final : public ILocalNotifications {
-public:
-    void scheduleLocalNotification(const std::string& code, const std::string&, std::int64_t time) override {
-        dropped("ILocalNotifications", "schedule " + code + " at " + std::to_string(time));
-    }
-    void cancelLocalNotification(const std::string& code) override {
-        dropped("ILocalNotifications", "cancel " + code);
-    }
-};
-
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -308,13 +297,6 @@ public:
         return nullptr;
     }
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
-};
-
-class NullLeaveAppGate final : public ILeaveAppGate {
-public:
-    void showNavigateURLGate(const std::string& url) override {
-        dropped("ILeaveAppGate", "showNavigateURLGate " + url);
-    }
 };
 
 class NullRvtAnalytics final : public IRvtAnalytics {
@@ -426,6 +408,13 @@ public:
     void reportAchievement(const std::string& key, double) override { dropped("IAchievementReport", key); }
 };
 
+class NullTextInputDialog final : public ITextInputDialog {
+public:
+    void showInputTextDialog(const std::string& title, std::function<void(const std::string&)>) override {
+        dropped("ITextInputDialog", "showInputTextDialog " + title);
+    }
+};
+
 } // namespace
 
 SeamRegistry::SeamRegistry()
@@ -435,8 +424,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullAchievements>(), std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
@@ -448,7 +436,9 @@ SeamRegistry::SeamRegistry()
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
                 // The achievements' report to the platform's own achievements.
-                std::make_shared<NullAchievementReport>()),
+                std::make_shared<NullAchievementReport>(),
+                // The native dialogs' text input where the device has none.
+                std::make_shared<NullTextInputDialog>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

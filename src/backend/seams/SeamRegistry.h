@@ -15,12 +15,11 @@ class ICraftSlots;
 class ICraftingBuildings;
 class IGameRoot;
 class IKingdomScenes;
-class ILeaveAppGate;
-class ILocalNotifications;
 class IPopupFront;
 class IPopupQueue;
 class IRvtAnalytics;
 class IMessageCenter;
+class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
 class IUpgradeEffects;
@@ -76,9 +75,9 @@ private:
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
         // The settings pages' later subsystems.
-        std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
@@ -90,7 +89,9 @@ private:
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The achievements' report to the platform's own achievements.
-        std::shared_ptr<IAchievementReport>>;
+        std::shared_ptr<IAchievementReport>,
+        // The native dialogs' text input where the device has none.
+        std::shared_ptr<ITextInputDialog>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -10,8 +10,11 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/NativeDialogFacility.h"
+#include "platform/core/ScriptedDialogFacility.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/desktop/KeyMapping.h"
+#include "platform/desktop/MessageBoxDialogFacility.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Multitouch.h"
@@ -71,6 +74,12 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
             SDL_EnableScreenSaver();
         }
     });
+    // The window has the system's message boxes; a headless run answers its dialogs by script.
+    if (options_.headless) {
+        NativeDialogFacility::install(std::make_shared<ScriptedDialogFacility>(true));
+    } else {
+        NativeDialogFacility::install(std::make_shared<MessageBoxDialogFacility>());
+    }
     // A headless run opens nothing outside itself.
     if (!options_.headless) {
         UrlOpener::setBackend([](const std::string& url) {
@@ -97,6 +106,7 @@ DesktopRuntime::~DesktopRuntime() {
     if (!options_.headless) {
         UrlOpener::setBackend(nullptr);
     }
+    NativeDialogFacility::install(nullptr);
     if (gpuStage_) {
         // Undone in the reverse order of gpuStage(), while the stages and the context still exist.
         gpuInput_.reset();

@@ -411,6 +411,19 @@ void MessageCenterManager::sendMultipleNotifications(const RequestList& requests
     }
 }
 
+void MessageCenterManager::sendMultipleNotifications(const std::vector<std::string>& senders,
+                                                     const std::string& viralType, const std::string& param,
+                                                     const std::string& requestType) {
+    if (senders.empty()) {
+        return;
+    }
+    if (!sending_) {
+        log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "no sending side: the " + viralType + " reply is dropped");
+        return;
+    }
+    sending_->sendBatchNotification(senders, viralType, param, requestType);
+}
+
 std::string MessageCenterManager::status() const {
     return "requests: accepted " + std::to_string(accepted_) + ", replies " + std::to_string(replies_) +
            ", gifts sent " + std::to_string(giftsSent_);

@@ -87,7 +87,7 @@ public:
 
     // Opens the message centre page on `firstPage` (a tab id; empty opens the invites tab) in a new
     // full-screen page shell, always a new one.
-    std::shared_ptr<ui::popups::FullScreenPopupPageHolder>
+    std::shared_ptr<vess::ui::popups::FullScreenPopupPageHolder>
     showPopup(const std::string& firstPage, bool usesOverlay, bool bypassActive = false,
               std::function<void()> onCloseCallback = {});
     void showPopup(const std::string& page) override;
@@ -103,9 +103,13 @@ public:
     // What an accepting tile or holder asks for: the replies, through the sending side.
     void sendNotification(const RequestPtr& request);
     void sendMultipleNotifications(const RequestList& requests);
+    void sendMultipleNotifications(const std::vector<std::string>& senders, const std::string& viralType,
+                                   const std::string& param, const std::string& requestType);
 
     // Counts for `msg status`, since the start.
     void reportAccepted(std::int32_t requests) { accepted_ += requests; }
+    [[nodiscard]] std::int32_t acceptedCount() const { return accepted_; }
+    [[nodiscard]] std::int32_t giftsSentCount() const { return giftsSent_; }
     void reportReplySent() override { ++replies_; }
     void reportGiftsSent(std::int32_t receivers) override { giftsSent_ += receivers; }
     // "requests: accepted N, replies M, gifts sent G".

@@ -45,6 +45,12 @@ void MessageCenterSender::sendMultipleNotifications(const std::vector<RequestPtr
     replies_.sendMultipleNotifications(requests);
 }
 
+void MessageCenterSender::sendBatchNotification(const std::vector<std::string>& senders,
+                                                const std::string& viralType, const std::string& param,
+                                                const std::string& requestType) {
+    replies_.sendMultipleNotifications(senders, viralType, param, requestType);
+}
+
 void MessageCenterSender::showRequestFromFriendPopup(const std::string& materialKey,
                                                      std::int32_t requestType) {
     (void)popups::RequestFromFriendPopup::show(materialKey, requestType);
@@ -52,6 +58,26 @@ void MessageCenterSender::showRequestFromFriendPopup(const std::string& material
 
 void MessageCenterSender::reset() {
     replies_.reset();
+}
+
+void MessageCenterSender::sendGiftRequest(const std::string& materialKey, const Friends& to) {
+    requests_.sendGiftRequest(materialKey, to);
+}
+
+void MessageCenterSender::sendInviteRequest(const Friends& to) {
+    requests_.sendInviteRequest(to);
+}
+
+void MessageCenterSender::sendMaterialRequest(const std::string& materialKey, const Friends& to) {
+    requests_.sendMaterialRequest(materialKey, to);
+}
+
+void MessageCenterSender::sendSpeedupRequest(const Friends& to) {
+    requests_.sendSpeedupRequest(to);
+}
+
+void MessageCenterSender::sendInkhelpRequest(const Friends& to) {
+    requests_.sendInkhelpRequest(to);
 }
 
 std::string MessageCenterSender::runSendCommand(const std::vector<std::string>& args) {

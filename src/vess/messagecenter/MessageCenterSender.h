@@ -23,8 +23,15 @@ public:
 
     void sendNotification(const RequestPtr& request) override;
     void sendMultipleNotifications(const std::vector<RequestPtr>& requests) override;
+    void sendBatchNotification(const std::vector<std::string>& senders, const std::string& viralType,
+                               const std::string& param, const std::string& requestType) override;
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override;
     void reset() override;
+    void sendGiftRequest(const std::string& materialKey, const Friends& to) override;
+    void sendInviteRequest(const Friends& to) override;
+    void sendMaterialRequest(const std::string& materialKey, const Friends& to) override;
+    void sendSpeedupRequest(const Friends& to) override;
+    void sendInkhelpRequest(const Friends& to) override;
 
     [[nodiscard]] RequestSender& requests() { return requests_; }
     [[nodiscard]] ReplyNotifications& replies() { return replies_; }

@@ -94,6 +94,8 @@ void MessageCenterTabView::createTabs() {
                 setActiveTabID(id);
             }
         });
+        // Named by its id, which quest links and the tutorial name it by too.
+        tab->setName(id);
         row->addChild(tab);
     }
     addChild(tabContainer_);

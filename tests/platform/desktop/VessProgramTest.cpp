@@ -952,13 +952,15 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
 // revisit character with a double tap, reveals the hidden kingdom from its description's collect,
 // plays its outro in the last kingdom to its end and unlocks the last kingdom's revisit scene by
-// its building's badge, all by taps. Each craft and
-// unlock is sent once and none is refused.
+// its building's badge; entering the found kingdom finishes its one story quest, whose redeem
+// completes it: banner and confetti, the kingdom-complete popup closed by its button, then its
+// characters, hidden until then, all by taps. Each craft and unlock is sent once and none is
+// refused.
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     ASSERT_NO_FATAL_FAILURE(
         startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
                       "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script", 9600), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
         << out << "the hidden kingdom's outro, played in the last kingdom, ended by its Next";
@@ -968,12 +970,18 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
     EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
-    for (const char* command : {"crafting.startCraft", "island.unlock", "scene.unlock"}) {
+    EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
+        << out << "the light's quest, the tier-4 quest and the found kingdom's story";
+    for (const char* command :
+         {"crafting.startCraft", "island.unlock", "scene.unlock", "quest.redeemMultipleMacroQuests"}) {
         EXPECT_EQ(refusals[command], 0) << command << "\n" << out;
     }
-    // The island at night with its buildings lit, and the daylight's banner.
+    // The island at night with its buildings lit, the daylight's banner, the found kingdom's banner
+    // over its confetti, its popup over the kingdom whose characters are still hidden, and the
+    // characters standing after the reveal.
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    for (const char* shot : {"arcs-night.png", "arcs-banner.png"}) {
+    for (const char* shot : {"arcs-night.png", "arcs-banner.png", "arcs-complete.png", "arcs-popup.png",
+                             "arcs-characters.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "kingdoms" / "golden" / shot, 8,
@@ -1083,8 +1091,8 @@ TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedReques
     int accepted = 0;
     int replies = 0;
     int gifts = 0;
-    ASSERT_EQ(std::sscanf(last.c_str(), "requests: accepted %d, replies %d, gifts sent %d", &accepted, &replies,
-                          &gifts),
+    ASSERT_EQ(std::sscanf(last.c_str(), "requests: accepted %d, replies %d, gifts sent %d", &accepted,
+                          &replies, &gifts),
               3)
         << out;
     EXPECT_GT(accepted, 0) << out;
@@ -1215,8 +1223,9 @@ TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_highlights: started"), std::string::npos) << out;
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
-                               "saves confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
+              "saves confirmed; new-user field 6; input on; view world_view")
         << out;
 }
 
@@ -1227,8 +1236,9 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "engine.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_engine: started and ended"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
-                               "confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
+              "confirmed; new-user field 6; input on; view world_view")
         << out;
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
@@ -1240,4 +1250,24 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
 TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "sdk.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
+}
+
+// tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
+// tab; a new player's level lists the gifts alone (the friends' first round: two gifts and a gift in
+// return in one holder), whose accept-all answers them in two calls (the gift in return first), and
+// the tab turns to its empty view. Both against their pictures (VESS_UPDATE_GOLDEN=1 writes them
+// again; look at them before committing them).
+TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "social" / "messages-tab.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out).rfind("requests: accepted 3,", 0), 0U) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("appRequest.processRequest"), 2) << out;
+    EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    for (const char* shot : {"messages_tab.png", "messages_empty.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
 }

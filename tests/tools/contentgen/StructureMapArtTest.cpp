@@ -45,9 +45,9 @@ TEST(StructureMapArt, EveryLevelTheServerKnowsHasItsKingdomAndWorldLookInTheCata
             EXPECT_NE(catalogue.find("<k>" + file + "</k>"), std::string::npos);
         }
     }
-    // The first kingdom's four characters (the baker, the smith, the weaver and the ghost) and the
-    // later kingdom's revisit character, two levels each.
-    EXPECT_EQ(characters.size(), 10U);
+    // The first kingdom's four characters (the baker, the smith, the weaver and the ghost), the
+    // later kingdom's revisit character and the hidden kingdom's three, two levels each.
+    EXPECT_EQ(characters.size(), 16U);
 }
 
 } // namespace

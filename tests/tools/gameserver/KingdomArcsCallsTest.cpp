@@ -1,6 +1,7 @@
 // The local game server's kingdom arc calls: the hidden kingdom opens only while its line stands at
 // the reveal, a scene unlock needs the material its first requirement names, and a character's
 // unlock takes its recipe's ingredients once, answering the character's building at level 1.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,16 @@ TEST_F(GameServerKingdomArcs, TheHiddenKingdomOpensForNothingOnlyAtItsReveal) {
     EXPECT_EQ(firstUnlockOf(c.last), "1 hollowdeep");
     ASSERT_TRUE(payloadOf(revealed).get("structureVOList"));
     EXPECT_FALSE(payloadOf(revealed).get("structureVOList")->items().empty()) << "its buildings come";
+    // Its characters come at level 0 with them: the kingdom's completion reveals them.
+    std::vector<std::string> characters;
+    for (const auto& s : payloadOf(revealed).get("structureVOList")->items()) {
+        const std::string key = s.str("structure_type_key");
+        if (key.find("_char_") != std::string::npos)
+            characters.push_back(key);
+    }
+    std::sort(characters.begin(), characters.end());
+    EXPECT_EQ(characters, (std::vector<std::string>{"hollowdeep_char_bard_0", "hollowdeep_char_seer_0",
+                                                    "hollowdeep_char_warden_0"}));
     EXPECT_EQ(errorCodeOf(c.call("island.unlock", {N(1), S("hollowdeep")})), 400) << "unlocked already";
 }
 

@@ -1,5 +1,7 @@
 // The request popups on the generated popup art: the three confirmations' texts and single button,
 // shown at once over an open popup, and the ask-friends popup naming what is asked for.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 
 #include "platform/display/MouseEvent.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/RequestSender.h"
 #include "vess/messagecenter/popups/GiftSentPopup.h"
@@ -36,6 +39,22 @@ protected:
             "<crafting><ITEM_TITILE_SPEED_UP_CRAFTING>A speed-up</ITEM_TITILE_SPEED_UP_CRAFTING></crafting>"
             "</texts>");
         serveArt();
+        // The ask-friends popup's own art: the generic popup, the item panel and the picker's bar.
+        using vess::datatypes::VessAssetDescriptorEnum;
+        for (const auto& ad : {VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::requestFromFriendView(),
+                               VessAssetDescriptorEnum::friendTileSimple()}) {
+            auto lib = generatedLibraryOf(ad);
+            ASSERT_TRUE(lib) << ad->assetID();
+            if (!lib->packaged) {
+                ASSERT_TRUE(serveGeneratedLibrary(ad));
+                continue;
+            }
+            auto bytes = contentgen::writeClipLibrary(lib->spec);
+            auto path = dir.path() / "app" / lib->spec.file;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
         startQueue();
         // An open popup the request popups must come on top of.
         auto view = std::make_shared<platform::Sprite>();
@@ -119,6 +138,11 @@ TEST_F(RequestPopups, TheAskFriendsPopupNamesAKeyOfNoMaterialAndCloses) {
     EXPECT_TRUE(queue().isStaged(open_));
     const auto& view = popup->view();
     ASSERT_TRUE(view);
+    ASSERT_TRUE(pumpUntil([&] {
+        validate();
+        return view->isAllReady();
+    }));
+    ASSERT_TRUE(view->closeButton()) << "the generic popup's close button";
     EXPECT_EQ(view->title(), "Ask friends");
     EXPECT_EQ(view->itemTitle(), "A speed-up");
     EXPECT_EQ(view->itemImage(), "$CATALOG$/img/materials/$UISCALE$/social_speedup.jxr");

@@ -14,8 +14,10 @@
 #include "InventoryArt.h"
 #include "KingdomPageArt.h"
 #include "KingdomUnlockArt.h"
+#include "MessageScreensArt.h"
 #include "NavButtonArt.h"
 #include "PageArt.h"
+#include "PickerArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -27,6 +29,7 @@
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
 #include "SettingsArt.h"
+#include "InviteTabsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
 #include "TradingPostArt.h"
@@ -198,8 +201,17 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = inventoryArtSymbol(label);
             }
+            if (!designed) {
+                designed = messageScreensArtSymbol(label);
+            }
             if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
                 designed = tradingPostArtSymbol(label);
+            }
+            if (!designed) {
+                designed = inviteTabsArtSymbol(label);
+            }
+            if (!designed) {
+                designed = pickerArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
@@ -230,6 +242,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addWorkshopHeaderArtHelpers(out.spec);
         addInventoryArtHelpers(out.spec);
         addTradingPostArtHelpers(out.spec);
+        addInviteTabsArtHelpers(out.spec);
+        addPickerArtHelpers(out.spec);
+        addMessageScreensArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

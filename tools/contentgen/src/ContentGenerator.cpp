@@ -624,6 +624,10 @@ void ContentGenerator::buildWorld() {
     addTradingContent();
     addInventoryContent();
     addMessageCenterContent();
+    addInviteTabsContent();
+    addPickerContent();
+    addMessageScreensContent();
+    addNotificationsContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

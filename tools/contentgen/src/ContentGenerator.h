@@ -118,6 +118,13 @@ private:
     void addInventoryContent();
     // The message centre's rules and texts (MessageCenterContent.cpp).
     void addMessageCenterContent();
+    // The invites tab's rules, banned words and texts (InviteTabsContent.cpp).
+    void addInviteTabsContent();
+    // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
+    void addPickerContent();
+    void addMessageScreensContent();
+    // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
+    void addNotificationsContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

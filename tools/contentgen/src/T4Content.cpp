@@ -89,6 +89,62 @@ void ContentGenerator::addTierFourContent() {
     en["macro_quest_type"][kingdom + "_t4_3_outro"] =
         "@@kingdom_unlock_effect@" + kingdom + "@@###_vess: A hidden kingdom!";
     en["quest_text"]["T4_PROGRESS_BAR_TITLE"] = "Craft %questCount% items to find %islandTitle%";
+
+    // Once found, the kingdom's story is one visit long: entering it finishes its only quest, whose
+    // redeem completes the kingdom, and its three characters, given with the kingdom's buildings at
+    // level 0, are revealed highest order first.
+    const std::string story = kingdom + "_quest1";
+    addQuestLineEntry(
+        {story, kingdom, "normal", prereq, story, "xp*20", sort++, {{story + "_task1", "tapped", kingdom}}});
+    en["macro_quest_type"][story + "_title"] = "Quest " + story;
+    en["macro_quest_type"][story + "_hint"] = "Visit " + kingdom;
+    en["macro_quest_type"][story + "_intro"] = "_blank_";
+    en["macro_quest_type"][story + "_outro"] = "_blank_";
+    for (const auto& [suffix, order, title] : tierFourCharacters()) {
+        const std::string base = kingdom + "_" + suffix;
+        addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(base)},
+                                                                  {"type", S("character")},
+                                                                  {"island_key", S(kingdom)},
+                                                                  {"order", N(order)},
+                                                                  {"audio_name", S("")}}));
+        en["structure"][base + "_title"] = title;
+        en["structure"][base + "_desc"] = title + " of " + kingdom + ".";
+        for (int level = 0; level <= 1; ++level) {
+            const std::string key = base + "_" + std::to_string(level);
+            addRow("StructureTypeVO",
+                   obj("StructureTypeVO", {{"key", S(key)},
+                                           {"base_structure", S(base)},
+                                           {"level", N(level)},
+                                           {"image_url", S(key)},
+                                           {"building_url", S(key)},
+                                           {"upgrade_to", S(level == 0 ? base + "_1" : "")},
+                                           {"upgrade_requirements", S("")},
+                                           {"upgrade_rewards", S("")},
+                                           {"build_prereq", S("")},
+                                           {"build_duration_secs", N(0)},
+                                           {"scaffold_url", S("")},
+                                           {"layer", N(0)}}));
+        }
+        const std::string recipe = "craft_" + base;
+        addRow("CraftingRecipeCharacterVO",
+               obj("CraftingRecipeCharacterVO", {{"key", S(recipe)},
+                                                 {"text_recipe_hint", S("")},
+                                                 {"craft_displaying_recipe", S("")},
+                                                 {"ingredients_list", S("craft_thread*1")},
+                                                 {"start_date", S("")},
+                                                 {"end_date", S("")},
+                                                 {"unlock_level", N(1)},
+                                                 {"crafting_output", S("")},
+                                                 {"kingdom", S(kingdom)},
+                                                 {"order", N(order)},
+                                                 {"crafting_time", S("600")},
+                                                 {"character", S(base + "_0")}}));
+        en["crafting"][recipe + "_title"] = recipe;
+    }
+}
+
+std::vector<std::tuple<std::string, int, std::string>> tierFourCharacters() {
+    return {{"char_warden", 1, "The warden"}, {"char_seer", 2, "The seer"}, {"char_bard", 3, "The bard"}};
 }
 
 void writeTierFourPictures(const fs::path& out) {

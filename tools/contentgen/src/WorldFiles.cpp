@@ -33,6 +33,7 @@
 #include "ToneWav.h"
 #include "TutorialContent.h"
 #include "TradingPostArt.h"
+#include "MessageScreensArt.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -424,6 +425,8 @@ void ContentGenerator::write(const fs::path& out) {
                                                kingdoms_[1] + "_char_weaver"};
         for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki)
             characters.push_back(kingdoms_[ki] + "_char_ghost");
+        for (const auto& [suffix, order, title] : tierFourCharacters())
+            characters.push_back(tierFourKingdom() + "_" + suffix);
         writeKingdomArcsArt(out, characters);
     }
     writeKingdomPagePictures(out);
@@ -434,6 +437,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeVazViralPictures(out);
     writeSceneLoopFiles(out);
     writeTradingPostFiles(out);
+    writeMessageScreensPictures(out);
     writeProgressionPopupFiles(out);
     writeHubPageFiles(out, buildings_.at("davave"));
     // The map screens' backdrops and the benchmark world.

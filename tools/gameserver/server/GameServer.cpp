@@ -22,6 +22,7 @@
 #include "BoundedHttpServer.h"
 #include "AppRequestCalls.h"
 #include "AppRequestSendCalls.h"
+#include "PlayIdInviteCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
@@ -33,6 +34,7 @@
 #include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
+#include "PushCalls.h"
 #include "TheaterCalls.h"
 #include "ViralsReceiver.h"
 #include "WireJson.h"
@@ -187,6 +189,8 @@ struct GameServer::Impl {
     AppRequestBook requests;
     // What each player sent today, for the per-type limits and exclude ids (AppRequestSendCalls.cpp).
     SentRequestLog sentRequests;
+    // The push token each player's device registered last (PushCalls.cpp).
+    PushTokenLedger pushTokens;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // The days each player came back on in a row (DailyBonusCalls.cpp).
@@ -356,6 +360,8 @@ struct GameServer::Impl {
                 "recommended.";
             cfg["android_download_consent_yes"] = "OK";
             cfg["android_download_consent_no"] = "Leave App";
+            if (opt.googleProjectId)
+                cfg["google_project_id"] = *opt.googleProjectId;
             serveTracking(cfg);
         }
         res.set_content(cfg.dump(), "application/json");
@@ -1153,6 +1159,30 @@ struct GameServer::Impl {
                 sendRequestCall(host, payload, a);
             else
                 requestExcludeIdsCall(host, payload);
+        } catch (const RequestCallError& e) {
+            throw CallError{e.code, e.message};
+        }
+    }
+
+    // "appRequest.sendRequestToPlayIds" (PlayIdInviteCalls.cpp).
+    void playIdInviteCall(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+        struct Host final : PlayIdInviteHost {
+            Impl& s;
+            CallContext& ctx;
+            Host(Impl& server, CallContext& c) : s(server), ctx(c) {}
+            std::int64_t userId() const override { return ctx.player.user_id; }
+            std::string playId() const override { return ctx.player.play_id; }
+            AppRequestBook& book() override { return s.requests; }
+            const FriendRoster& friends() const override { return s.friends; }
+            const std::vector<CommunityPlayer>& community() const override { return s.community.players(); }
+            std::optional<std::int64_t> playerByPlayId(const std::string& id) override {
+                const auto p = s.store.findByPlayId(id);
+                return p ? std::optional<std::int64_t>(p->user_id) : std::nullopt;
+            }
+            std::int64_t now() const override { return s.nowWhole(); }
+        } host(*this, ctx);
+        try {
+            sendRequestToPlayIdsCall(host, payload, a);
         } catch (const RequestCallError& e) {
             throw CallError{e.code, e.message};
         }
@@ -2276,6 +2306,13 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd == "pushnotifications.registerToken") {
+            try {
+                pushTokens.registerToken(ctx.player.user_id, argString(a, 0, cmd), argString(a, 1, cmd));
+            } catch (const PushRefusal& r) {
+                throw CallError{ERR_BAD_ARGUMENTS, r.message};
+            }
+            payload = B(true);
         } else if (cmd == "user.redeemDailyBonus") {
             redeemDailyBonus(ctx, cmd, a);
         } else if (cmd.rfind("crafting.", 0) == 0) {
@@ -2330,6 +2367,8 @@ struct GameServer::Impl {
             payload.set("RandomCommunityPlayerDetailsList", community.randomCommunityUsers(uid, friends));
         } else if (cmd == "appRequest.sendRequest" || cmd == "appRequest.getRequestExcludeIds") {
             appRequestSendCall(ctx, payload, cmd, a);
+        } else if (cmd == "appRequest.sendRequestToPlayIds") {
+            playIdInviteCall(ctx, payload, a);
         } else if (cmd.rfind("appRequest.", 0) == 0 && appRequestCall(ctx, payload, cmd, a)) {
         } else if (cmd == "achievement.registerAchievementCategoryForUpdate") {
             try {
@@ -2785,6 +2824,13 @@ struct GameServer::Impl {
             std::ostringstream ss;
             ss << f.rdbuf();
             r.set_content(ss.str(), "image/png");
+        });
+        http.Get("/__control/push_tokens", [this](const httplib::Request&, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            nlohmann::json out = nlohmann::json::object();
+            for (const auto& [uid, reg] : pushTokens.all())
+                out[std::to_string(uid)] = {{"platform", reg.platform}, {"token", reg.token}};
+            r.set_content(out.dump(), "application/json");
         });
         http.Get("/__control/records", [this](const httplib::Request&, httplib::Response& r) {
             r.set_content(recordsJson().dump(), "application/json");

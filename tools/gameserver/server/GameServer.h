@@ -32,6 +32,9 @@ struct ServerOptions {
     std::string latestVersion = "0.0";
     // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
     bool tracking = false;
+    // The project id a device registers for push under; without one the launch configuration has
+    // none, as the offline defaults.
+    std::optional<std::string> googleProjectId;
     // The start-up splash's texts; an unset one is left out of the reply (the client's defaults).
     std::optional<std::string> splashLoading, splashOneMoment, splashSubtitle;
     ConnectionLimits connection;

@@ -11,7 +11,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -35,6 +34,7 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/records/RecordItemLists.h"
@@ -770,7 +770,7 @@ void CraftSlotManager::onStartReply(const Reply& reply) {
         return;
     }
     if (const auto recipe = recipeOf(*slot)) {
-        seams().get<backend::seams::ILocalNotifications>().scheduleLocalNotification(
+        vess::managers::notifications::GameNotificationManager::instance().scheduleLocalNotification(
             getNotificationCode(slot->slot_id, slot->crafting_start_time), CRAFTING_NOTIFICATION,
             static_cast<std::int64_t>(slot->crafting_start_time) + recipe->crafting_time_int());
     }
@@ -779,7 +779,7 @@ void CraftSlotManager::onStartReply(const Reply& reply) {
 
 void CraftSlotManager::cancelNotificationOf(const SlotRecord& held) const {
     if (held) {
-        seams().get<backend::seams::ILocalNotifications>().cancelLocalNotification(
+        vess::managers::notifications::GameNotificationManager::instance().cancelLocalNotification(
             getNotificationCode(held->slot_id, held->crafting_start_time));
     }
 }

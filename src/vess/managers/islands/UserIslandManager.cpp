@@ -10,7 +10,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -37,6 +36,7 @@
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandUnlockRequest.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/events/QuestEvent.h"
@@ -605,7 +605,7 @@ void UserIslandManager::updateLocalNotifications(const std::string& key) {
     if (!island || island->isTier1() || (island->isTier2() && !island->isActive())) {
         return;
     }
-    auto& notifications = SeamRegistry::instance().get<backend::seams::ILocalNotifications>();
+    auto& reminders = vess::managers::notifications::GameNotificationManager::instance();
     const auto now = nowSeconds();
     for (const std::int64_t lead : {DAY_SECONDS, WEEK_SECONDS}) {
         const std::int64_t fireTime = static_cast<std::int64_t>(island->endTime) - lead;
@@ -614,9 +614,9 @@ void UserIslandManager::updateLocalNotifications(const std::string& key) {
         }
         const std::string code = "island_" + key + "_" + std::to_string(lead);
         if (isIslandCompleted(key)) {
-            notifications.cancelLocalNotification(code);
+            reminders.cancelLocalNotification(code);
         } else {
-            notifications.scheduleLocalNotification(code, REMINDER_TYPE, fireTime);
+            reminders.scheduleLocalNotification(code, REMINDER_TYPE, fireTime);
         }
     }
 }

@@ -49,9 +49,10 @@ void RequestFromFriendPopup::alignY() {
 
 void RequestFromFriendPopup::render() {
     auto self = std::static_pointer_cast<ui::popups::VessPopup>(shared_from_this());
-    view_ = std::make_shared<RequestFromFriendPopupView>(VIEW_SCALE * r51core::Game::appWidth(),
-                                                         VIEW_SCALE * r51core::Game::appHeight(),
-                                                         materialKey_, requestType_, self);
+    view_ = r51core::assets::WaitingForAssetsSprite::create<RequestFromFriendPopupView>(
+        VIEW_SCALE * r51core::Game::appWidth(), VIEW_SCALE * r51core::Game::appHeight(), materialKey_,
+        requestType_);
+    view_->setParentPopup(self);
     display(view_);
     VessPopup::render();
 }

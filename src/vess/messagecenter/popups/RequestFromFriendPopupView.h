@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/EventDispatcher.h"
-#include "platform/display/Sprite.h"
+#include "vess/messagecenter/ui/views/friends/FriendsBaseTabContent.h"
 
 namespace platform {
 class TextField;
@@ -17,17 +16,25 @@ class VessPopup;
 
 namespace vess::messagecenter::popups {
 
-// The view of the ask-friends popup until the friend picker that goes in it exists: it names what
-// the player asks friends for and closes its popup. Drawn without art, so it shows whatever the
-// catalogue holds.
-class RequestFromFriendPopupView : public platform::Sprite {
+// The ask-friends popup's content: the item asked for (a material, a crafting speed-up or social
+// ink) above a picker of the installed friends whom the request's limit does not hold back, and a
+// send button that sends the request matching the key. The key decides the request, the type only
+// filters the friends. With nobody to offer it shows the Facebook invite view when Facebook is
+// logged in, else the login view, until a network reports ready.
+class RequestFromFriendPopupView final : public friends::FriendsBaseTabContent {
 public:
     static constexpr const char* CLOSE_BUTTON = "close_btn";
     static constexpr const char* MATERIALS_IMAGE_PREFIX = "$CATALOG$/img/materials/$UISCALE$/";
+    static constexpr const char* SPEED_UP_KEY = "social_speedup";
+    static constexpr const char* INK_KEY = "ink_social";
+    static constexpr unsigned FACEBOOK = 1;
 
-    // `parentPopup` is closed by the close button; it owns this view, so it is held weakly.
-    RequestFromFriendPopupView(double width, double height, std::string materialKey, std::int32_t requestType,
-                               const std::shared_ptr<ui::popups::VessPopup>& parentPopup);
+    RequestFromFriendPopupView(ConstructionKey key, double width, double height, std::string materialKey,
+                               std::int32_t requestType);
+
+    // The popup that owns this view and that the close button and a send close; held weakly.
+    void setParentPopup(const std::shared_ptr<ui::popups::VessPopup>& popup);
+    void closeParentPopup();
 
     // The material's title, or for a key that names no material the speed-up text.
     [[nodiscard]] const std::string& itemTitle() const { return itemTitle_; }
@@ -38,10 +45,31 @@ public:
     [[nodiscard]] const std::string& materialKey() const { return materialKey_; }
     [[nodiscard]] std::int32_t requestType() const { return requestType_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& closeButton() const { return closeButton_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& facebookLoginView() const {
+        return _facebookLoginView;
+    }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& facebookInviteView() const {
+        return _facebookInviteView;
+    }
+    [[nodiscard]] double width() const override { return width_; }
+    [[nodiscard]] double height() const override { return height_; }
+
+    void dispose() override;
+
+protected:
+    void addAssetsRequired() override;
+    void onAssetsArrived() override;
+    void updateLayout() override;
+    [[nodiscard]] std::vector<friends::FriendTileData> getFriendsTileData() override;
+    [[nodiscard]] std::string getSendButtonText() const override;
+    void sendButtonClickedCallBack(platform::Event* event) override;
 
 private:
-    void onClose();
+    void showEmptyState();
+    void onAnyNetworkReady();
 
+    double width_;
+    double height_;
     std::string materialKey_;
     std::int32_t requestType_;
     std::weak_ptr<ui::popups::VessPopup> parentPopup_;
@@ -49,11 +77,13 @@ private:
     std::string description_;
     std::string itemTitle_;
     std::string itemImage_;
-    std::shared_ptr<platform::TextField> titleField_;
-    std::shared_ptr<platform::TextField> itemField_;
+    std::shared_ptr<platform::Sprite> popupClip_;
+    std::shared_ptr<platform::DisplayObject> background_;
+    std::shared_ptr<platform::Sprite> panel_;
     std::shared_ptr<platform::Sprite> closeButton_;
-    // Declared last: removed before the button could outlive this view's callback.
-    platform::ScopedListener closeClick_;
+    std::shared_ptr<platform::DisplayObject> _facebookLoginView;
+    std::shared_ptr<platform::DisplayObject> _facebookInviteView;
+    platform::ScopedListener readyListener_;
 };
 
 } // namespace vess::messagecenter::popups

@@ -1,5 +1,7 @@
 #include "vess/ui/popups/VovidavuPopupController.h"
 
+#include <utility>
+
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
@@ -63,6 +65,7 @@ void VovidavuPopupController::onShowMeClicked(platform::Event*) {
         auto old = std::move(highlight_);
         old->end();
     }
+    stopHubHighlight();
     managers::IdlePopupManager::instance().setLockTimer(true);
     if (inScene()) {
         leaveSceneIfPlaying();
@@ -112,6 +115,17 @@ void VovidavuPopupController::highlightHubButton() {
         return;
     }
     buttonReady_ = platform::ScopedListener();
+    if (hubHighlightStarter_) {
+        stopHubHighlight();
+        stopHubHighlight_ = hubHighlightStarter_();
+        if (!stopHubHighlight_) {
+            platform::trace(
+                "VovidavuPopupController: the hub button's highlight showed nothing; the flow ends");
+            hogMode_ = false;
+            releaseLock();
+        }
+        return;
+    }
     const auto button = hubButton();
     highlight_ = std::make_shared<HubButtonHighlight>(
         button, nullptr, [this] { onClicked(); },
@@ -131,6 +145,8 @@ void VovidavuPopupController::highlightHubButton() {
 
 void VovidavuPopupController::onClicked() {
     highlight_.reset();
+    // The highlight took itself down before calling here.
+    stopHubHighlight_ = nullptr;
     hogMode_ = false;
     (void)islands().switchToIslandView(std::string(HUB));
     releaseLock();
@@ -150,8 +166,15 @@ void VovidavuPopupController::endFlow() {
     if (auto old = std::move(highlight_)) {
         old->end();
     }
+    stopHubHighlight();
     hogMode_ = false;
     releaseLock();
+}
+
+void VovidavuPopupController::stopHubHighlight() {
+    if (auto stop = std::exchange(stopHubHighlight_, nullptr)) {
+        stop();
+    }
 }
 
 } // namespace vess::ui::popups

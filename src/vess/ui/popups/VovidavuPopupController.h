@@ -37,6 +37,13 @@ public:
 
     // How a running scene is left; the game root hands it in (the scene flow sits above the UI).
     void setSceneExit(std::function<void()> exit) { sceneExit_ = std::move(exit); }
+    // Starts the tutorial's highlight of the hub button, whose tap calls `onClicked`; it answers how
+    // to take the highlight down, or nothing when it showed nothing. The game root hands it in (the
+    // tutorial's highlights sit above the UI); without one the flow's own `HubButtonHighlight` serves.
+    using HubHighlightStarter = std::function<std::function<void()>()>;
+    void setHubHighlightStarter(HubHighlightStarter starter) { hubHighlightStarter_ = std::move(starter); }
+    // Whether the handed-in highlight stands.
+    [[nodiscard]] bool tutorialHighlightUp() const { return static_cast<bool>(stopHubHighlight_); }
 
     [[nodiscard]] bool hogMode() const { return hogMode_; }
     [[nodiscard]] bool waitingForButton() const { return buttonReady_.active(); }
@@ -54,10 +61,13 @@ private:
     [[nodiscard]] static bool onWorldMap();
     [[nodiscard]] static bool inScene();
     void releaseLock();
+    void stopHubHighlight();
 
     bool hogMode_ = false;
     std::function<void()> sceneExit_;
     std::shared_ptr<HubButtonHighlight> highlight_;
+    HubHighlightStarter hubHighlightStarter_;
+    std::function<void()> stopHubHighlight_;
     platform::ScopedListener buttonReady_;
     // The world map's shown callbacks cannot be removed: a step that ran, or was given up, holds false.
     std::shared_ptr<bool> worldShownPending_;

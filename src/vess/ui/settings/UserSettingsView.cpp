@@ -6,7 +6,6 @@
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -30,6 +29,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/LayerEnum.h"
@@ -237,7 +237,7 @@ void UserSettingsView::openLink(const std::string& url) {
     if (popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
-    SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
+    vess::managers::NativeDialogsManager::instance().showNavigateURLGate(url);
 }
 
 void UserSettingsView::onOrvaneTapped() {

@@ -16,9 +16,9 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IWorkshop.h"
 #include "vess/UserState.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
@@ -36,16 +36,6 @@ using platform::amf::Value;
 using vess::crafts::managers::CraftManager;
 using vess::crafts::managers::CraftSlotManager;
 using Lines = std::vector<std::string>;
-
-class Notifications final : public backend::seams::ILocalNotifications {
-public:
-    Lines lines;
-    void scheduleLocalNotification(const std::string& code, const std::string& type,
-                                   std::int64_t at) override {
-        lines.push_back("schedule " + code + " " + type + " " + std::to_string(at));
-    }
-    void cancelLocalNotification(const std::string& code) override { lines.push_back("cancel " + code); }
-};
 
 class Workshop final : public backend::seams::IWorkshop {
 public:
@@ -99,7 +89,8 @@ constexpr std::uint32_t NOW = 2000;
 class CraftSlots : public gamedata2::GameDataFixture {
 protected:
     CraftSlotManager& slots = CraftSlotManager::instance();
-    std::shared_ptr<Notifications> notifications = std::make_shared<Notifications>();
+    std::shared_ptr<vess::test::RecordingNotificationService> notifications =
+        std::make_shared<vess::test::RecordingNotificationService>();
     std::shared_ptr<Workshop> workshop = std::make_shared<Workshop>();
     // The item-limit alerts the game root's opener was asked for.
     Lines limits;
@@ -108,7 +99,8 @@ protected:
     void SetUp() override {
         GameDataFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ILocalNotifications>(notifications);
+        vess::test::startNotificationsOn(notifications, {"crafting_complete"});
+        notifications->lines.clear();
         seams.set<backend::seams::IWorkshop>(workshop);
         slots.setItemLimitPopupOpener([this](const std::string& key) { limits.push_back(key); });
         std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials;
@@ -322,7 +314,7 @@ TEST_F(CraftSlots, AStartReplyStoresTheSlotArmsItsTimerAndSchedulesItsNotificati
     EXPECT_EQ(events, (Lines{"craftingStarted", "craftSlotUpdate", "craftSlotUpdate", "craft_button_click"}));
     EXPECT_TRUE(slots.hasTimerForSlot(1));
     EXPECT_TRUE(slots.isPolling());
-    EXPECT_EQ(notifications->lines, Lines{"schedule crafting_1_2000 crafting_complete 2600"});
+    EXPECT_EQ(notifications->lines, (Lines{"cancel crafting_1_2000", "schedule crafting_1_2000 2600"}));
 
     // Collected and started again later in the same slot: a new code, from the new start time.
     forgetCalls();
@@ -334,8 +326,8 @@ TEST_F(CraftSlots, AStartReplyStoresTheSlotArmsItsTimerAndSchedulesItsNotificati
     ASSERT_TRUE(slots.startCrafting("quick", "general"));
     answer(only(), startReply(slotRecord(1, 1, "quick", NOW + 50)));
     EXPECT_EQ(notifications->lines,
-              (Lines{"schedule crafting_1_2000 crafting_complete 2600", "cancel crafting_1_2000",
-                     "schedule crafting_1_2050 crafting_complete 2052"}));
+              (Lines{"cancel crafting_1_2000", "schedule crafting_1_2000 2600", "cancel crafting_1_2000",
+                     "cancel crafting_1_2050", "schedule crafting_1_2050 2052"}));
 }
 
 TEST_F(CraftSlots, AGoldStartFinishesTheIntermediatesItNames) {

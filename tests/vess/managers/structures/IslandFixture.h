@@ -20,12 +20,12 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -134,16 +134,6 @@ public:
     }
 };
 
-class RecordingNotifications : public backend::seams::ILocalNotifications {
-public:
-    Keys lines;
-    void scheduleLocalNotification(const std::string& code, const std::string& type,
-                                   std::int64_t t) override {
-        lines.push_back("schedule " + code + " " + type + " " + std::to_string(t));
-    }
-    void cancelLocalNotification(const std::string& code) override { lines.push_back("cancel " + code); }
-};
-
 // The UI shell's counted input blocker, which the transitions hold directly.
 class RecordingBlocker {
 public:
@@ -241,7 +231,8 @@ protected:
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
-    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<vess::test::RecordingNotificationService> notifications =
+        std::make_shared<vess::test::RecordingNotificationService>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
 
@@ -292,7 +283,8 @@ protected:
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);
-        seams.set<backend::seams::ILocalNotifications>(notifications);
+        vess::test::startNotificationsOn(notifications, {"island_expiring"});
+        notifications->lines.clear();
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
     }

@@ -17,7 +17,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
@@ -30,6 +29,7 @@
 #include "vess/UserState.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
@@ -43,12 +43,6 @@ public:
     void showSettingsView() override { log.emplace_back("settings page"); }
     void showLanguageSelectionView() override { log.emplace_back("language page"); }
     void showCreditsView() override { log.emplace_back("credits page"); }
-};
-
-class RecordingGate : public backend::seams::ILeaveAppGate {
-public:
-    std::vector<std::string> urls;
-    void showNavigateURLGate(const std::string& url) override { urls.push_back(url); }
 };
 
 class RecordingAnalytics : public backend::seams::IRvtAnalytics {
@@ -87,7 +81,6 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         vess::managers::UserSettingsManager::instance().setSettingsPages(pages);
         social = socialtest::SocialNetworksDouble::install();
-        seams.set<backend::seams::ILeaveAppGate>(gate);
         seams.set<backend::seams::IRvtAnalytics>(analytics);
         seams.set<backend::seams::IAdZones>(ads);
         platform::Capabilities::setOs("Linux");
@@ -166,7 +159,8 @@ protected:
     std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
     std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
     std::shared_ptr<socialtest::SocialNetworksDouble> social;
-    std::shared_ptr<RecordingGate> gate = std::make_shared<RecordingGate>();
+    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate =
+        std::make_shared<vess::test::RecordingLeaveAppGate>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();
 };

@@ -179,10 +179,13 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
 TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted) {
     startQueue();
     auto page = open();
+    // Each confirmed before the next: the gate opens the address it was given last.
     tap(page->termsLink());
+    (void)gate->urls();
     tap(page->privacyLink());
+    (void)gate->urls();
     tap(page->column()->supportButton()->art());
-    EXPECT_EQ(gate->urls,
+    EXPECT_EQ(gate->urls(),
               (std::vector<std::string>{UserSettingsView::TERMS_URL, UserSettingsView::PRIVACY_URL,
                                         UserSettingsView::SUPPORT_URL}));
     EXPECT_NE(UserSettingsView::PRIVACY_URL.find("/corporate/pp.html"), std::string::npos);
@@ -191,7 +194,7 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
     androidDevice(true);
     tap(page->termsLink());
     pump(300);
-    EXPECT_EQ(gate->urls.size(), 3u);
+    EXPECT_EQ(gate->urls().size(), 3u);
     EXPECT_EQ(restrictedNotices(), 1);
 
     // Through the settings manager, to the pages the game root handed it.

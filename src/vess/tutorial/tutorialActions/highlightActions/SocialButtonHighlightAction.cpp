@@ -1,49 +1,21 @@
 #include "vess/tutorial/tutorialActions/highlightActions/SocialButtonHighlightAction.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Sprite.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/popups/PopupManager.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/ui/highlightUI/GameArea.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
 #include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
-
-namespace {
-
-std::shared_ptr<r51core::popups::Popup> openThroughSeam(const std::string& tab) {
-    auto& popups = r51core::popups::PopupManager::instance();
-    const auto before = popups.stagedPopup();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().showPopup(tab);
-    // The seam answers nothing: the popup is the one it staged, if it staged one.
-    const auto after = popups.stagedPopup();
-    return after != before ? after : nullptr;
-}
-
-SocialButtonHighlightAction::MessageCenterOpener& opener() {
-    static SocialButtonHighlightAction::MessageCenterOpener o;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::tutorial::tutorialActions::highlightActions::SocialButtonHighlightAction",
-        [] { o = nullptr; });
-    return o;
-}
-
-} // namespace
-
-void SocialButtonHighlightAction::setMessageCenterOpener(MessageCenterOpener o) {
-    opener() = std::move(o);
-}
 
 void SocialButtonHighlightAction::createCircleCutSprite() {
     using r51core::device::StageReference;
@@ -72,8 +44,7 @@ void SocialButtonHighlightAction::onUIClicked() {
     if (tutorial && tutorial->key == "ostrel_cart_craft") {
         manager.trackStep("click_social-button", "tutorial-speedup-4", "tutorial-speedup");
     }
-    const auto& open = opener();
-    manager.messageCenterPopup = open ? open(FRIENDS_TAB) : openThroughSeam(FRIENDS_TAB);
+    manager.messageCenterPopup = messagecenter::MessageCenterManager::instance().showPopup(FRIENDS_TAB, true);
     // A plain end: it completes whatever step is current, also while the page is still loading.
     manager.dispatchEvent(events::TutorialEvent(std::string(events::TutorialEvent::STEP_COMPLETED)));
     if (_socialButton) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,9 +7,6 @@
 
 namespace platform {
 class Sprite;
-}
-namespace r51core::popups {
-class Popup;
 }
 
 namespace vess::tutorial::tutorialActions::highlightActions {
@@ -23,12 +19,6 @@ public:
     static constexpr double OFFSET_X = 25;
     static constexpr double OFFSET_Y = 40;
     static constexpr const char* FRIENDS_TAB = "message_center_category_friends";
-
-    // Opens the message centre on a tab and answers its popup (null when it cannot tell).
-    using MessageCenterOpener =
-        std::function<std::shared_ptr<r51core::popups::Popup>(const std::string& tab)>;
-    // The default goes through the message centre's seam and takes the popup it staged.
-    static void setMessageCenterOpener(MessageCenterOpener opener);
 
 protected:
     friend class TutorialBaseAction;

@@ -6,7 +6,6 @@
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -21,6 +20,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
@@ -564,7 +564,7 @@ void T3PopupView::openMoreUrl() {
     if (RestrictedAccessPopup::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
-    SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
+    vess::managers::NativeDialogsManager::instance().showNavigateURLGate(url);
 }
 
 void T3PopupView::dispose() {

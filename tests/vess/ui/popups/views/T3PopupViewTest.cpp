@@ -23,7 +23,6 @@
 #include "backend/VO/T3SceneVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IVazPosts.h"
 #include "extensions/device/DeviceContext.h"
 #include "gallerysupport/QuestSeed.h"
@@ -38,6 +37,7 @@
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/FakeRemotingTransport.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -55,12 +55,6 @@ using r51core::backend::NetController;
 using vess::managers::T3SceneManager;
 using vess::ui::popups::T3PopupView;
 using Lines = std::vector<std::string>;
-
-class Gate final : public backend::seams::ILeaveAppGate {
-public:
-    void showNavigateURLGate(const std::string& url) override { asked.push_back(url); }
-    std::vector<std::string> asked;
-};
 
 // The news feed's posts, the ad zones and the tutorial, recorded.
 struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones {
@@ -99,7 +93,6 @@ protected:
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::t3Popup()));
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ILeaveAppGate>(gate);
         networks = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::IVazPosts>(doubles);
         seams.set<backend::seams::IAdZones>(doubles);
@@ -256,7 +249,8 @@ protected:
     }
 
     std::shared_ptr<backend::VO::T3SceneVO> row = std::make_shared<backend::VO::T3SceneVO>();
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    std::shared_ptr<vess::test::RecordingLeaveAppGate> gate =
+        std::make_shared<vess::test::RecordingLeaveAppGate>();
     std::shared_ptr<socialtest::SocialNetworksDouble> networks;
     std::shared_ptr<Doubles> doubles = std::make_shared<Doubles>();
     std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
@@ -307,10 +301,10 @@ TEST_F(T3PopupViewTest, AUsedMoreTileOpensOnlyAnAbsoluteWebAddressThroughTheGate
     auto page = open();
     ASSERT_TRUE(page);
     page->onMoreClicked();
-    EXPECT_EQ(gate->asked, (std::vector<std::string>{"https://www.example.com/show"}));
+    EXPECT_EQ(gate->urls(), (std::vector<std::string>{"https://www.example.com/show"}));
     row->morebtn_click_url = "javascript:alert(1)";
     page->onMoreClicked();
-    EXPECT_EQ(gate->asked.size(), 1U) << "another scheme opens nothing";
+    EXPECT_EQ(gate->urls().size(), 1U) << "another scheme opens nothing";
 }
 
 TEST_F(T3PopupViewTest, ASignedInFirstShareAsksTheServerAndPostsAfterItsReplyLaterSharesPostAtOnce) {
@@ -347,19 +341,19 @@ TEST_F(T3PopupViewTest, TheFirstMoreAsksTheServerThenTheGateOrOnARestrictedProfi
         SCOPED_TRACE(c.restricted ? "restricted profile" : "plain device");
         androidDevice(c.restricted);
         row->more_button_clicked = false;
-        gate->asked.clear();
+        gate->clear();
         auto page = openAnswered();
         ASSERT_TRUE(page);
         page->onMoreClicked();
         pump(300);
         EXPECT_EQ(pendingCalls(),
                   (std::vector<Call>{{"feature.updateT3SceneBtnsInfo", "show,morebtn,true"}}));
-        EXPECT_TRUE(gate->asked.empty()) << "the address waits for the reply";
+        EXPECT_TRUE(gate->urls().empty()) << "the address waits for the reply";
         answer([](const std::string&) { return updated(true); });
         pump(300);
         EXPECT_TRUE(row->more_button_clicked);
         EXPECT_TRUE(shown(page, "more_tile/more_tick"));
-        EXPECT_EQ(gate->asked, c.gate);
+        EXPECT_EQ(gate->urls(), c.gate);
         EXPECT_EQ(popuptest::restrictedNotices(), c.notices);
         holder_->dispose();
         holder_.reset();
@@ -395,7 +389,7 @@ TEST_F(T3PopupViewTest, AFailedFirstUseMarksPostsAndOpensNothingAndTheNextTapAsk
         EXPECT_FALSE(row->share_button_clicked || row->more_button_clicked);
         EXPECT_FALSE(shown(page, c.tick));
         EXPECT_TRUE(doubles->posts.empty());
-        EXPECT_TRUE(gate->asked.empty());
+        EXPECT_TRUE(gate->urls().empty());
         c.tap(*page);
         pump(300);
         EXPECT_EQ(pendingCalls(), (std::vector<Call>{{"feature.updateT3SceneBtnsInfo",

@@ -87,4 +87,4 @@ FriendInviteAllowance::Counted FriendInviteAllowance::count(std::size_t people) 
     return counted;
 }
 
-} // namespace vess::messagecenter::ui::views::friends
+} // namespace vess::messagecenter::friends

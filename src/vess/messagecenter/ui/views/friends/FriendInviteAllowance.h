@@ -35,4 +35,4 @@ public:
     static Counted count(std::size_t people);
 };
 
-} // namespace vess::messagecenter::ui::views::friends
+} // namespace vess::messagecenter::friends

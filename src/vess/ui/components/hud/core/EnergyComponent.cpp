@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/IntConversion.h"
@@ -26,6 +25,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
 #include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
@@ -129,10 +129,8 @@ void EnergyComponent::update() {
         const double seconds = (maximum_ - energy) * interval_ / amount_;
         const double fireAt = platform::MainLoop::instance().clock().wallMs() +
                               static_cast<double>(platform::toInt32(seconds)) * 1000.0;
-        backend::seams::SeamRegistry::instance()
-            .get<backend::seams::ILocalNotifications>()
-            .scheduleLocalNotification(NOTIFICATION_CODE, NOTIFICATION_TYPE,
-                                       static_cast<std::int64_t>(std::floor(fireAt / 1000.0)));
+        vess::managers::notifications::GameNotificationManager::instance().scheduleLocalNotification(
+            NOTIFICATION_CODE, NOTIFICATION_TYPE, static_cast<std::int64_t>(std::floor(fireAt / 1000.0)));
     }
     applyTimerRule();
     applyNoteRule();

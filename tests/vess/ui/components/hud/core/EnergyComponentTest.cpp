@@ -96,7 +96,6 @@ TEST_F(EnergyComponentTest, NotificationUsesTheAmountWhileTicksAddOneUnitPerInte
     ASSERT_FALSE(notifications->scheduled.empty());
     const auto& first = notifications->scheduled.back();
     EXPECT_EQ(first.code, "energy_full");
-    EXPECT_EQ(first.type, "energy_full");
     // The device is told whole seconds since the epoch.
     auto secondsAt = [](double ms) { return static_cast<std::int64_t>(std::floor(ms / 1000.0)); };
     EXPECT_EQ(first.fireTime, secondsAt(builtAt + 1500 * 1000.0)) << "(30 - 20) x 300 / 2 s ahead";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/ILocalNotifications.h"
+#include "platform/extensions/LocalNotificationService.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -16,6 +16,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
 namespace hudtest {
@@ -24,18 +25,17 @@ using platform::amf::Value;
 
 struct ScheduledNotification {
     std::string code;
-    std::string type;
     std::int64_t fireTime = 0; // whole seconds since the epoch
 };
 
-class RecordingNotifications : public backend::seams::ILocalNotifications {
+// The device's notification service behind the consented notification manager.
+class RecordingNotifications : public platform::LocalNotificationService {
 public:
     std::vector<ScheduledNotification> scheduled;
-    void scheduleLocalNotification(const std::string& code, const std::string& type,
-                                   std::int64_t fireTime) override {
-        scheduled.push_back({code, type, fireTime});
+    void schedule(const std::string& code, const Request& request) override {
+        scheduled.push_back({code, request.fireTime});
     }
-    void cancelLocalNotification(const std::string&) override {}
+    void cancel(const std::string&) override {}
 };
 
 // A counter given its art directly instead of through the asset pipeline.
@@ -127,8 +127,8 @@ protected:
         GameDataFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
         r51core::managers::I18nManager::instance().parse(HUD_TEXTS);
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ILocalNotifications>(notifications);
+        vess::test::startNotificationsOn(notifications, {"energy_full"});
+        notifications->scheduled.clear();
     }
 
     void energyRules(const std::string& maximum, const std::string& amount, const std::string& interval) {

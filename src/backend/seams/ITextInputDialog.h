@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace backend::seams {
+
+// The one-line text input where the device has no dialog of its own (the desktop): the game's
+// modal with its prompt, one editable field, OKAY and a cancel. The callback gets the text as
+// typed, possibly empty, once OKAY is pressed; a cancel calls nothing.
+class ITextInputDialog {
+public:
+    virtual ~ITextInputDialog() = default;
+    virtual void showInputTextDialog(const std::string& title,
+                                     std::function<void(const std::string&)> callback) = 0;
+};
+
+} // namespace backend::seams
