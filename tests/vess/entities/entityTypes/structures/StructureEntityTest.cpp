@@ -25,7 +25,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -81,7 +80,7 @@ public:
             location = std::make_shared<PictureOverlay>();
             return location;
         }
-        return std::make_shared<vess::fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
+        return nullptr; // the other kinds are left unmade: nothing drawn
     }
     std::shared_ptr<PictureOverlay> location;
 };

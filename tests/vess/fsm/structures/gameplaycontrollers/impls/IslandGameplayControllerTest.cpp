@@ -251,6 +251,41 @@ TEST_F(IslandController, NothingReachesADisposedIsland) {
     }
 }
 
+// With no overlay made (no maker, or one that does not make the island's kinds) an island draws
+// nothing, yet opens on its unlock, follows its quests and takes the zeppelin's rule.
+TEST_F(IslandController, WithoutOverlaysAnIslandDrawsNothingAndStillOpensOnItsUnlock) {
+    gc::GameplayOverlays::set(nullptr);
+    auto coldmere = islandEntity("coldmere");
+    auto qel = islandEntity("qel");
+    auto& locked = of(coldmere);
+    EXPECT_EQ("locked", locked.currentStateName());
+    EXPECT_FALSE(locked.lockOverlay());
+    EXPECT_EQ(nullptr, locked.overlay());
+    EXPECT_TRUE(locked.overlayArray().empty());
+
+    progress({islandtest::userQuest("t1", "first_quest")});
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(IslandGameplayController::QUESTS_REFRESHED));
+    EXPECT_TRUE(of(qel).overlayArray().empty()) << "an active quest, and no picture of it";
+
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
+    runClouds();
+    of(qel).addZeppelinToWorldView();
+    of(qel).addZeppelinToKingdomView();
+    EXPECT_TRUE(of(qel).overlays().empty());
+    ASSERT_TRUE(islands.switchToWorldView());
+    runClouds();
+
+    unlock("coldmere");
+    (void)locked.applyServerState();
+    EXPECT_EQ("idle_forever", locked.currentStateName());
+    ASSERT_TRUE(islands.getActiveIsland()) << "no lock to open: the flight starts at once";
+    EXPECT_EQ("coldmere", *islands.getActiveIsland());
+    EXPECT_TRUE(overlays->made.empty()) << "the recording maker was never asked";
+    locked.dispose();
+    of(qel).dispose();
+}
+
 } // namespace
 } // namespace hubtest
 
