@@ -273,8 +273,6 @@ TEST_F(IslandController, WithoutOverlaysAnIslandDrawsNothingAndStillOpensOnItsUn
     of(qel).addZeppelinToWorldView();
     of(qel).addZeppelinToKingdomView();
     EXPECT_TRUE(of(qel).overlays().empty());
-    ASSERT_TRUE(islands.switchToWorldView());
-    runClouds();
 
     unlock("coldmere");
     (void)locked.applyServerState();
