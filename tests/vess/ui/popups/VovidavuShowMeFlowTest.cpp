@@ -222,18 +222,19 @@ TEST_F(VovidavuShowMeFlow, OnTheHubTheFlowEndsAtOnce) {
 TEST_F(VovidavuShowMeFlow, AFlowWithoutAShownHighlightEndsAndGoesNowhere) {
     struct Case {
         const char* what;
-        std::function<void(VovidavuShowMeFlow&)> arrange;
+        bool handedIn;
+        bool showsNothing;
         int starts; // of the recording highlight
     };
     const std::vector<Case> cases = {
-        {"the highlight shows nothing", [](VovidavuShowMeFlow& t) { t.highlight.showsNothing = true; }, 1},
-        {"no highlight handed in", [](VovidavuShowMeFlow&) { flow().setHubHighlightStarter(nullptr); }, 0},
+        {"the highlight shows nothing", true, true, 1},
+        {"no highlight handed in", false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         highlight = RecordingHighlight();
-        flow().setHubHighlightStarter(highlight.starter());
-        c.arrange(*this);
+        highlight.showsNothing = c.showsNothing;
+        flow().setHubHighlightStarter(c.handedIn ? highlight.starter() : nullptr);
         // From a scene shown over the world map: the highlight is asked for at once.
         vess::ui::huds::WorldHUD::instance()->setViewMode("hog_view");
         flow().onShowMeClicked();

@@ -12,6 +12,7 @@
 #include "StructureIslandArt.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
+#include "backend/VO/RuleVO.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/core/View.h"
@@ -27,6 +28,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
@@ -279,8 +281,15 @@ TEST_F(StructureEntityTest, WhatTheActiveOverlayShowsUnderATapCountsAsTheOverlay
 }
 
 TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuringARevisit) {
-    // A revisit of the hub under way, its light craft still ahead: its night look shows.
-    questtest::seedQuests({questtest::task("rv_t", "play_scene", "none")},
+    // A revisit of the hub under way, its light craft still ahead: its night look shows, and every
+    // ordinary building of the hub is lit.
+    auto light = std::make_shared<backend::VO::RuleVO>();
+    light->group = "revisit";
+    light->key = "revisit_light_recipe";
+    light->value = "lamp";
+    putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{light});
+    vess::managers::RuleManager::instance().initialize();
+    questtest::seedQuests({questtest::task("rv_t", "craft_item", "lamp")},
                           {questtest::macro("rv", "davave", "rv_t", "", "revisit")},
                           {questtest::userQuest("rv_t", "rv")});
     auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();

@@ -416,7 +416,8 @@ namespace hubtest {
 namespace {
 
 // With no overlay made the hub's buildings draw nothing, file nothing with the hub, and a tap does
-// what a tap through an overlay ready for it does: the page opens, a friend's building is helped.
+// at once what a tap through an overlay ready for it does: the page opens (the social building's
+// with its helpers reset, there being no faces to clear first), a friend's building is helped.
 TEST_F(HubControllers, WithoutOverlaysATapOnAHubBuildingOpensItsPageOrGivesTheHelpAtOnce) {
     putWorld();
     startWith({});
@@ -434,7 +435,7 @@ TEST_F(HubControllers, WithoutOverlaysATapOnAHubBuildingOpensItsPageOrGivesTheHe
         const char* command; // the one call sent, "" for none
     } cases[] = {
         {"davave_house", "trading_post", false, "house page", ""},
-        {"davave_social", "social", false, "meter page", ""},
+        {"davave_social", "social", false, "meter page", "socialHelp.resetMeterHelpers"},
         {"davave_social", "social", true, "", "socialHelp.helpMeter"},
         {"davave_village", "crafter", true, "", "socialHelp.helpCraft"},
     };

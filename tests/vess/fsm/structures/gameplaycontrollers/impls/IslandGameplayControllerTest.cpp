@@ -117,7 +117,9 @@ TEST_F(IslandController, TheActiveTierFourIslandLosesItsLockAtOnceWithoutASwitch
     ASSERT_EQ("locked", controller.currentStateName());
     unlock("hollow");
     (void)controller.applyServerState();
-    EXPECT_EQ(nullptr, controller.overlay());
+    EXPECT_EQ(0, std::count(controller.overlayArray().begin(), controller.overlayArray().end(),
+                            std::static_pointer_cast<gc::IWorldObjectOverlay>(controller.lockOverlay())));
+    EXPECT_EQ(controller.questOverlay(), controller.overlay()) << "its tier-4 quest shows in front";
     EXPECT_EQ(0, std::count(overlays->log.begin(), overlays->log.end(),
                             std::string(IslandGameplayController::LOCK_OVERLAY) + " playUnlockAnimation"));
     EXPECT_FALSE(islands.getActiveIsland());
