@@ -178,11 +178,16 @@ TEST_F(QuestBook, OnATier4KingdomWithNormalQuestsTheTier4EntryTakesItsKeyAndEach
 }
 
 TEST_F(QuestBook, AnActiveTier4KingdomWithoutListedQuestsStillGetsItsEntryWithAnEmptyList) {
-    // A side quest makes the kingdom active, and neither of its lists shows one.
+    // A side quest makes the kingdom active and gives it its own entry (it may show in the book), yet
+    // neither of its lists shows it: the kingdom's lists only normal quests, the tier-4 entry "t4" ones.
     start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("s4", "tfour", "t", "", "side", 1)});
     ASSERT_EQ(t4.activeT4IslandKey(), "tfour");
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"qel", "tfour"}));
+    EXPECT_EQ(column->order(), (Keys{"qel", "tfour", "tfour"}));
+    auto kingdom = std::dynamic_pointer_cast<QuestBookIcon>(column->iconHolders()[1]);
+    ASSERT_TRUE(kingdom);
+    EXPECT_FALSE(kingdom->isT4Entry());
+    EXPECT_TRUE(listed(kingdom->islandTypeVO()).empty());
     EXPECT_EQ(entry("tfour")->labelText(), r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
                                                "T4_INKLING_QUESTS", "quest_text"));
     EXPECT_TRUE(listed(entry("tfour")->islandTypeVO()).empty());
