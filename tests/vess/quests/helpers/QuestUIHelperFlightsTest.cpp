@@ -77,6 +77,8 @@ protected:
         scene->theme = "t4isle";
         questtest::putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
         managers::hog::HogStaticDataManager::instance().initialize();
+        // The scenes are read once the locations are in, none here.
+        questtest::putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{});
         questtest::seedQuests(
             {questtest::task("t", "tapped", "")},
             {questtest::macro("m", "qel", "t"), questtest::macro("q4", "t4isle", "t", "", "t4")},
