@@ -14,13 +14,9 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IKingdomArcs.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IRevisitSceneStatus.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IVxkManager.h"
@@ -104,7 +100,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 #include "vess/kingdomrevisits/KingdomArcsCommand.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
-#include "vess/kingdomrevisits/KingdomRevisitsSeams.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -128,7 +123,6 @@
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
-#include "vess/managers/T4ScenesSeam.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -227,7 +221,6 @@
 #include "vess/ui/popups/views/UnlockViewBase.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/settings/SettingsPages.h"
-#include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
@@ -470,8 +463,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
          },
          [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
-        {"IT4Scenes: T4ScenesSeam", [](VessSharedGame&) { seams().set<IT4Scenes>(vm::T4ScenesSeam::make()); },
-         [](VessSharedGame&) { seams().set<IT4Scenes>(nullptr); }},
         // With the output tile's picture, which the workshop's tiles draw.
         {"ICraftingBuildings: CraftOutputTileDrawer",
          [](VessSharedGame&) {
@@ -897,17 +888,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr);
          }},
-        // The kingdom revisits and effects.
-        {"IKingdomRevisits: KingdomRevisitsSeams",
-         [](VessSharedGame&) {
-             seams().set<IKingdomRevisits>(vess::kingdomrevisits::KingdomRevisitsSeams::revisits());
-         },
-         [](VessSharedGame&) { seams().set<IKingdomRevisits>(nullptr); }},
-        {"IRevisitSceneStatus: KingdomRevisitsSeams",
-         [](VessSharedGame&) {
-             seams().set<IRevisitSceneStatus>(vess::kingdomrevisits::KingdomRevisitsSeams::sceneStatus());
-         },
-         [](VessSharedGame&) { seams().set<IRevisitSceneStatus>(nullptr); }},
         // The manager lives for the process: the registry holds it without owning it.
         {"IVazPosts: VazPostManager",
          [](VessSharedGame&) {
@@ -915,11 +895,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::shared_ptr<IVazPosts>(std::shared_ptr<void>(), &vess::vaz::VazPostManager::instance()));
          },
          [](VessSharedGame&) { seams().set<IVazPosts>(nullptr); }},
-        {"IKingdomArcs: KingdomArcs",
-         [](VessSharedGame&) {
-             seams().set<IKingdomArcs>(std::make_shared<vess::ui::stage3DEffects::KingdomArcs>());
-         },
-         [](VessSharedGame&) { seams().set<IKingdomArcs>(nullptr); }},
         // The trading post's opener sits below its detail page, a workshop details page; the
         // trading post manager's success alert is the trading post's.
         {"the trading post's detail page and success alert: TradingPostDetailPageView",

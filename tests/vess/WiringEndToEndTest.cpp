@@ -15,15 +15,11 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IKingdomArcs.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -58,9 +54,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
-             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader, IT4Scenes,
-             // The kingdom revisits and effects.
-             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs,
+             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader,
              // The friends' details and profiles.
              IFriendProfiles,
              // The story posts and newsfeed shares.

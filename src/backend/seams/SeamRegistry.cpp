@@ -15,15 +15,11 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IKingdomArcs.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -188,21 +184,6 @@ private:
     }
 };
 
-// No tier-4 kingdom is active.
-class NullT4Scenes final : public IT4Scenes {
-public:
-    [[nodiscard]] std::vector<std::shared_ptr<VO::SceneVO>> getT4Scenes() const override { return {}; }
-    void showT4QuestDescription(const std::string& macroQuestKey) override {
-        dropped("IT4Scenes", "showT4QuestDescription " + macroQuestKey);
-    }
-};
-
-// No revisit runs: no revisit scene has a status.
-class NullRevisitSceneStatus final : public IRevisitSceneStatus {
-public:
-    [[nodiscard]] std::string getSceneStatus(const std::string&) const override { return {}; }
-};
-
 // The friends' profiles are the player's social networks': the game root installs them before
 // anything reads them, so a read before that is a wiring fault, not "no friends".
 class NotInstalledFriendProfiles final : public IFriendProfiles {
@@ -231,31 +212,6 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
         dropped("IFriendsPanel", "friendsPanel (none)");
         return nullptr;
-    }
-};
-
-// No kingdom effects are installed: each ends at once, so the conversation goes on.
-class NullKingdomArcs final : public IKingdomArcs {
-public:
-    void playKingdomUnlockEffect(const std::string& macroQuestKey, bool, OnEnd onEnd) override {
-        endAtOnce("playKingdomUnlockEffect " + macroQuestKey, onEnd);
-    }
-    void playRevisitQovEffect(const std::string& islandKey, OnEnd onEnd) override {
-        endAtOnce("playRevisitQovEffect " + islandKey, onEnd);
-    }
-    void playRevisitChildhoodHistoryEffect(const std::string& islandKey, OnEnd onEnd) override {
-        endAtOnce("playRevisitChildhoodHistoryEffect " + islandKey, onEnd);
-    }
-    void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) override {
-        endAtOnce("playRevisitDayEffect " + islandKey, onEnd);
-    }
-
-private:
-    static void endAtOnce(const std::string& what, const OnEnd& onEnd) {
-        dropped("IKingdomArcs", what);
-        if (onEnd) {
-            onEnd();
-        }
     }
 };
 
@@ -295,21 +251,6 @@ public:
             onFailure();
         }
     }
-};
-
-// No revisit is ever active.
-class NullKingdomRevisits final : public IKingdomRevisits {
-public:
-    void initRevisitInfoForIsland(const std::string&) override {}
-    [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
-    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override {
-        return false;
-    }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
-        return 0;
-    }
-    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 // No recipe is known and no workshop opens.
@@ -468,19 +409,15 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
-                std::make_shared<NotInstalledMessageCenter>(), // The scene tiles' and effects' later subsystems.
-                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
+                std::make_shared<NotInstalledMessageCenter>(),
                 // The friends' profiles: installed by the game root, nothing stands in.
                 std::make_shared<NotInstalledFriendProfiles>(),
                 // The UI shell's friends ladder.
                 std::make_shared<NullFriendsPanel>(),
-                // The conversations' and the kingdom-complete sequence's effects.
-                std::make_shared<NullKingdomArcs>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
                 // The native dialogs' text input where the device has none.

@@ -13,8 +13,6 @@ class IConnectionTexts;
 class ICraftSlots;
 class ICraftingBuildings;
 class IGameRoot;
-class IKingdomArcs;
-class IKingdomRevisits;
 class IKingdomScenes;
 class IPopupFront;
 class IPopupQueue;
@@ -27,8 +25,6 @@ class IUpgradeEffects;
 class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
-class IT4Scenes;
-class IRevisitSceneStatus;
 class IFriendProfiles;
 class IFriendsPanel;
 class IVxkManager;
@@ -78,19 +74,16 @@ private:
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>,
-        std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
+        // The settings pages' later subsystems.
         std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
-        std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
-        std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,
+        std::shared_ptr<IMessageCenter>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
         // The UI shell's friends ladder.
         std::shared_ptr<IFriendsPanel>,
-        // The conversations' and the kingdom-complete sequence's effects.
-        std::shared_ptr<IKingdomArcs>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The native dialogs' text input where the device has none.

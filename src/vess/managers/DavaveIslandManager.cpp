@@ -11,7 +11,6 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
@@ -21,6 +20,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/events/DavaveUpgradeEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -400,9 +400,9 @@ DavaveIslandManager::KingdomFigures DavaveIslandManager::figuresOf(const std::st
             f.questsCompleted = std::min(f.questsCompleted, macro->priority - 1);
         }
         const auto& current = islands::UserIslandManager::instance().getActiveIsland();
-        auto& revisits = SeamRegistry::instance().get<backend::seams::IKingdomRevisits>();
+        auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
         if (current && revisits.isRevisitActive(*current)) {
-            f.questsCompleted = revisits.getActiveQuestIndex(*current);
+            f.questsCompleted = revisits.getActiveQuestIndex();
         }
     }
     return f;

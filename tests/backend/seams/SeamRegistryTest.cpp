@@ -8,7 +8,6 @@
 
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITracker.h"
@@ -86,13 +85,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
-        {"a kingdom effect that ends at once",
-         [&] {
-             int ends = 0;
-             seams.get<backend::seams::IKingdomArcs>().playRevisitDayEffect("isle", [&] { ++ends; });
-             EXPECT_EQ(ends, 1);
-         },
-         "VERBOSE: [IKingdomArcs] not built yet; dropped playRevisitDayEffect isle"},
         {"a workshop that does not open",
          [&] {
              seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",

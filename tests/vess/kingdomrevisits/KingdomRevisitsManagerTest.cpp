@@ -19,13 +19,10 @@
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IKingdomRevisits.h"
-#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/kingdomrevisits/IRevisitIslandScreen.h"
-#include "vess/kingdomrevisits/KingdomRevisitsSeams.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
@@ -69,8 +66,6 @@ protected:
         putWorld();
         putChain();
         putRevisitScenes();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(
-            vess::kingdomrevisits::KingdomRevisitsSeams::revisits());
         revisits.initialize();
         revisits.setIslandScreen(&screen);
     }
@@ -316,15 +311,6 @@ TEST_F(RevisitFixture, TheRevisitsCompletionBringsTheDaylightBackBeforeItsBanner
     ASSERT_TRUE(screen.bannerEnd);
     screen.bannerEnd();
     EXPECT_EQ(ends, 1);
-}
-
-// The scene tiles ask by scene name through the registry.
-TEST_F(RevisitFixture, TheSceneStatusSeamAnswersByName) {
-    startAt("r1");
-    const auto status = vess::kingdomrevisits::KingdomRevisitsSeams::sceneStatus();
-    EXPECT_EQ(status->getSceneStatus("rs_barn"), "scene_unlockable");
-    EXPECT_EQ(status->getSceneStatus("plain"), "");
-    EXPECT_EQ(status->getSceneStatus("no_such_scene"), "");
 }
 
 // A chain that comes back to a quest is a data error: the walk back stops at the repeat.

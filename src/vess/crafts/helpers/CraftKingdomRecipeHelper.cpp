@@ -11,11 +11,11 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -32,8 +32,7 @@ using backend::VO::textOf;
 constexpr std::uint32_t CHARACTER_REDEEMED = 2;
 
 bool revisitActive(const std::string& kingdomKey) {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().isRevisitActive(
-        kingdomKey);
+    return vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(kingdomKey);
 }
 } // namespace
 

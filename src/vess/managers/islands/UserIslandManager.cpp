@@ -9,7 +9,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -27,6 +26,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/events/UserIslandsEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -337,8 +337,7 @@ void UserIslandManager::writeLastIslandVisited() {
 }
 
 bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key) {
-    auto& seams = SeamRegistry::instance();
-    seams.get<backend::seams::IKingdomRevisits>().initRevisitInfoForIsland(key.value_or(""));
+    vess::kingdomrevisits::KingdomRevisitsManager::instance().initRevisitInfoForIsland(key.value_or(""));
     if (FriendIslandManager::instance().visitMode) {
         return false;
     }
@@ -462,7 +461,7 @@ void UserIslandManager::addIslandViewSounds(const Island& island) {
         throw std::logic_error("islandTypeVO.key is coming null");
     }
     const bool revisit =
-        SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().isRevisitActive(*island->key);
+        vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(*island->key);
     auto play = [&audio](const backend::VO::Text& plain, const backend::VO::Text& revisitKey, bool inRevisit,
                          const std::string& folder, const char* type) {
         if (!isNullOrEmpty(plain) && !inRevisit) {

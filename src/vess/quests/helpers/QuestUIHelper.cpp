@@ -7,7 +7,6 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
@@ -133,7 +132,6 @@ vess::ui::UIFilters::FilterList QuestUIHelper::getGlowFilter(const std::vector<s
 
 void QuestUIHelper::showT4QuestThemeIcon(const std::string& sceneKey,
                                          platform::DisplayObjectContainer& holder) {
-    auto& seams = SeamRegistry::instance();
     const auto inkHolder =
         std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder.getChildByName(INK_HOLDER));
     // The picture sits in the ink holder, so a tile shown again for another scene looks there too.
@@ -147,7 +145,7 @@ void QuestUIHelper::showT4QuestThemeIcon(const std::string& sceneKey,
             }
         }
     };
-    const auto t4Scenes = seams.get<backend::seams::IT4Scenes>().getT4Scenes();
+    const auto t4Scenes = vess::managers::T4KingdomManager::instance().getT4Scenes();
     const bool t4Scene = std::any_of(t4Scenes.begin(), t4Scenes.end(), [&](const auto& scene) {
         return scene && textOf(scene->name) == sceneKey;
     });
@@ -162,7 +160,8 @@ void QuestUIHelper::showT4QuestThemeIcon(const std::string& sceneKey,
     const double boxWidth = inkHolder->width();
     const double boxHeight = inkHolder->height() - THEME_HEIGHT_MARGIN;
     std::weak_ptr<platform::DisplayObjectContainer> weakHolder = inkHolder;
-    const std::string url = seams.get<backend::seams::IT4Scenes>().themeURL();
+    const auto& t4 = vess::managers::T4KingdomManager::instance();
+    const std::string url = t4.themeURL(t4.activeT4IslandKey());
     (void)vess::managers::util::LoadImageUtil::loadImage(
         url, nullptr, nullptr, 0, 0,
         [weakHolder, boxWidth, boxHeight](const std::shared_ptr<platform::Bitmap>& picture) {

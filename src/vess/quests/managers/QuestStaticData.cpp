@@ -4,13 +4,13 @@
 #include <set>
 #include <utility>
 
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "r51core/Game.h"
 #include "r51core/debug/Profiler.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetPreloader.h"
@@ -136,7 +136,7 @@ void QuestStaticData::callReady() {
 void QuestStaticData::buildTypeLists() {
     auto& islands = vess::managers::islands::UserIslandManager::instance();
     // Asked for the island shown now: tables built on the world map have no revisit lists.
-    const bool revisit = SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().isRevisitActive("");
+    const bool revisit = vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive();
     for (const auto& kingdom : kingdomOrder_) {
         if (kingdom == WORLD || kingdom == DAVAVE) {
             continue;

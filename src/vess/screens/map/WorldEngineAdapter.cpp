@@ -12,7 +12,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -26,6 +25,7 @@
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -137,9 +137,7 @@ public:
     }
     [[nodiscard]] bool canSetNightMode(const std::string& key) const override {
         // Night lasts until the light craft is behind the revisit, not for the whole revisit.
-        return backend::seams::SeamRegistry::instance()
-            .get<backend::seams::IKingdomRevisits>()
-            .canSetNightMode(key);
+        return vess::kingdomrevisits::KingdomRevisitsManager::instance().canSetNightMode(key);
     }
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();

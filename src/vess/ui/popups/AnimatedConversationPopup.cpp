@@ -6,7 +6,6 @@
 
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -30,6 +29,7 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/VessPopup.h"
+#include "vess/ui/stage3DEffects/KingdomArcs.h"
 
 namespace vess::ui::popups {
 
@@ -375,7 +375,7 @@ bool AnimatedConversationPopup::runAction(const std::string& key, const std::str
         target->showMe();
         return true;
     }
-    auto& arcs = backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>();
+    using Arcs = vess::ui::stage3DEffects::KingdomArcs;
     if (key == VessConversationTagEnum::SHOW_KINGDOM_UNLOCK_EFFECT) {
         // Without a macro quest it runs as for an ordinary quest.
         const bool t4 = _macroQuestVO && _macroQuestVO->isT4Quest();
@@ -388,20 +388,19 @@ bool AnimatedConversationPopup::runAction(const std::string& key, const std::str
                 }
             };
         }
-        arcs.playKingdomUnlockEffect(_macroQuestVO ? backend::VO::textOf(_macroQuestVO->key) : std::string(),
-                                     t4, std::move(onEnd));
+        Arcs::playKingdomUnlockEffect(std::move(onEnd));
         return true;
     }
     if (key == VessConversationTagEnum::SHOW_QOV_REVISIT_EFFECT) {
-        arcs.playRevisitQovEffect(value, std::move(onEnd));
+        Arcs::playRevisitQovEffect(value, std::move(onEnd));
         return true;
     }
     if (key == VessConversationTagEnum::SHOW_REVISIT_CHILDHOOD_HISTORY_EFFECT) {
-        arcs.playRevisitChildhoodHistoryEffect(value, std::move(onEnd));
+        Arcs::playRevisitChildhoodHistoryEffect(value, std::move(onEnd));
         return true;
     }
     if (key == VessConversationTagEnum::SHOW_REVISIT_DAY_EFFECT) {
-        arcs.playRevisitDayEffect(value, std::move(onEnd));
+        Arcs::playRevisitDayEffect(value, std::move(onEnd));
         return true;
     }
     log("unknown action \"" + key + "\" is not run");

@@ -10,7 +10,6 @@
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/popups/HubButtonHighlight.h"
 
 namespace vess::ui::popups {
 
@@ -60,10 +59,6 @@ void VovidavuPopupController::onShowMeClicked(platform::Event*) {
     buttonReady_ = platform::ScopedListener();
     if (worldShownPending_) {
         *worldShownPending_ = false;
-    }
-    if (highlight_) {
-        auto old = std::move(highlight_);
-        old->end();
     }
     stopHubHighlight();
     managers::IdlePopupManager::instance().setLockTimer(true);
@@ -115,36 +110,23 @@ void VovidavuPopupController::highlightHubButton() {
         return;
     }
     buttonReady_ = platform::ScopedListener();
-    if (hubHighlightStarter_) {
-        stopHubHighlight();
-        stopHubHighlight_ = hubHighlightStarter_();
-        if (!stopHubHighlight_) {
-            platform::trace(
-                "VovidavuPopupController: the hub button's highlight showed nothing; the flow ends");
-            hogMode_ = false;
-            releaseLock();
-        }
+    stopHubHighlight();
+    if (!hubHighlightStarter_) {
+        platform::trace(
+            "VovidavuPopupController: no highlight of the hub button was handed in; the flow ends");
+        hogMode_ = false;
+        releaseLock();
         return;
     }
-    const auto button = hubButton();
-    highlight_ = std::make_shared<HubButtonHighlight>(
-        button, nullptr, [this] { onClicked(); },
-        [this] {
-            // Ended without the tap: the flow is over all the same.
-            highlight_.reset();
-            hogMode_ = false;
-            releaseLock();
-        });
-    if (!highlight_->show()) {
-        platform::trace("VovidavuPopupController: the hub button is not on the stage; the flow ends");
-        highlight_.reset();
+    stopHubHighlight_ = hubHighlightStarter_();
+    if (!stopHubHighlight_) {
+        platform::trace("VovidavuPopupController: the hub button's highlight showed nothing; the flow ends");
         hogMode_ = false;
         releaseLock();
     }
 }
 
 void VovidavuPopupController::onClicked() {
-    highlight_.reset();
     // The highlight took itself down before calling here.
     stopHubHighlight_ = nullptr;
     hogMode_ = false;
@@ -162,9 +144,6 @@ void VovidavuPopupController::endFlow() {
     buttonReady_ = platform::ScopedListener();
     if (worldShownPending_) {
         *worldShownPending_ = false;
-    }
-    if (auto old = std::move(highlight_)) {
-        old->end();
     }
     stopHubHighlight();
     hogMode_ = false;

@@ -12,14 +12,12 @@ class Event;
 
 namespace vess::ui::popups {
 
-class HubButtonHighlight;
-
 // The idle hint's show-me flow: closes the popups, locks the idle-popup timer, leaves a running
 // scene, goes to the world map when the player is on a kingdom, and highlights the HUD's hub
 // button once the map is shown and the button has slid in; a tap on the highlighted button takes
 // the player to the hub. The timer lock is released whenever a flow ends: the tap, the player
-// already on the hub, or the highlight ended another way (back key, the button gone, the world
-// map left). One controller for the process.
+// already on the hub, a highlight that showed nothing, or the flow ended from outside (a soft
+// restart). One controller for the process.
 class VovidavuPopupController : public platform::Singleton<VovidavuPopupController> {
     friend Singleton;
 
@@ -39,7 +37,7 @@ public:
     void setSceneExit(std::function<void()> exit) { sceneExit_ = std::move(exit); }
     // Starts the tutorial's highlight of the hub button, whose tap calls `onClicked`; it answers how
     // to take the highlight down, or nothing when it showed nothing. The game root hands it in (the
-    // tutorial's highlights sit above the UI); without one the flow's own `HubButtonHighlight` serves.
+    // tutorial's highlights sit above the UI); without one nothing is shown and the flow ends.
     using HubHighlightStarter = std::function<std::function<void()>()>;
     void setHubHighlightStarter(HubHighlightStarter starter) { hubHighlightStarter_ = std::move(starter); }
     // Whether the handed-in highlight stands.
@@ -48,7 +46,6 @@ public:
     [[nodiscard]] bool hogMode() const { return hogMode_; }
     [[nodiscard]] bool waitingForButton() const { return buttonReady_.active(); }
     [[nodiscard]] bool waitingForWorld() const { return worldShownPending_ && *worldShownPending_; }
-    [[nodiscard]] const std::shared_ptr<HubButtonHighlight>& highlight() const { return highlight_; }
     // Ends a flow in any state, releasing the lock (a soft restart, a test).
     void endFlow();
     // A soft restart ends the flow; the scene exit stays, the game root handed it in.
@@ -65,7 +62,6 @@ private:
 
     bool hogMode_ = false;
     std::function<void()> sceneExit_;
-    std::shared_ptr<HubButtonHighlight> highlight_;
     HubHighlightStarter hubHighlightStarter_;
     std::function<void()> stopHubHighlight_;
     platform::ScopedListener buttonReady_;

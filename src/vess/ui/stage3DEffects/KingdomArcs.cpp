@@ -9,8 +9,7 @@
 
 namespace vess::ui::stage3DEffects {
 
-// A tier-4 quest's caller wraps `onEnd` so that the tier-4 kingdom hears of the end first.
-void KingdomArcs::playKingdomUnlockEffect(const std::string&, bool, OnEnd onEnd) {
+void KingdomArcs::playKingdomUnlockEffect(OnEnd onEnd) {
     (void)KingdomUnlockEffect::create(std::move(onEnd));
 }
 

@@ -9,9 +9,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Bitmap.h"
@@ -26,6 +24,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/SceneClickableEvent.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -42,6 +42,12 @@
 namespace vess::ui {
 
 namespace {
+
+// A revisit scene shows once its revisit reaches it, and takes no tap while it waits to be unlocked.
+bool isRevisitSceneUnlockable(const backend::VO::SceneVO& scene) {
+    return vess::kingdomrevisits::KingdomRevisitsManager::instance().getSceneStatus(scene) ==
+           vess::kingdomrevisits::KingdomRevisitsManager::SCENE_UNLOCKABLE;
+}
 
 using backend::seams::SeamRegistry;
 using datatypes::VessAssetDescriptorEnum;
@@ -87,7 +93,7 @@ void PlaySceneTileShared::addAssetsRequired() {
 }
 
 void PlaySceneTileShared::addCurrentAssets() {
-    const auto t4 = SeamRegistry::instance().get<backend::seams::IT4Scenes>().getT4Scenes();
+    const auto t4 = vess::managers::T4KingdomManager::instance().getT4Scenes();
     t4Art_ = tileData_.sceneVO && std::find(t4.begin(), t4.end(), tileData_.sceneVO) != t4.end();
     addAssetToDownloadBatch(
         {t4Art_ ? VessAssetDescriptorEnum::t4PlaySceneTile() : VessAssetDescriptorEnum::playSceneTile(),
@@ -339,8 +345,7 @@ std::string PlaySceneTileShared::islandOfLocation() const {
 bool PlaySceneTileShared::isHidden() const {
     const auto& scene = tileData_.sceneVO;
     if (scene->isRevisitScene()) {
-        return SeamRegistry::instance().get<backend::seams::IRevisitSceneStatus>().getSceneStatus(
-                   text(scene->name)) != backend::seams::IRevisitSceneStatus::SCENE_UNLOCKABLE;
+        return !isRevisitSceneUnlockable(*scene);
     }
     if (!SeamRegistry::instance().get<backend::seams::IKingdomScenes>().isUnlockedByStructureBaseKey(
             buildingBaseKey())) {
@@ -578,9 +583,7 @@ void PlaySceneTileShared::handleTap() {
         if (hiddenLike) {
             return;
         }
-        if (state_ == State::Locked &&
-            seams.get<backend::seams::IRevisitSceneStatus>().getSceneStatus(text(scene->name)) ==
-                backend::seams::IRevisitSceneStatus::SCENE_UNLOCKABLE) {
+        if (state_ == State::Locked && isRevisitSceneUnlockable(*scene)) {
             return;
         }
     } else if (hiddenLike) {

@@ -1,14 +1,17 @@
 #include <map>
 
 #include "PngWriter.h"
+#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
+#include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -29,19 +32,8 @@ bool flowIsWaiting() {
     return flow != nullptr && flow->isWaitingAnimation();
 }
 
-class TierFour : public backend::seams::IT4Scenes {
-public:
-    std::string island = "t4isle";
-    std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
-    [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
-        return scenes;
-    }
-};
-
 class QuestUIHelperFlightsTest : public AssetDownloadFixture {
 protected:
-    std::shared_ptr<TierFour> tiers = std::make_shared<TierFour>();
     ui::VessUIManager& blocker = ui::VessUIManager::instance();
     // The flying flag as each "QUEST_DOOBER_FINISHED" found it.
     std::vector<bool> finishedWhileFlying;
@@ -57,8 +49,6 @@ protected:
         const auto theme = contentgen::encodePng(contentgen::drawPlaceholder("theme", 100, 50));
         served["t4isle.jxr"] = {10, 200, std::string(theme.begin(), theme.end())};
         ui::ToolkitJuggler::reset();
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IT4Scenes>(tiers);
         blocker.removeUIBlocker();
         auto& bus = r51core::managers::GlobalEventManager::instance();
         onFinished = bus.addEventListener(QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
@@ -71,8 +61,33 @@ protected:
     ~QuestUIHelperFlightsTest() override {
         DooberComponent::disposeAll();
         blocker.removeUIBlocker();
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IT4Scenes>(nullptr);
+        managers::T4KingdomManager::instance().reset();
+        managers::islands::UserIslandManager::instance().forgetProcessState();
+    }
+    // The hidden kingdom "t4isle" with a quest under way and the scene "t4_scene" of its theme, as
+    // the tier-4 kingdom works them out from the islands, scenes and quests.
+    void activateTierFour() {
+        auto island = std::make_shared<backend::VO::IslandTypeVO>();
+        island->key = "t4isle";
+        island->tier = 4;
+        island->sort = 1;
+        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{island});
+        auto scene = std::make_shared<backend::VO::SceneVO>();
+        scene->name = "t4_scene";
+        scene->theme = "t4isle";
+        questtest::putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
+        managers::hog::HogStaticDataManager::instance().initialize();
+        // The scenes are read once the locations are in, none here.
+        questtest::putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{});
+        questtest::seedQuests(
+            {questtest::task("t", "tapped", "")},
+            {questtest::macro("m", "qel", "t"), questtest::macro("q4", "t4isle", "t", "", "t4")},
+            {questtest::userQuest("t", "q4")});
+        managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
+        run(10);
+        auto& t4 = managers::T4KingdomManager::instance();
+        t4.initialize();
+        ASSERT_EQ(t4.activeT4IslandKey(), "t4isle");
     }
     static backend::VO::VessMacroQuestTypeVO quest(const std::string& key, const std::string& kingdom,
                                                    const std::string& rewards,
@@ -140,9 +155,7 @@ TEST_F(QuestUIHelperFlightsTest, AQuestOfInkOnlyFinishesAtOnceAndAWorldQuestUses
 // The theme picture follows the active tier-4 kingdom's scenes: added into the ink holder, covering
 // its box, for one of them; taken away for any other scene; nothing without an ink holder.
 TEST_F(QuestUIHelperFlightsTest, TheThemePictureFollowsTheTierFourScenes) {
-    auto scene = std::make_shared<backend::VO::SceneVO>();
-    scene->name = "t4_scene";
-    tiers->scenes = {scene};
+    activateTierFour();
     auto tile = std::make_shared<platform::Sprite>();
     auto ink = std::make_shared<platform::Sprite>();
     ink->setName(QuestUIHelper::INK_HOLDER);

@@ -2,15 +2,15 @@
 // world map the hub button is highlighted at once; from a kingdom the flow goes to the world map
 // under the clouds and waits for the map and then for the button; from a scene it leaves the scene
 // and does not wait for the button; on the hub it ends at once. The idle-popup timer stays locked
-// from the start to every end, and a tap inside the highlight takes the player to the hub.
+// from the start to every end, and a tap inside the highlight takes the player to the hub. The
+// highlight is the starter handed in, here a recording one.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/display/Keyboard.h"
-#include "platform/display/KeyboardEvent.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -20,13 +20,31 @@
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/popups/HubButtonHighlight.h"
 #include "vess/ui/popups/VovidavuPopup.h"
 #include "vess/ui/popups/VovidavuPopupController.h"
 
 namespace {
 
 using vess::ui::popups::VovidavuPopupController;
+
+// Stands for the tutorial's highlight of the hub button: counts its starts and take-downs, and
+// shows nothing while `showsNothing` is set.
+struct RecordingHighlight {
+    int starts = 0;
+    int stops = 0;
+    bool showsNothing = false;
+    [[nodiscard]] bool up() const { return starts > stops; }
+    VovidavuPopupController::HubHighlightStarter starter() {
+        return [this]() -> std::function<void()> {
+            ++starts;
+            if (showsNothing) {
+                ++stops;
+                return nullptr;
+            }
+            return [this] { ++stops; };
+        };
+    }
+};
 
 class VovidavuShowMeFlow : public islandtest::IslandFixture {
 protected:
@@ -51,17 +69,19 @@ protected:
         button->setY(200);
         stage->addChild(button);
         button->btnReady = false;
+        flow().setHubHighlightStarter(highlight.starter());
     }
     void TearDown() override {
         flow().endFlow();
         flow().setSceneExit(nullptr);
+        flow().setHubHighlightStarter(nullptr);
         stage->removeChild(button.get());
         vess::ui::huds::WorldHUD::resetInstance();
         IslandFixture::TearDown();
     }
     static VovidavuPopupController& flow() { return VovidavuPopupController::instance(); }
     static bool locked() { return vess::managers::IdlePopupManager::instance().lockTimer(); }
-    [[nodiscard]] bool highlighted() const { return flow().highlight() && flow().highlight()->active(); }
+    [[nodiscard]] bool highlighted() const { return highlight.up() && flow().tutorialHighlightUp(); }
     void runClouds() {
         ASSERT_FALSE(world->clouds.empty());
         auto clouds = world->clouds.back();
@@ -82,14 +102,18 @@ protected:
         platform::Event ready(VovidavuPopupController::DAVAVE_BUTTON_READY);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(ready);
     }
+    // As the tutorial's highlight does on the tap inside its cut: it takes itself down, then tells
+    // the flow.
     void tapInsideTheHighlight() {
         ASSERT_TRUE(highlighted());
-        flow().highlight()->hole()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+        ++highlight.stops;
+        flow().onClicked();
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<vess::ui::components::hud::ToDavaveButton> button;
     int sceneExits = 0;
+    RecordingHighlight highlight;
 };
 
 // The place comes first: on the hub, or with a scene on screen, a player who never visited the hub
@@ -119,14 +143,12 @@ TEST_F(VovidavuShowMeFlow, OnTheWorldMapTheHubButtonIsHighlightedAtOnceAndItsTap
     EXPECT_FALSE(flow().waitingForButton());
     EXPECT_TRUE(world->clouds.empty()) << "no transition: the player is on the world map";
 
-    // A tap outside the hole changes nothing.
-    flow().highlight()->cover()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    EXPECT_TRUE(highlighted());
-    EXPECT_TRUE(locked());
+    EXPECT_EQ(highlight.starts, 1);
 
     tapInsideTheHighlight();
-    EXPECT_FALSE(highlighted());
+    EXPECT_FALSE(flow().tutorialHighlightUp());
     EXPECT_FALSE(locked()) << "the flow is over";
+    EXPECT_EQ(highlight.stops, 1) << "the flow does not take down again what went at the tap";
     ASSERT_FALSE(world->clouds.empty()) << "the switch to the hub runs";
     runClouds();
     EXPECT_EQ(islands.getActiveIsland().value_or(""), "davave");
@@ -195,15 +217,53 @@ TEST_F(VovidavuShowMeFlow, OnTheHubTheFlowEndsAtOnce) {
     EXPECT_EQ(world->clouds.size(), cloudsBefore);
 }
 
-TEST_F(VovidavuShowMeFlow, AHighlightEndedByTheBackKeyReleasesTheLockAndGoesNowhere) {
+// Whatever leaves the highlight without the tap, the lock goes with the flow and nobody is taken
+// to the hub.
+TEST_F(VovidavuShowMeFlow, AFlowWithoutAShownHighlightEndsAndGoesNowhere) {
+    struct Case {
+        const char* what;
+        bool handedIn;
+        bool showsNothing;
+        int starts; // of the recording highlight
+    };
+    const std::vector<Case> cases = {
+        {"the highlight shows nothing", true, true, 1},
+        {"no highlight handed in", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        highlight = RecordingHighlight();
+        highlight.showsNothing = c.showsNothing;
+        flow().setHubHighlightStarter(c.handedIn ? highlight.starter() : nullptr);
+        // From a scene shown over the world map: the highlight is asked for at once.
+        vess::ui::huds::WorldHUD::instance()->setViewMode("hog_view");
+        flow().onShowMeClicked();
+        EXPECT_EQ(highlight.starts, c.starts);
+        EXPECT_EQ(sceneExits, 1) << "the scene is left all the same";
+        sceneExits = 0;
+        EXPECT_FALSE(flow().tutorialHighlightUp());
+        EXPECT_FALSE(locked());
+        EXPECT_FALSE(flow().hogMode());
+        EXPECT_FALSE(islands.getActiveIsland()) << "still on the world map, no switch to the hub";
+        EXPECT_FALSE(highlight.up());
+    }
+}
+
+// A second show-me and a soft restart take down the highlight still up, once.
+TEST_F(VovidavuShowMeFlow, AHighlightStillUpIsTakenDownByTheNextFlowAndByTheEnd) {
     flow().onShowMeClicked();
     ASSERT_TRUE(highlighted());
-    stage->dispatchEvent(
-        platform::KeyboardEvent(platform::KeyboardEvent::KEY_DOWN, true, false, 0, platform::Keyboard::BACK));
-    EXPECT_FALSE(highlighted());
+    flow().onShowMeClicked();
+    EXPECT_EQ(highlight.starts, 2);
+    EXPECT_EQ(highlight.stops, 1) << "the first went before the second came";
+    EXPECT_TRUE(highlighted());
+    EXPECT_TRUE(locked());
+    flow().reset();
+    EXPECT_EQ(highlight.stops, 2);
+    EXPECT_FALSE(flow().tutorialHighlightUp());
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(world->clouds.empty()) << "no switch to the hub";
-    EXPECT_EQ(stage->numChildren(), 1) << "only the button is left";
+    flow().reset();
+    EXPECT_EQ(highlight.stops, 2) << "nothing left to take down";
 }
 
 } // namespace

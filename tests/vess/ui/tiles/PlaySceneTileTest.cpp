@@ -242,26 +242,11 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
          false,
          Tap::Intro,
          {"intro tfour"}},
-        {"revisit unlockable",
+        {"revisit not reached",
          "rev",
          false,
          true,
-         "scene_unlockable",
-         "",
-         "",
-         true,
-         State::Locked,
-         true,
-         true,
-         false,
-         false,
-         Tap::Nothing,
-         {}},
-        {"revisit locked",
-         "rev",
-         false,
-         true,
-         "scene_locked",
+         "scene_invisible",
          "",
          "",
          true,
@@ -299,7 +284,10 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
         if (r.buildingKnown) {
             islands->entities["b"] = std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 1);
         }
-        revisits->statuses = {{r.scene, r.revisitStatus}};
+        EXPECT_EQ(vess::kingdomrevisits::KingdomRevisitsManager::instance()
+                      .getSceneStatus(*sceneNamed(r.scene))
+                      .value_or(""),
+                  r.revisitStatus);
         scenetiletest::seedQuestLines(r.nextUnlockTarget, r.storyTask);
         clearIntros();
         auto tile = tileOf(r.scene);
@@ -538,9 +526,8 @@ TEST_F(PlaySceneTileTest, AFlippedTileLoadsTheFirstFourRewardsOnceAndGlowsOnlyWh
 
 TEST_F(PlaySceneTileTest, ATier4SceneOfTheActiveKingdomTakesTheTier4ArtAndShowsTheThemePicture) {
     loadHall();
-    t4->scenes = {sceneNamed("tfour")};
     // The active tier-4 island, whose theme picture its scene tiles carry.
-    t4->island = "tisle";
+    activateTierFour("winter");
     auto active = tileOf("tfour");
     EXPECT_TRUE(active->uses4Art());
     // The tile asks for the kingdom's theme picture.
@@ -548,12 +535,16 @@ TEST_F(PlaySceneTileTest, ATier4SceneOfTheActiveKingdomTakesTheTier4ArtAndShowsT
     const auto& asked = http->requests();
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const platform::net::HttpRequest& r) {
         return r.url.find("/img/themes/") != std::string::npos &&
-               r.url.find("/tisle.jxr") != std::string::npos;
+               r.url.find("/winter.jxr") != std::string::npos;
     }));
-    t4->island.clear();
     // The same name in another record is not the kingdom's scene.
-    t4->scenes = {std::make_shared<backend::VO::SceneVO>(*sceneNamed("tfour"))};
-    auto other = tileOf("tfour");
+    PlaySceneTileData copy;
+    copy.sceneVO = std::make_shared<backend::VO::SceneVO>(*sceneNamed("tfour"));
+    auto other = r51core::assets::WaitingForAssetsSprite::create<PlaySceneTile>(copy);
+    other->render(Value("tfour"));
+    stage->addChild(other);
+    pump(500);
+    made.push_back(other);
     EXPECT_FALSE(other->uses4Art());
     EXPECT_EQ(other->state(), State::Unlocked);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ContextMenuArt.h"
+#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MacroQuestTypeVO.h"
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
@@ -18,9 +19,7 @@
 #include "backend/VO/UnlockedItemVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IT4Scenes.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
 #include "r51core/popups/PopupManager.h"
@@ -28,10 +27,12 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -118,25 +119,6 @@ public:
     void showInkDisperseAnimation() override {}
 };
 
-class FakeT4 : public backend::seams::IT4Scenes {
-public:
-    std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
-    std::string island; // the active tier-4 island
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
-        return scenes;
-    }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
-};
-
-class FakeRevisits : public backend::seams::IRevisitSceneStatus {
-public:
-    std::map<std::string, std::string> statuses;
-    [[nodiscard]] std::string getSceneStatus(const std::string& name) const override {
-        const auto it = statuses.find(name);
-        return it == statuses.end() ? std::string() : it->second;
-    }
-};
-
 // The generated context-menu art on the real asset pipeline, the scene data served as static data,
 // and doubles for the subsystems the tiles reach that are not built.
 class SceneTileFixture : public sheettest::SheetArtFixture {
@@ -150,8 +132,6 @@ protected:
         registry().setAliasRegistry(&aliases);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IKingdomScenes>(islands);
-        seams.set<backend::seams::IT4Scenes>(t4);
-        seams.set<backend::seams::IRevisitSceneStatus>(revisits);
         previousTexts = backend::VO::TextLookup::setProvider(
             [](const std::string& key, const std::string&) { return key.substr(0, key.find("_title")); });
         clearUnlocks();
@@ -192,6 +172,8 @@ protected:
         r51core::popups::PopupManager::instance().killAll();
         r51core::popups::PopupManager::instance().reset();
         clearUnlocks();
+        vess::managers::T4KingdomManager::instance().reset();
+        vess::kingdomrevisits::KingdomRevisitsManager::instance().reset();
         vess::managers::islands::UserIslandManager::instance().forgetProcessState();
         backend::VO::TextLookup::setProvider(previousTexts);
         registry().setLoader(nullptr);
@@ -246,6 +228,23 @@ protected:
         payload.set("userSceneList", Value::array(list));
         vess::managers::hog::HogMasteryManager::instance().onUserScenes(payload);
     }
+    // The hidden kingdom `island` with a quest under way: the tier-4 kingdom works it out as at the
+    // start, and the scenes of its theme are its scenes.
+    void activateTierFour(const std::string& island) {
+        auto record = std::make_shared<backend::VO::IslandTypeVO>();
+        record->key = island;
+        record->tier = 4;
+        record->sort = 1;
+        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{record});
+        questtest::seedQuests({questtest::task("t_t4", "craft_item", "x")},
+                              {questtest::macro("q_t4", island, "t_t4", "", "t4")},
+                              {questtest::userQuest("t_t4", "q_t4")});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
+        pump(10);
+        auto& t4 = vess::managers::T4KingdomManager::instance();
+        t4.initialize();
+        ASSERT_EQ(t4.activeT4IslandKey(), island);
+    }
     static std::shared_ptr<backend::VO::SceneVO> sceneNamed(const std::string& name) {
         return vess::managers::hog::HogStaticDataManager::instance().getSceneVO(name);
     }
@@ -257,8 +256,6 @@ protected:
     r51core::ui::LayerManager layerManager{popupContainer};
     std::shared_ptr<r51core::ui::Layer> popupLayer =
         std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
-    std::shared_ptr<FakeT4> t4 = std::make_shared<FakeT4>();
-    std::shared_ptr<FakeRevisits> revisits = std::make_shared<FakeRevisits>();
     backend::VO::TextLookup::Provider previousTexts;
 };
 

@@ -9,7 +9,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/gpu/Stage.h"
@@ -25,6 +24,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/GameplayControllerFactory.h"
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -190,8 +190,7 @@ void StructureEntity::setScreen(WorldScreen* s, bool zoomed) {
     const bool kingdom = _renderer && _renderer == _zoomedRenderer;
     if (kingdom && s != nullptr && _typevo && _typevo->level != 0 && _baseTypeVO &&
         textOf(_baseTypeVO->type) == "normal") {
-        const auto& revisits =
-            backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomRevisits>();
+        const auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
         if (revisits.canSetNightMode(islandKey()) || revisits.isRevisitPrereqActive(islandKey())) {
             if (auto* sr = structureRenderer()) {
                 _lightRenderer = sr->createLightRenderer();

@@ -6,9 +6,9 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/IslandListIcon.h"
@@ -76,8 +76,7 @@ void QuestBookIconColumn::populate() {
     for (const auto& kingdom : kingdoms) {
         (void)addIslandQuestIcon(islands.getIslandInfo(kingdom.key));
     }
-    const std::string t4 =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IT4Scenes>().activeT4IslandKey();
+    const std::string t4 = vess::managers::T4KingdomManager::instance().activeT4IslandKey();
     if (!t4.empty()) {
         (void)addIslandQuestIcon(makeT4EntryRecord(t4));
     }

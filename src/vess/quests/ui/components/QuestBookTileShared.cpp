@@ -6,7 +6,6 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -14,6 +13,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -182,8 +182,7 @@ void QuestBookTileShared::onView() {
     const auto record = managers::QuestManager::instance().getStaticQuestData(*quest);
     (void)r51core::popups::PopupManager::instance().killActiveOfType<popups::QuestBookPopup>();
     if (record && record->isT4Quest()) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IT4Scenes>().showT4QuestDescription(
-            backend::VO::textOf(quest->macro_quest_type_key));
+        vess::managers::T4KingdomManager::instance().showQuestDescription(quest);
         return;
     }
     helpers::QuestUIHelper::showQuestDescription(quest);

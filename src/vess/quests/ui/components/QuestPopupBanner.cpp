@@ -7,11 +7,11 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/QuestStaticData.h"
@@ -97,7 +97,7 @@ void QuestPopupBanner::showProgress() {
     const std::string kingdom = textOf(macro.kingdom);
     const auto& quests = managers::QuestManager::instance();
     const auto* data = quests.questStaticData();
-    const auto& revisits = backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomRevisits>();
+    auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
     const std::string here =
         vess::managers::islands::UserIslandManager::instance().getActiveIsland().value_or("");
     int total = 0;
@@ -105,7 +105,7 @@ void QuestPopupBanner::showProgress() {
         const auto* list = data ? data->getT4MacroQuestsByKingdom(kingdom) : nullptr;
         total = list ? static_cast<int>(list->size()) : 0;
     } else if (macro.type == TYPE_REVISIT) {
-        total = revisits.getMacroQuestTotalCountForKingdomRevisits(here);
+        total = revisits.getMacroQuestTotalCountForKingdomRevisits();
     } else {
         const auto* list = data ? data->getNormalMacroQuestsByKingdom(kingdom) : nullptr;
         total = list ? static_cast<int>(list->size()) : 0;
@@ -119,7 +119,7 @@ void QuestPopupBanner::showProgress() {
         done = std::min(done, record->priority - 1);
     }
     if (!here.empty() && revisits.isRevisitActive(here)) {
-        done = revisits.getActiveQuestIndex(here);
+        done = revisits.getActiveQuestIndex();
     }
     done = std::max(done, 0);
     // Nothing to count: a bar of 0 of 0 would read as full.

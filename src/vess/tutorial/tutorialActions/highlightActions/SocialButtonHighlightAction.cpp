@@ -34,7 +34,9 @@ void SocialButtonHighlightAction::createCircleCutSprite() {
     const double s = StageReference::stageUIscaleX();
     const double H = ui::highlightUI::GameArea::rect().height;
     _socialButton->setFilters({vess::ui::UIFilters::TUTORIAL_FILTER()});
-    showCircle({q.x + w / 15 + OFFSET_X, (H - h) * s + OFFSET_Y / s}, std::max(w / 3, h / 3), 0);
+    // The drop below the button's top is in design units like the rest: taken to the stage by s. Divided
+    // by s it grew as the UI shrank, and at half scale the cut fell below the stage.
+    showCircle({q.x + w / 15 + OFFSET_X, (H - h) * s + OFFSET_Y * s}, std::max(w / 3, h / 3), 0);
 }
 
 void SocialButtonHighlightAction::onUIClicked() {

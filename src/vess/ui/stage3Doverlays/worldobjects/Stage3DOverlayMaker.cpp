@@ -1,6 +1,6 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 
-#include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "platform/core/DebugOutput.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingInfoOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingLockOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DCrafterOverlay.h"
@@ -51,7 +51,9 @@ Stage3DOverlayMaker::create(const std::string& kind, entities::WorldObjectEntity
     if (kind == Stage3DQuestOverlay::KIND) {
         return Stage3DBaseWorldObjectOverlay::make<Stage3DQuestOverlay>(entity);
     }
-    return std::make_shared<fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
+    platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                 "Stage3DOverlayMaker: no overlay of kind " + kind + "; nothing is drawn");
+    return nullptr;
 }
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
@@ -35,6 +34,7 @@
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
 #include "vess/device/IExitAlert.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
@@ -53,10 +53,14 @@ inline bool idleLocked() {
     return vess::HOG::managers::HogManager::instance().scenePlay().hints()->idleTimerLocked();
 }
 
-
 class TopHud : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The combo bar drains on the widgets' juggler, whose frame driver is made on its first use
+        // or at its reset. This test's virtual clock came with a fresh main loop, which dropped the
+        // driver an earlier test (or that test's tear-down) put on the old one: a driver made again
+        // here runs on this loop.
+        vess::ui::ToolkitJuggler::reset();
         platform::TextMetrics::install(std::make_shared<texttest::MetricsDouble>());
         r51core::device::StageReference::setStage(stage.get());
         auto vars = platform::amf::Value::object();

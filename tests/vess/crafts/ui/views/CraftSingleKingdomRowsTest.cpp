@@ -10,7 +10,6 @@
 
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Stage.h"
 #include "r51core/events/TimeElapsedEvent.h"
@@ -18,27 +17,13 @@
 #include "vess/crafts/CraftFixture.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewShared.h"
 #include "vess/events/CraftingEvent.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 
 namespace crafttest {
 namespace {
 
 using vess::crafts::ui::views::CraftSingleKingdomViewShared;
-
-class Revisits final : public backend::seams::IKingdomRevisits {
-public:
-    bool active = false;
-    void initRevisitInfoForIsland(const std::string&) override {}
-    [[nodiscard]] bool isRevisitActive(const std::string&) const override { return active; }
-    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override {
-        return false;
-    }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
-        return 0;
-    }
-    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
-};
 
 std::shared_ptr<backend::VO::SceneVO> scene(const std::string& name, const std::string& location,
                                             const std::string& unlock, const std::string& theme = "") {
@@ -64,22 +49,22 @@ std::string words(const std::vector<vess::ui::TileCreationData>& row) {
 // Qel's locked mill (its level 0 asks for amber) holds a location whose locked scenes ask for
 // cloth and charm, and a revisit scene that asks for amber; the open barn's location holds a locked
 // scene that asks for amber when `barnScene`. Amber, cloth and charm are made by location recipes of
-// the orders 5, 2 and 9.
+// the orders 5, 2 and 9. With `revisit`, qel's revisit quest is under way.
 class KingdomRows : public CraftFixture {
 protected:
-    std::shared_ptr<Revisits> revisits = std::make_shared<Revisits>();
-
-    void SetUp() override {
-        CraftFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(revisits);
-    }
     void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(nullptr);
+        vess::kingdomrevisits::KingdomRevisitsManager::instance().reset();
         CraftFixture::TearDown();
     }
 
-    void world(bool barnScene, std::vector<Value> structures, Value inventory = Value::array()) {
+    void world(bool barnScene, std::vector<Value> structures, Value inventory = Value::array(),
+               bool revisit = false) {
         putCraftWorld();
+        if (revisit) {
+            putQuests({islandtest::questTask("rv_t", "play_scene", "mill_open")},
+                      {islandtest::macroQuest("rv", "qel", "rv_t", "", "revisit")});
+            questInfo.push(islandtest::userQuest("rv_t", "rv"));
+        }
         auto location = [](const char* name) {
             auto l = std::make_shared<backend::VO::LocationVO>();
             l->name = name;
@@ -104,6 +89,9 @@ protected:
                     recipe<backend::VO::CraftingRecipeQuestVO>("r_charm", "thread*1", "charm*1", 9)},
                    {}, {});
         startWith(std::move(structures), unlocked({"davave", "qel"}), std::move(inventory));
+        ASSERT_EQ(
+            vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(std::string("qel")),
+            revisit);
     }
     std::shared_ptr<CraftSingleKingdomViewShared> page(const std::string& kingdom = "qel") {
         return r51core::assets::WaitingForAssetsSprite::create<CraftSingleKingdomViewShared>(kingdom);
@@ -122,12 +110,12 @@ class LocationItems : public KingdomRows, public ::testing::WithParamInterface<L
 
 TEST_P(LocationItems, ByTheRuleOfTheLockedBuildingsAndScenes) {
     const auto& c = GetParam();
-    revisits->active = c.revisit;
     Value inventory = Value::array();
     for (const auto& [key, amount] : c.held) {
         inventory.push(held(key, amount).at(0));
     }
-    world(c.barnScene, {islandtest::structure(1, "mill_0"), islandtest::structure(2, "barn_1")}, inventory);
+    world(c.barnScene, {islandtest::structure(1, "mill_0"), islandtest::structure(2, "barn_1")}, inventory,
+          c.revisit);
     EXPECT_EQ(words(page()->getLocationTileData()), c.row);
 }
 
@@ -155,16 +143,24 @@ TEST_F(KingdomRows, AnUnlockedBuildingsCostAndAnOpenedSceneAddNothing) {
     EXPECT_EQ(words(page("coldmere")->getLocationTileData()), "") << "a kingdom with nothing to unlock";
 }
 
-TEST_F(KingdomRows, CharactersSkipTheRedeemedAndTheRevisitCharacter) {
-    world(false, {islandtest::structure(1, "mill_0"), islandtest::structure(2, "barn_1"),
-                  islandtest::structure(3, "hero_1"), islandtest::structure(4, "sage_0"),
-                  islandtest::structure(5, "bard_0"), islandtest::structure(6, "ghost_0"),
-                  islandtest::structure(7, "poet_0")});
+class CharacterRows : public KingdomRows, public ::testing::WithParamInterface<bool> {};
+
+// Also while the revisit is on.
+TEST_P(CharacterRows, SkipTheRedeemedAndTheRevisitCharacter) {
+    world(false,
+          {islandtest::structure(1, "mill_0"), islandtest::structure(2, "barn_1"),
+           islandtest::structure(3, "hero_1"), islandtest::structure(4, "sage_0"),
+           islandtest::structure(5, "bard_0"), islandtest::structure(6, "ghost_0"),
+           islandtest::structure(7, "poet_0")},
+          Value::array(), GetParam());
     EXPECT_EQ(words(page()->getCharacterTileData()), "r_sage card card")
         << "hero redeemed, ghost a revisit character: sage is the tile, bard and poet cards";
-    revisits->active = true;
-    EXPECT_EQ(words(page()->getCharacterTileData()), "r_sage card card") << "also while the revisit is on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Revisit, CharacterRows, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "RevisitOn" : "RevisitOff");
+                         });
 
 TEST_F(KingdomRows, EveryNormalBuildingByOrderAlsoAtLevelZeroAndAtTheTop) {
     world(false, {islandtest::structure(1, "mill_4"), islandtest::structure(2, "barn_0"),

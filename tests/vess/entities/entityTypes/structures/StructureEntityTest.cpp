@@ -12,7 +12,8 @@
 #include "StructureIslandArt.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
-#include "backend/seams/IKingdomRevisits.h"
+#include "backend/VO/RuleVO.h"
+#include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -25,8 +26,9 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
@@ -80,26 +82,9 @@ public:
             location = std::make_shared<PictureOverlay>();
             return location;
         }
-        return std::make_shared<vess::fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
+        return nullptr; // the other kinds are left unmade: nothing drawn
     }
     std::shared_ptr<PictureOverlay> location;
-};
-
-// A revisit of the hub under way: its night look shows.
-class NightOnTheHub : public backend::seams::IKingdomRevisits {
-public:
-    void initRevisitInfoForIsland(const std::string&) override {}
-    [[nodiscard]] bool isRevisitActive(const std::string& island) const override {
-        return island == "davave";
-    }
-    [[nodiscard]] bool canSetNightMode(const std::string& island, const std::string&) const override {
-        return island == "davave";
-    }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
-        return 0;
-    }
-    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 class StructureEntityTest : public entitytest::EntityCdnFixture {
@@ -296,8 +281,20 @@ TEST_F(StructureEntityTest, WhatTheActiveOverlayShowsUnderATapCountsAsTheOverlay
 }
 
 TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuringARevisit) {
-    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(
-        std::make_shared<NightOnTheHub>());
+    // A revisit of the hub under way, its light craft still ahead: its night look shows, and every
+    // ordinary building of the hub is lit.
+    auto light = std::make_shared<backend::VO::RuleVO>();
+    light->group = "revisit";
+    light->key = "revisit_light_recipe";
+    light->value = "lamp";
+    putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{light});
+    vess::managers::RuleManager::instance().initialize();
+    questtest::seedQuests({questtest::task("rv_t", "craft_item", "lamp")},
+                          {questtest::macro("rv", "davave", "rv_t", "", "revisit")},
+                          {questtest::userQuest("rv_t", "rv")});
+    auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
+    revisits.initRevisitInfoForIsland("davave");
+    ASSERT_TRUE(revisits.canSetNightMode("davave"));
     auto kingdom = makeScreen();
     auto world = makeScreen("world_map_screen");
     struct Case {
@@ -326,6 +323,7 @@ TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuring
             EXPECT_EQ(lights->screen(), nullptr) << "it left the screen with its building";
         }
     }
+    revisits.reset();
 }
 
 TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAnyway) {

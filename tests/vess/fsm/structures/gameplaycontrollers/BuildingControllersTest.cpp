@@ -322,6 +322,40 @@ TEST_F(BuildingControllersTest, TheUnlockShowOpensTheLockThenTheMarkerTakesOver)
     EXPECT_EQ(active(*c), "location");
 }
 
+// With no overlay made a building draws nothing, yet its shows run on as if each animation had
+// played: the unlock show ends, a tap opens the menu, and a scene ready to unlock changes nothing
+// for want of its badge.
+TEST_F(BuildingControllersTest, WithoutOverlaysABuildingDrawsNothingAndItsShowsRunOn) {
+    vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
+    setViewType("game_island_view");
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 0);
+    c->showLock();
+    c->showUnlockHint();
+    EXPECT_EQ(active(*c), "none");
+    EXPECT_TRUE(c->overlayArray().empty());
+
+    log.clear();
+    e->setLevel(1);
+    e->serverDataChanged();
+    EXPECT_EQ(c->currentStateName(), "idle_forever");
+    EXPECT_NE(std::find(log.begin(), log.end(), "entity showInkDisperseAnimation"), log.end());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.rfind("vazStructureUnlocked", 0) == 0; }),
+              1);
+
+    sceneUnlockReady("A", 7);
+    log.clear();
+    c->performActionOnClick();
+    EXPECT_EQ(decisions(), (Log{"showContextOptions 3", "entity showMe noclick effect"}));
+    log.clear();
+    transitionEnds();
+    gpuEvent(vess::events::WorldEvents::WORLD_HUD_CONTEXT_MENU_HIDDEN);
+    EXPECT_EQ(decisions(), Log{}) << "no drop without the badge";
+    EXPECT_TRUE(c->overlayArray().empty());
+    EXPECT_TRUE(overlays->made.empty()) << "the recording maker was never asked";
+}
+
 TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEvent) {
     subsystems.instantShows = false;
     std::shared_ptr<TestStructureEntity> e;

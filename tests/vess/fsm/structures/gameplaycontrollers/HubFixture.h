@@ -14,7 +14,6 @@
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -33,6 +32,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/SocialMeterController.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
@@ -331,16 +331,6 @@ struct RecordingFeaturePopups {
 using unlocktest::PopupQueueOnLayer;
 using unlocktest::takeUnlockPopups;
 
-// The tier-4 kingdom in play.
-class FakeTiers final : public backend::seams::IT4Scenes {
-public:
-    std::string t4;
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
-        return {};
-    }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return t4; }
-};
-
 // The friends data as far as the social building reads it: the friends' user ids.
 class FriendsData final : public backend::seams::IFriendProfiles {
 public:
@@ -395,7 +385,6 @@ protected:
     std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
-    std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<islandtest::RecordingQuests> kingdomQuests =
         std::make_shared<islandtest::RecordingQuests>();
@@ -414,7 +403,6 @@ protected:
         hub->start();
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
-        seams.set<backend::seams::IT4Scenes>(tiers);
         seams.set<backend::seams::IFriendProfiles>(social);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
@@ -461,6 +449,7 @@ protected:
         r51core::popups::PopupManager::instance().reset();
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
+        vess::managers::T4KingdomManager::instance().reset();
         IslandFixture::TearDown();
     }
 

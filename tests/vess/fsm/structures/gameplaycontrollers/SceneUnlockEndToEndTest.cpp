@@ -1,5 +1,5 @@
 // The scene unlock of an ordinary building through the real client stack to the local game server
-// on a loopback port: the badge, the tap, the drop (the stand-in overlays end it at once),
+// on a loopback port: the badge, the tap, the drop (the test's overlays end it at once),
 // "scene.unlock", the unlock on the global bus and in the player's unlocks; a refused unlock is
 // logged and not retried.
 #include <algorithm>
@@ -35,6 +35,30 @@ using controllertest::TestStructureEntity;
 using r51core::backend::NetController;
 using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
 
+// The controllers' overlays, drawn nowhere; the badge's drop ends at once, with its event on the
+// global bus as the real one sends it.
+class DroppingOverlay final : public controllertest::RecordingOverlay {
+public:
+    using RecordingOverlay::RecordingOverlay;
+    void playDropAnimation(const platform::Rectangle& destination) override {
+        RecordingOverlay::playDropAnimation(destination);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event(vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED_DROP_ANIMATION_COMPLETE));
+    }
+};
+
+class DroppingOverlays final : public vess::fsm::gameplaycontrollers::GameplayOverlays::Maker {
+public:
+    explicit DroppingOverlays(Log* log) : log_(log) {}
+    std::shared_ptr<vess::fsm::gameplaycontrollers::IWorldObjectOverlay>
+    create(const std::string& kind, vess::entities::WorldObjectEntity*) override {
+        return std::make_shared<DroppingOverlay>(log_, kind, 0, false);
+    }
+
+private:
+    Log* log_;
+};
+
 class SceneUnlockEndToEnd : public testsupport::LocalServerDataChain {
 protected:
     SceneUnlockEndToEnd() { options.faults = true; }
@@ -45,6 +69,7 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().reset();
         vess::fsm::StructuresFSMDescription::instance().initialize();
         subsystems.install();
+        vess::fsm::gameplaycontrollers::GameplayOverlays::set(std::make_shared<DroppingOverlays>(&log));
         unlockedHandle = r51core::managers::GlobalEventManager::instance().addEventListener(
             vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED, [this](platform::Event& e) {
                 if (auto* u = dynamic_cast<vess::events::hog::SceneUnlockEvent*>(&e)) {
@@ -62,6 +87,7 @@ protected:
             e->destroy();
         }
         unlockedHandle.reset();
+        vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
         LocalServerDataChain::TearDown();
     }

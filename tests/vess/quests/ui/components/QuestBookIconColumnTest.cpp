@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/ui/components/QuestBookTileShared.h"
 #include "vess/quests/ui/components/QuestTileList.h"
@@ -27,23 +27,13 @@ using vess::quests::ui::components::QuestBookIconColumn;
 using vess::quests::ui::components::QuestTileList;
 using vess::quests::ui::icons::QuestBookIcon;
 
-// The tier-4 kingdom in play, and the tier-4 descriptions asked for.
-class TierKingdoms : public backend::seams::IT4Scenes {
-public:
-    std::string active;
-    Keys described;
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
-        return {};
-    }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return active; }
-    void showT4QuestDescription(const std::string& key) override { described.push_back(key); }
-};
-
 // Kingdoms "coldmere" (sort 1), "qel" (sort 2), "brook" (sort 2), the hub (sort 5), the tier-4
 // "tfour" (sort 3) and the tier-2 "frostfen" (sort 4): their keys' order is not their `sort` order.
 class QuestBook : public QuestFixture {
 protected:
-    std::shared_ptr<TierKingdoms> tiers = std::make_shared<TierKingdoms>();
+    vess::managers::T4KingdomManager& t4 = vess::managers::T4KingdomManager::instance();
+    // The tier-4 descriptions the manager was asked to open, by macro quest.
+    Keys described;
     std::shared_ptr<QuestBookIconColumn> column;
     std::shared_ptr<QuestTileList> list;
     std::shared_ptr<r51core::ui::Layer> popupLayer =
@@ -51,7 +41,8 @@ protected:
 
     void SetUp() override {
         QuestFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IT4Scenes>(tiers);
+        t4.setDescriptionOpener(
+            [this](const auto& quest) { described.push_back(*quest->macro_quest_type_key); });
         auto timed = islandtest::island("frostfen", 2, 4);
         timed->endTime = 2000000000;
         putWorld({islandtest::island("davave", 1, 5), islandtest::island("qel", 1, 2),
@@ -67,14 +58,18 @@ protected:
                 widget->dispose();
             }
         }
+        t4.setDescriptionOpener(nullptr);
+        t4.reset();
         QuestFixture::TearDown();
     }
+    // The tier-4 kingdom in play is the manager's own answer: "tfour" once a quest of it is active.
     void start(const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros) {
         putQuests({questTask("t", "play_scene", "s")}, macros);
         for (const auto& m : macros) {
             questInfo.push(userQuest("t", *m->key));
         }
         startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere", "brook", "tfour"}));
+        t4.initialize();
         column = r51core::assets::WaitingForAssetsSprite::create<QuestBookIconColumn>();
         list = r51core::assets::WaitingForAssetsSprite::create<QuestTileList>();
     }
@@ -154,7 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestBook, AKingdomWhoseOnlyQuestsAreTier4HasNoEntryAndTheTier4EntryComesLast) {
-    tiers->active = "tfour";
     start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
     openAt(std::string("tfour"));
     EXPECT_EQ(column->order(), (Keys{"qel", "tfour"}));
@@ -168,7 +162,6 @@ TEST_F(QuestBook, AKingdomWhoseOnlyQuestsAreTier4HasNoEntryAndTheTier4EntryComes
 }
 
 TEST_F(QuestBook, OnATier4KingdomWithNormalQuestsTheTier4EntryTakesItsKeyAndEachListsItsOwnKind) {
-    tiers->active = "tfour";
     start({macroQuest("n1", "tfour", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 2),
            macroQuest("s1", "tfour", "t", "", "side", 3)});
     openAt(std::string("tfour"));
@@ -185,10 +178,16 @@ TEST_F(QuestBook, OnATier4KingdomWithNormalQuestsTheTier4EntryTakesItsKeyAndEach
 }
 
 TEST_F(QuestBook, AnActiveTier4KingdomWithoutListedQuestsStillGetsItsEntryWithAnEmptyList) {
-    tiers->active = "tfour";
-    start({macroQuest("a1", "qel", "t", "", "normal", 1)});
+    // A side quest makes the kingdom active and gives it its own entry (it may show in the book), yet
+    // neither of its lists shows it: the kingdom's lists only normal quests, the tier-4 entry "t4" ones.
+    start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("s4", "tfour", "t", "", "side", 1)});
+    ASSERT_EQ(t4.activeT4IslandKey(), "tfour");
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"qel", "tfour"}));
+    EXPECT_EQ(column->order(), (Keys{"qel", "tfour", "tfour"}));
+    auto kingdom = std::dynamic_pointer_cast<QuestBookIcon>(column->iconHolders()[1]);
+    ASSERT_TRUE(kingdom);
+    EXPECT_FALSE(kingdom->isT4Entry());
+    EXPECT_TRUE(listed(kingdom->islandTypeVO()).empty());
     EXPECT_EQ(entry("tfour")->labelText(), r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
                                                "T4_INKLING_QUESTS", "quest_text"));
     EXPECT_TRUE(listed(entry("tfour")->islandTypeVO()).empty());
@@ -246,7 +245,6 @@ TEST_F(QuestBook, ATier2KingdomsListWaitsForItsPictureAndOthersMakeNone) {
 }
 
 TEST_F(QuestBook, ViewClosesTheBookAndOpensTheDescriptionOfItsKind) {
-    tiers->active = "tfour";
     start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
     auto& queue = r51core::popups::PopupManager::instance();
     auto openBook = [&queue] {
@@ -262,7 +260,7 @@ TEST_F(QuestBook, ViewClosesTheBookAndOpensTheDescriptionOfItsKind) {
     list->tiles()[0]->onView();
     list->tiles()[0]->onView();
     EXPECT_FALSE(queue.isTypeActive<vess::quests::ui::popups::QuestBookPopup>(false, false));
-    EXPECT_EQ(tiers->described, Keys{"q4"}) << "once";
+    EXPECT_EQ(described, Keys{"q4"}) << "once";
     EXPECT_FALSE(queue.isTypeActive<vess::quests::ui::popups::QuestDescriptionPopup>(true));
 
     time.advance(1000);
@@ -271,7 +269,7 @@ TEST_F(QuestBook, ViewClosesTheBookAndOpensTheDescriptionOfItsKind) {
     list->tiles()[0]->onView();
     EXPECT_FALSE(queue.isTypeActive<vess::quests::ui::popups::QuestBookPopup>(false, false));
     EXPECT_TRUE(queue.isTypeActive<vess::quests::ui::popups::QuestDescriptionPopup>(true));
-    EXPECT_EQ(tiers->described, Keys{"q4"});
+    EXPECT_EQ(described, Keys{"q4"});
 }
 
 } // namespace

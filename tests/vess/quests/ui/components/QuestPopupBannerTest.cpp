@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
@@ -19,27 +19,10 @@ namespace {
 
 using vess::quests::ui::components::QuestPopupBanner;
 
-class Revisits : public backend::seams::IKingdomRevisits {
-public:
-    std::string activeOn;
-    int total = 0, index = -1;
-    void initRevisitInfoForIsland(const std::string&) override {}
-    [[nodiscard]] bool isRevisitActive(const std::string& island) const override {
-        return island == activeOn;
-    }
-    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override {
-        return false;
-    }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
-        return total;
-    }
-    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return index; }
-};
-
 class StoryBanner : public QuestFixture {
 protected:
-    std::shared_ptr<Revisits> revisits = std::make_shared<Revisits>();
+    vess::kingdomrevisits::KingdomRevisitsManager& revisits =
+        vess::kingdomrevisits::KingdomRevisitsManager::instance();
 
     void SetUp() override {
         QuestFixture::SetUp();
@@ -47,7 +30,7 @@ protected:
         putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2),
                   islandtest::island("coldmere", 1, 1), timed});
         // Ten story quests of qel, the fourth of them under way; a side quest, a world quest, a
-        // revisit quest and a quest of the timed kingdom.
+        // revisit chain of five, its third under way, and a quest of the timed kingdom.
         std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
         std::vector<std::shared_ptr<backend::VO::QuestTypeVO>> tasks = {questTask("t", "play_scene", "s")};
         for (int i = 1; i <= 10; ++i) {
@@ -58,12 +41,19 @@ protected:
         }
         macros.push_back(macroQuest("side", "qel", "t", "", "side"));
         macros.push_back(macroQuest("world_quest_1", "davave", "t"));
-        macros.push_back(macroQuest("rev", "qel", "t", "", "revisit"));
+        for (int i = 1; i <= 5; ++i) {
+            macros.push_back(macroQuest("rev" + std::to_string(i), "qel", "t",
+                                        i == 1 ? "" : "rev" + std::to_string(i - 1), "revisit"));
+        }
         macros.push_back(macroQuest("timed", "sunreach", "t"));
         putQuests(tasks, macros);
-        questInfo = Value::array({userQuest("a4_t", "a4")});
+        questInfo = Value::array({userQuest("a4_t", "a4"), userQuest("t", "rev3")});
         startWith({}, unlocked({"davave", "qel", "coldmere", "sunreach"}));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(revisits);
+        revisits.initialize();
+    }
+    void TearDown() override {
+        revisits.reset();
+        QuestFixture::TearDown();
     }
 
     // The banner's art as the description page holds it.
@@ -103,29 +93,24 @@ TEST_F(StoryBanner, TheChainsProgressIsDoneOfTotalByTheListedQuestsAndTheRevisit
         const char* name;
         const char* macro;
         const char* island; // where the player is; "" the world
-        bool revisitActive;
-        int revisitTotal;
         bool shown;
         int done, total;
         const char* percent;
         bool purple;
     };
-    revisits->index = 2;
     const std::vector<Case> cases = {
-        {"a world quest: hidden", "world_quest_1", "", false, 5, false, -1, -1, "", false},
-        {"a side quest: hidden", "side", "", false, 5, false, -1, -1, "", false},
-        {"priority 4 active of 10: 3 of 10", "a4", "", false, 5, true, 3, 10, "30%", false},
-        {"a tier-2 kingdom's backdrop", "timed", "", false, 5, true, 1, 1, "100%", true},
-        {"the revisit's index on its island", "rev", "qel", true, 5, true, 2, 5, "40%", false},
-        {"a revisit chain of 0: the bar stays", "rev", "qel", false, 0, true, -1, -1, "", false},
+        {"a world quest: hidden", "world_quest_1", "", false, -1, -1, "", false},
+        {"a side quest: hidden", "side", "", false, -1, -1, "", false},
+        {"priority 4 active of 10: 3 of 10", "a4", "", true, 3, 10, "30%", false},
+        {"a tier-2 kingdom's backdrop", "timed", "", true, 1, 1, "100%", true},
+        {"off its island a revisit counts no chain: the bar stays", "rev3", "", true, -1, -1, "", false},
+        {"the revisit's index on its island", "rev3", "qel", true, 2, 5, "40%", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (*c.island != '\0') {
             showIsland(std::string(c.island));
         }
-        revisits->activeOn = c.revisitActive ? c.island : "";
-        revisits->total = c.revisitTotal;
         Art art;
         auto b = banner(art, c.macro);
         EXPECT_EQ(art.root->visible(), c.shown);

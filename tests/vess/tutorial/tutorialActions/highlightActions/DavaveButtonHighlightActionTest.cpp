@@ -123,7 +123,6 @@ TEST_F(DavaveButtonHighlight, TheTapInsideGoesToTheHubAndCompletesNoStep) {
     const auto cut = overlay();
     ASSERT_TRUE(cut);
     EXPECT_TRUE(flow().tutorialHighlightUp());
-    EXPECT_FALSE(flow().highlight()) << "the tutorial's highlight serves, not the stand-in";
     EXPECT_EQ(cut->parent(), vess::ui::LayerEnum::tutorialLayer().get());
     EXPECT_DOUBLE_EQ(cut->alpha(), 0.01);
     EXPECT_DOUBLE_EQ(cut->circleX(), 330);

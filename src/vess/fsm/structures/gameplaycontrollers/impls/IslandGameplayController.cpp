@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -18,6 +17,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -55,11 +55,16 @@ IslandGameplayController::IslandGameplayController(entities::WorldObjectEntity* 
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "vess::fsm::gameplaycontrollers::IslandGameplayController", [] { zeppelinOnDavaveAdded_ = false; });
     description = StructuresFSMDescription::instance().islandFSMDescription();
+    // Any of the three may be missing: the island then draws nothing there.
     _lockOverlay = GameplayOverlays::makeIsland(LOCK_OVERLAY, owner);
-    _lockOverlay->setPriority(0);
+    if (_lockOverlay) {
+        _lockOverlay->setPriority(0);
+    }
     questOverlay_ = GameplayOverlays::makeIsland(QUEST_OVERLAY, owner);
     zeppelinOverlay_ = GameplayOverlays::makeIsland(ZEPPELIN_OVERLAY, owner);
-    zeppelinOverlay_->setPriority(0);
+    if (zeppelinOverlay_) {
+        zeppelinOverlay_->setPriority(0);
+    }
     questsRefreshed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         QUESTS_REFRESHED, guarded([this](platform::Event&) { refreshQuestOverlay(); }));
 }
@@ -99,15 +104,20 @@ bool IslandGameplayController::setCurrentState(const std::string& name) {
 
 void IslandGameplayController::onExitLockState() {
     const std::string key = islandKey();
-    if (key == SeamRegistry::instance().get<backend::seams::IT4Scenes>().activeT4IslandKey()) {
+    if (key == vess::managers::T4KingdomManager::instance().activeT4IslandKey()) {
         // The tier-4 reveal leads on from here.
         removeLockOverlay();
         return;
     }
-    _lockOverlay->playUnlockAnimation(guarded([this, key] {
+    auto opened = guarded([this, key] {
         removeLockOverlay();
         (void)UserIslandManager::instance().switchToIslandView(key);
-    }));
+    });
+    if (_lockOverlay) {
+        _lockOverlay->playUnlockAnimation(std::move(opened));
+    } else {
+        opened(); // no lock to open
+    }
 }
 
 void IslandGameplayController::removeLockOverlay() {
@@ -172,7 +182,9 @@ void IslandGameplayController::refreshActiveOverlay() {
 void IslandGameplayController::addZeppelinToWorldView() {
     const auto& last = UserIslandManager::instance().getLastIslandVisited();
     const bool worldView = currentViewType() == UserIslandManager::WORLD_VIEW;
-    zeppelinOverlay_->setPriority(0);
+    if (zeppelinOverlay_) {
+        zeppelinOverlay_->setPriority(0);
+    }
     if (!last || last->empty()) {
         return;
     }
@@ -213,6 +225,9 @@ void IslandGameplayController::addZeppelinToWorldView() {
             }
         }
         zeppelinOnDavaveAdded_ = false;
+        if (!zeppelinOverlay_) {
+            return;
+        }
         zeppelinOverlay_->setScale(1, 1);
         registerOverlay(zeppelinOverlay_, true);
         if (_owner != nullptr) {
@@ -227,7 +242,7 @@ void IslandGameplayController::addZeppelinToWorldView() {
 }
 
 void IslandGameplayController::addZeppelinToKingdomView() {
-    if (islandKey() == UserIslandManager::DAVAVE) {
+    if (islandKey() == UserIslandManager::DAVAVE || !zeppelinOverlay_) {
         return;
     }
     zeppelinOverlay_->setPriority(0);
@@ -243,7 +258,7 @@ void IslandGameplayController::refreshQuestOverlay() {
     }
     const auto active = quests.getActiveUserMacroQuestsForKingdom(islandKey());
     const auto first = active.empty() ? nullptr : quests.getStaticQuestData(*active.front());
-    if (!first) {
+    if (!first || !questOverlay_) {
         deregisterOverlay(questOverlay_);
         return;
     }
@@ -259,9 +274,11 @@ void IslandGameplayController::dispose() {
         return;
     }
     questsRefreshed_ = platform::ScopedListener();
-    _lockOverlay->dispose();
-    questOverlay_->dispose();
-    zeppelinOverlay_->dispose();
+    for (const auto& o : {_lockOverlay, questOverlay_, zeppelinOverlay_}) {
+        if (o) {
+            o->dispose();
+        }
+    }
     BaseGameplayController::dispose();
 }
 

@@ -15,8 +15,8 @@ namespace vess::fsm::gameplaycontrollers {
 
 // Makes the overlays that the gameplay controllers register, by the overlay's class name. The game
 // root installs the GPU UI's maker; a kind it does not make, and every kind while none is
-// installed, is a StandInOverlay. Tests install recording makers the same way; null puts the
-// stand-in back.
+// installed, is null: the controllers then draw nothing there and go on as if each of its
+// animations had played. Tests install recording makers the same way; null takes the maker away.
 //
 //     auto lock = GameplayOverlays::make<IBuildingLockOverlay>(GameplayOverlays::LOCK, owner);
 class GameplayOverlays {
@@ -48,7 +48,7 @@ public:
         return std::dynamic_pointer_cast<T>(create(kind, entity));
     }
     // The hub building's and the island's overlays of `kind` above `owner` (not owned): the
-    // installed maker's when it has that interface, else a stand-in. Never null.
+    // installed maker's when it has that interface, else null.
     [[nodiscard]] static std::shared_ptr<IDavaveBuildingOverlay>
     makeDavave(const std::string& kind, entities::WorldObjectEntity* owner, bool visitMode = false);
     [[nodiscard]] static std::shared_ptr<IIslandOverlay> makeIsland(const std::string& kind,

@@ -10,8 +10,8 @@ class WorldObjectRenderer;
 namespace vess::fsm::gameplaycontrollers {
 
 // What a gameplay controller asks of an overlay drawn above its entity (a lock, a location
-// marker, an info badge, ...). The overlays themselves belong to the GPU UI's overlays; until
-// they exist the stand-in of GameplayOverlays answers.
+// marker, an info badge, ...). The overlays themselves belong to the GPU UI's overlays; a
+// controller whose overlay was not made holds null and draws nothing there.
 class IWorldObjectOverlay {
 public:
     virtual ~IWorldObjectOverlay() = default;

@@ -8,6 +8,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NewspaperGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
@@ -406,6 +407,54 @@ TEST_F(HubControllers, ALockedTrophyAnswersWithTheUnlockPopupUntilItsBuildTimeHa
     trophy->controller->performActionOnClick();
     EXPECT_EQ((Keys{"coming soon achievements"}), queuedFeaturePopups());
     EXPECT_EQ((Keys{"building unlock 8"}), queuedUnlocks());
+}
+
+} // namespace
+} // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// With no overlay made the hub's buildings draw nothing, file nothing with the hub, and a tap does
+// at once what a tap through an overlay ready for it does: the page opens (the social building's
+// with its helpers reset, there being no faces to clear first), a friend's building is helped.
+TEST_F(HubControllers, WithoutOverlaysATapOnAHubBuildingOpensItsPageOrGivesTheHelpAtOnce) {
+    putWorld();
+    startWith({});
+    vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
+    tutorial->setUnplayed({"davave_house"}); // the house would wear its info badge
+    hub->manager.setSocialHelpers({"21"});
+    visit->assistMeter = true;
+    visit->assistCraft = true;
+    visit->longest = std::make_shared<backend::VO::CraftingSlotVO>();
+    struct Case {
+        const char* base;
+        const char* type;
+        bool onFriendIsland;
+        const char* page;    // what the hub's log gains, "" for none
+        const char* command; // the one call sent, "" for none
+    } cases[] = {
+        {"davave_house", "trading_post", false, "house page", ""},
+        {"davave_social", "social", false, "meter page", "socialHelp.resetMeterHelpers"},
+        {"davave_social", "social", true, "", "socialHelp.helpMeter"},
+        {"davave_village", "crafter", true, "", "socialHelp.helpCraft"},
+    };
+    std::uint32_t id = 70;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + (c.onFriendIsland ? " of a friend" : ""));
+        auto b = building(c.base, c.type, 1, id++, c.onFriendIsland);
+        EXPECT_EQ(nullptr, b->controller->overlay());
+        EXPECT_TRUE(b->controller->overlayArray().empty());
+        as<gc::DavaveIslandGameplayController>(b).updateFacepile({"face21.png"});
+        hub->log.clear();
+        forgetCalls();
+        b->controller->performActionOnClick();
+        flush();
+        EXPECT_EQ(*c.page ? Keys{c.page} : Keys{}, hub->log);
+        EXPECT_EQ(*c.command ? Keys{c.command} : Keys{}, commands());
+    }
+    EXPECT_TRUE(hub->manager.registeredOverlayCounts().empty());
+    EXPECT_TRUE(overlays->made.empty()) << "the recording maker was never asked";
 }
 
 } // namespace

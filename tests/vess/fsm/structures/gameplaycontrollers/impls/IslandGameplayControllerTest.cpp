@@ -32,10 +32,12 @@ protected:
                   islandtest::island("mistral", 3, 4), islandtest::island("hollow", 4, 5)});
         putQuests({islandtest::questTask("t1", "play_scene", "s1"),
                    islandtest::questTask("t2", "play_scene", "s2"),
-                   islandtest::questTask("t3", "play_scene", "s3")},
+                   islandtest::questTask("t3", "play_scene", "s3"),
+                   islandtest::questTask("t4", "craft_item", "craft_cloth")},
                   {islandtest::macroQuest("first_quest", "qel", "t1", "", "normal", 1),
                    islandtest::macroQuest("second_quest", "qel", "t2", "first_quest", "normal", 2),
-                   islandtest::macroQuest("cold_quest", "coldmere", "t3")});
+                   islandtest::macroQuest("cold_quest", "coldmere", "t3"),
+                   islandtest::macroQuest("hollow_quest", "hollow", "t4", "", "t4", 3)});
         startWith({}, unlocked({"davave", "qel"}), Value::array(), false);
     }
     void TearDown() override {
@@ -105,13 +107,19 @@ TEST_F(IslandController, ALockedKingdomShowsItsLockThatOpensIntoTheKingdomOnceUn
 }
 
 TEST_F(IslandController, TheActiveTierFourIslandLosesItsLockAtOnceWithoutASwitch) {
-    tiers->t4 = "hollow";
+    // The hidden kingdom's quest comes in: the tier-4 kingdom works it out as at the start.
+    progress({islandtest::userQuest("t4", "hollow_quest")});
+    auto& t4 = vess::managers::T4KingdomManager::instance();
+    t4.initialize();
+    ASSERT_EQ(t4.activeT4IslandKey(), "hollow");
     auto hollow = islandEntity("hollow");
     auto& controller = of(hollow);
     ASSERT_EQ("locked", controller.currentStateName());
     unlock("hollow");
     (void)controller.applyServerState();
-    EXPECT_EQ(nullptr, controller.overlay());
+    EXPECT_EQ(0, std::count(controller.overlayArray().begin(), controller.overlayArray().end(),
+                            std::static_pointer_cast<gc::IWorldObjectOverlay>(controller.lockOverlay())));
+    EXPECT_EQ(controller.questOverlay(), controller.overlay()) << "its tier-4 quest shows in front";
     EXPECT_EQ(0, std::count(overlays->log.begin(), overlays->log.end(),
                             std::string(IslandGameplayController::LOCK_OVERLAY) + " playUnlockAnimation"));
     EXPECT_FALSE(islands.getActiveIsland());
@@ -243,6 +251,39 @@ TEST_F(IslandController, NothingReachesADisposedIsland) {
         EXPECT_EQ(1, std::count(overlays->log.begin(), overlays->log.end(), std::string(kind) + " dispose"))
             << kind;
     }
+}
+
+// With no overlay made (no maker, or one that does not make the island's kinds) an island draws
+// nothing, yet opens on its unlock, follows its quests and takes the zeppelin's rule.
+TEST_F(IslandController, WithoutOverlaysAnIslandDrawsNothingAndStillOpensOnItsUnlock) {
+    gc::GameplayOverlays::set(nullptr);
+    auto coldmere = islandEntity("coldmere");
+    auto qel = islandEntity("qel");
+    auto& locked = of(coldmere);
+    EXPECT_EQ("locked", locked.currentStateName());
+    EXPECT_FALSE(locked.lockOverlay());
+    EXPECT_EQ(nullptr, locked.overlay());
+    EXPECT_TRUE(locked.overlayArray().empty());
+
+    progress({islandtest::userQuest("t1", "first_quest")});
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(IslandGameplayController::QUESTS_REFRESHED));
+    EXPECT_TRUE(of(qel).overlayArray().empty()) << "an active quest, and no picture of it";
+
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
+    runClouds();
+    of(qel).addZeppelinToWorldView();
+    of(qel).addZeppelinToKingdomView();
+    EXPECT_TRUE(of(qel).overlays().empty());
+
+    unlock("coldmere");
+    (void)locked.applyServerState();
+    EXPECT_EQ("idle_forever", locked.currentStateName());
+    ASSERT_TRUE(islands.getActiveIsland()) << "no lock to open: the flight starts at once";
+    EXPECT_EQ("coldmere", *islands.getActiveIsland());
+    EXPECT_TRUE(overlays->made.empty()) << "the recording maker was never asked";
+    locked.dispose();
+    of(qel).dispose();
 }
 
 } // namespace
