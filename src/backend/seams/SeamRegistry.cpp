@@ -23,7 +23,6 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
-#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
@@ -358,16 +357,6 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-class NullRvtAnalytics final : public IRvtAnalytics {
-public:
-    void logAnalyticsEventWithContext(const std::string& event, const Context&) override {
-        dropped("IRvtAnalytics", "logAnalyticsEventWithContext " + event);
-    }
-    void showReferralStore(const std::string& bundleId, const std::string&) override {
-        dropped("IRvtAnalytics", "showReferralStore " + bundleId);
-    }
-};
-
 } // namespace
 
 namespace {
@@ -485,7 +474,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(),
                 std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.

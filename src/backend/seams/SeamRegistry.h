@@ -19,7 +19,6 @@ class IKingdomRevisits;
 class IKingdomScenes;
 class IPopupFront;
 class IPopupQueue;
-class IRvtAnalytics;
 class IMessageCenter;
 class ITextInputDialog;
 class ITracker;
@@ -80,8 +79,7 @@ private:
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
-        std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
-        std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<IKingdomRevisits>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
