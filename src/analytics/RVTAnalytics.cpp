@@ -59,13 +59,15 @@ void RVTAnalytics::reset() {
     global().reset();
 }
 
-RVTAnalytics::RVTAnalytics(const std::optional<std::string>& apiKey, const std::optional<std::string>& secret) {
+RVTAnalytics::RVTAnalytics(const std::optional<std::string>& apiKey,
+                           const std::optional<std::string>& secret) {
     if (global()) {
         const std::string stars(16, '*');
         platform::trace(stars);
         platform::trace(stars);
-        platform::trace("Creating a new RVTAnalytics instance when there is already a global instance available "
-                        "via RVTAnalytics.instance! ");
+        platform::trace(
+            "Creating a new RVTAnalytics instance when there is already a global instance available "
+            "via RVTAnalytics.instance! ");
         platform::trace(stars);
         platform::trace(stars);
     }
@@ -137,8 +139,8 @@ void RVTAnalytics::logAnalyticsEventWithContext(const std::string& scope, const 
         keys.emplace_back(key);
         values.emplace_back(value.asString());
     });
-    callNative("logAnalyticsEventWithContext", {Value(scope), Value::array(std::move(keys)),
-                                                Value::array(std::move(values))});
+    callNative("logAnalyticsEventWithContext",
+               {Value(scope), Value::array(std::move(keys)), Value::array(std::move(values))});
 }
 
 void RVTAnalytics::flushAnalyticsQueue() {

@@ -36,7 +36,8 @@ public:
 
     // Makes the process's instance. A second call throws "Can't initialize RVTAnalytics twice!" and
     // keeps the first; on a device without the extension it throws and leaves no instance.
-    static void initialize(const std::optional<std::string>& apiKey, const std::optional<std::string>& secret);
+    static void initialize(const std::optional<std::string>& apiKey,
+                           const std::optional<std::string>& secret);
     // Not a singleton: made by `initialize`, never on first use; before it, throws
     // "Forgot to call RVTAnalytics.initialze!".
     [[nodiscard]] static RVTAnalytics& instance();

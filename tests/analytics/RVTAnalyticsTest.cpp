@@ -23,7 +23,9 @@ protected:
         old_ = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
     }
     void TearDown() override { platform::DebugOutput::setSink(std::move(old_)); }
-    static void runOn(const std::string& manufacturer) { platform::Capabilities::setManufacturer(manufacturer); }
+    static void runOn(const std::string& manufacturer) {
+        platform::Capabilities::setManufacturer(manufacturer);
+    }
     // Every operation once, in the order of the library's table.
     static void everyEvent(RVTAnalytics& a) {
         a.logAnalyticsEvent("tapped");
@@ -104,8 +106,8 @@ TEST_F(RVTAnalyticsTest, AContextEventSendsKeysAndValuesAsTwoListsPairedByPositi
     const auto& values = native->calls[0].args[2];
     EXPECT_EQ(native->calls[0].args[0], "user_info");
     // No order is promised across the map; the pairs are.
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::string, std::string>>{{"user_id", "me_1"}, {"count", "12"}, {"first", "true"}}) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"user_id", "me_1"}, {"count", "12"}, {"first", "true"}}) {
         const auto at = keys.find(key);
         ASSERT_NE(at, std::string::npos) << keys;
         const auto position = std::count(keys.begin(), keys.begin() + static_cast<long>(at), '|');
@@ -151,10 +153,11 @@ TEST_F(RVTAnalyticsTest, TheSingleInstanceRules) {
     traced.clear();
     RVTAnalytics beside("a", "b");
     const std::string stars(16, '*');
-    EXPECT_EQ(traced, (std::vector<std::string>{stars, stars,
-                                                "Creating a new RVTAnalytics instance when there is already a "
-                                                "global instance available via RVTAnalytics.instance! ",
-                                                stars, stars}));
+    EXPECT_EQ(traced,
+              (std::vector<std::string>{stars, stars,
+                                        "Creating a new RVTAnalytics instance when there is already a "
+                                        "global instance available via RVTAnalytics.instance! ",
+                                        stars, stars}));
     EXPECT_EQ(native->functions(), std::vector<std::string>{"initialize"});
 }
 

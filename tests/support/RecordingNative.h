@@ -22,7 +22,8 @@ public:
     // Contexts made for the id.
     int made = 0;
 
-    platform::amf::Value call(const std::string& function, const std::vector<platform::amf::Value>& args) override {
+    platform::amf::Value call(const std::string& function,
+                              const std::vector<platform::amf::Value>& args) override {
         Call c{function, {}};
         for (const auto& a : args) {
             c.args.push_back(text(a));

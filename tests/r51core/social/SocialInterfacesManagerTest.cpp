@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "SocialTestDoubles.h"
+#include "analytics/RVTAnalytics.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
-#include "r51core/managers/I18nManager.h"
-#include "analytics/RVTAnalytics.h"
 #include "platform/display/Capabilities.h"
+#include "r51core/managers/I18nManager.h"
 #include "support/RecordingNative.h"
 
 namespace socialtest {
@@ -40,7 +40,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-
 };
 
 TEST_F(SocialManager, FriendsOfTheSelectedBitsOnly) {
@@ -106,7 +105,8 @@ TEST_F(SocialManager, UserDataOnlyForAnAuthenticatedNetworkWithARecord) {
     network->reportUserData();
     EXPECT_EQ(log.lines, std::vector<std::string>{"userDataRetrieved 1"});
     ASSERT_EQ(analytics->calls.size(), 1u);
-    EXPECT_EQ(analytics->calls[0].args, (std::vector<std::string>{"user_info", "[user_id|user_id_domain]", "[me_1|fb]"}));
+    EXPECT_EQ(analytics->calls[0].args,
+              (std::vector<std::string>{"user_info", "[user_id|user_id_domain]", "[me_1|fb]"}));
 }
 
 // A process whose analytics failed to start still signs in: the user's data is announced all the same.

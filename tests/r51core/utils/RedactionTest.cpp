@@ -14,11 +14,16 @@ TEST(Redaction, TheServiceKeysOfTheLaunchConfigurationThatAreSecret) {
         bool secret;
     };
     const Case cases[] = {
-        {"com_score_c2_key", true},       {"com_score_publisher_key", true},
-        {"rvt_ios_secret_key", true},     {"rvt_android_api_key", true},
-        {"queryString", true},            {"com_score_extid", false},
-        {"rvt_ios_bundle_app_id", false}, {"crittercism_ios_appId", false},
-        {"appEnv", false},                {"com_score_c2_key_hint", false},
+        {"com_score_c2_key", true},
+        {"com_score_publisher_key", true},
+        {"rvt_ios_secret_key", true},
+        {"rvt_android_api_key", true},
+        {"queryString", true},
+        {"com_score_extid", false},
+        {"rvt_ios_bundle_app_id", false},
+        {"crittercism_ios_appId", false},
+        {"appEnv", false},
+        {"com_score_c2_key_hint", false},
     };
     auto launch = platform::amf::Value::object();
     for (const auto& c : cases) {

@@ -2,8 +2,6 @@
 // the links, the Facebook highlight and its closing steps.
 #include "vess/ui/settings/UserSettingsView.h"
 
-#include "vess/tutorial/ui/DismissableArrow.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -249,7 +248,8 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
         ASSERT_EQ(static_cast<std::size_t>(analytics->count("showReferralStore")), c.stores);
         if (c.stores > 0) {
             EXPECT_EQ(analytics->calls[0].args[0], "com.example.vess");
-            EXPECT_EQ(analytics->calls[0].args[1], r51core::managers::DeviceConfigManager::instance().deviceUid());
+            EXPECT_EQ(analytics->calls[0].args[1],
+                      r51core::managers::DeviceConfigManager::instance().deviceUid());
         }
     }
 }
