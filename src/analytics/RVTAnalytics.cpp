@@ -151,6 +151,11 @@ void RVTAnalytics::flushAnalyticsQueue() {
 
 void RVTAnalytics::showReferralStore(const std::string& appId, const std::string& userId,
                                      const std::string& storeUrl, const std::string& configUrl) {
+    // An empty app id is a misconfiguration of the build: the store would open on nothing.
+    if (appId.empty()) {
+        platform::trace("referral store not shown: no app id");
+        return;
+    }
     callNative("showReferralStore", {Value(appId), Value(userId), Value(storeUrl), Value(configUrl)});
 }
 

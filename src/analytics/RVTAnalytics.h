@@ -38,8 +38,8 @@ public:
     // keeps the first; on a device without the extension it throws and leaves no instance.
     static void initialize(const std::optional<std::string>& apiKey,
                            const std::optional<std::string>& secret);
-    // Not a singleton: made by `initialize`, never on first use; before it, throws
-    // "Forgot to call RVTAnalytics.initialze!".
+    // Before `initialize`, throws "Forgot to call RVTAnalytics.initialze!".
+    // Not a singleton: the instance is made by `initialize`, never on first use.
     [[nodiscard]] static RVTAnalytics& instance();
     [[nodiscard]] static bool hasInstance();
     // A new process: no instance.

@@ -1,6 +1,7 @@
 #include "analytics/RVTAnalytics.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,26 +106,30 @@ TEST_F(RVTAnalyticsTest, AContextEventSendsKeysAndValuesAsTwoListsPairedByPositi
     const auto& keys = native->calls[0].args[1];
     const auto& values = native->calls[0].args[2];
     EXPECT_EQ(native->calls[0].args[0], "user_info");
-    // No order is promised across the map; the pairs are.
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"user_id", "me_1"}, {"count", "12"}, {"first", "true"}}) {
-        const auto at = keys.find(key);
-        ASSERT_NE(at, std::string::npos) << keys;
-        const auto position = std::count(keys.begin(), keys.begin() + static_cast<long>(at), '|');
-        std::vector<std::string> split;
+    // No order is promised across the map; the pairs are: a key's value stands at its position.
+    const auto split = [](const std::string& list) {
+        std::vector<std::string> items;
         std::string item;
-        for (char ch : values.substr(1, values.size() - 2) + "|") {
+        for (char ch : list.substr(1, list.size() - 2) + "|") {
             if (ch == '|') {
-                split.push_back(item);
+                items.push_back(item);
                 item.clear();
             } else {
                 item += ch;
             }
         }
-        ASSERT_EQ(split.size(), 4u) << values;
-        EXPECT_EQ(split[static_cast<std::size_t>(position)], value) << keys << " " << values;
+        return items;
+    };
+    const auto keyList = split(keys);
+    const auto valueList = split(values);
+    ASSERT_EQ(keyList.size(), 4u) << keys;
+    ASSERT_EQ(valueList.size(), 4u) << values;
+    const std::map<std::string, std::string> expected = {
+        {"user_id", "me_1"}, {"count", "12"}, {"first", "true"}, {"gone", ""}};
+    for (std::size_t i = 0; i < keyList.size(); ++i) {
+        ASSERT_EQ(expected.count(keyList[i]), 1u) << keyList[i];
+        EXPECT_EQ(valueList[i], expected.at(keyList[i])) << keyList[i];
     }
-    EXPECT_NE(values.find("||"), std::string::npos) << "a null goes as empty text: " << values;
     EXPECT_EQ(native->calls[1].args, (std::vector<std::string>{"empty", "[]", "[]"}));
 }
 
@@ -189,6 +194,12 @@ TEST_F(RVTAnalyticsTest, TheReferralStoreTakesTheBuildsAddresses) {
     EXPECT_EQ(args[2].rfind("https://", 0), 0u);
     EXPECT_NE(args[2].find("/mobilenetwork/referralstore/bootstrap/"), std::string::npos);
     EXPECT_NE(args[3].find("/mobilenetwork/referralstore/v1/config"), std::string::npos);
+
+    // A build whose app id is empty skips the store, traced.
+    native->calls.clear();
+    RVTAnalytics::instance().showReferralStore("");
+    EXPECT_TRUE(native->calls.empty());
+    EXPECT_NE(std::find(traced.begin(), traced.end(), "referral store not shown: no app id"), traced.end());
 }
 
 } // namespace

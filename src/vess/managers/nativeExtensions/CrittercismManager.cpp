@@ -12,13 +12,13 @@ namespace vess::managers::nativeExtensions {
 
 using r51core::backend::datatypes::RvtEnum;
 
-CrittercismManager::CrittercismManager() : deviceInfo_(device::mobile::MobileDeviceInfo::instance()) {}
+CrittercismManager::CrittercismManager() : deviceInfo_(vess::device::mobile::MobileDeviceInfo::instance()) {}
 
 void CrittercismManager::initialize() {
     const char* key = nullptr;
-    if (extensions::OrvaneExtensionContext::isIOS()) {
+    if (::extensions::OrvaneExtensionContext::isIOS()) {
         key = RvtEnum::CRITTERCISM_IOS_APPID;
-    } else if (extensions::OrvaneExtensionContext::isAndroid()) {
+    } else if (::extensions::OrvaneExtensionContext::isAndroid()) {
         key = RvtEnum::CRITTERCISM_ANDROID_APPID;
     }
     appId_.reset();

@@ -38,7 +38,7 @@ private:
     CrittercismManager();
 
     std::optional<std::string> appId_;
-    device::mobile::MobileDeviceInfo& deviceInfo_;
+    vess::device::mobile::MobileDeviceInfo& deviceInfo_;
 };
 
 } // namespace vess::managers::nativeExtensions

@@ -89,11 +89,11 @@ void NativeExtensionManager::touchSdk() {
 
 void NativeExtensionManager::startAnalytics() {
     Value record = Value::object();
-    if (extensions::OrvaneExtensionContext::isIOS()) {
+    if (::extensions::OrvaneExtensionContext::isIOS()) {
         gather(record, RvtEnum::RVT_API_KEY, RvtEnum::RVT_IOS_API_KEY);
         gather(record, RvtEnum::RVT_SECRET_KEY, RvtEnum::RVT_IOS_SECRET_KEY);
         gather(record, RvtEnum::RVT_BUNDLE_APP_ID, RvtEnum::RVT_IOS_BUNDLE_APP_ID);
-    } else if (extensions::OrvaneExtensionContext::isAndroid()) {
+    } else if (::extensions::OrvaneExtensionContext::isAndroid()) {
         gather(record, RvtEnum::RVT_API_KEY, RvtEnum::RVT_ANDROID_API_KEY);
         gather(record, RvtEnum::RVT_SECRET_KEY, RvtEnum::RVT_ANDROID_SECRET_KEY);
         gather(record, RvtEnum::RVT_BUNDLE_APP_ID, RvtEnum::RVT_ANDROID_BUNDLE_APP_ID);
@@ -132,8 +132,8 @@ void NativeExtensionManager::initializeKochava(bool useExtension) {
 }
 
 void NativeExtensionManager::reset() {
-    foreground_.remove();
-    background_.remove();
+    foreground_.reset();
+    background_.reset();
     bridge_.reset();
     analyticsReady_ = false;
     runs_ = 0;

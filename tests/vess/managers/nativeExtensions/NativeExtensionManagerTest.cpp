@@ -64,12 +64,21 @@ private:
 // first, so one bridge stays alive.
 TEST_F(NativeStartup, RunsAgainAtEveryStartWithOneAnalyticsStartAndOneLiveBridge) {
     device("Android Linux");
+    // How many bridges are alive when each new one asks for its native context.
+    std::vector<int> liveAtMaking;
+    platform::ExtensionContext::setNativeFactory(
+        analytics::ComScoreLib::EXTENSION_ID, [this, &liveAtMaking](const std::string&) {
+            liveAtMaking.push_back(analytics::ComScoreLib::liveCount());
+            ++comScore->made;
+            return comScore;
+        });
     for (int run = 0; run < 3; ++run) {
         manager().initialize();
     }
     EXPECT_EQ(rvt->functions(), (std::vector<std::string>{"initialize", "logAnalyticsEventAppStart"}));
     EXPECT_EQ(rvt->calls[0].args, (std::vector<std::string>{"android-key", "android-secret"}));
     EXPECT_EQ(comScore->made, 3);
+    EXPECT_EQ(liveAtMaking, (std::vector<int>{0, 0, 0})) << "the previous bridge goes before a new one";
     EXPECT_EQ(comScore->count("setAppName"), 3);
     EXPECT_EQ(comScore->calls[0].args, std::vector<std::string>{"BrindleOrvaneDev"});
     EXPECT_EQ(comScore->calls[1].args, (std::vector<std::string>{"c2-value", "publisher-secret"}));
