@@ -43,6 +43,7 @@ void RVTAnalytics::initialize(const std::optional<std::string>& apiKey,
     held = std::move(made);
 }
 
+// Not a singleton: the instance is made by initialize, never on first use.
 RVTAnalytics& RVTAnalytics::instance() {
     auto& held = global();
     if (!held) {
