@@ -49,6 +49,8 @@
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/debug/ConsoleConstants.h"
+#include "r51core/debug/LogReporter.h"
+#include "r51core/debug/Logger.h"
 #include "r51core/debug/Profiler.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/ALMEvent.h"
@@ -117,6 +119,9 @@
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
+#include "vess/managers/nativeExtensions/CrittercismManager.h"
+#include "vess/managers/nativeExtensions/NativeStartupCommand.h"
+#include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/SocialFriendProfiles.h"
@@ -1131,12 +1136,17 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::UserSocialNetworksManager::instance().initialize(); }},
         {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
+        // A game command: scripts restart the game in place as the overlay's console does.
         {"console command restart",
          [](VessSharedGame&) {
-             viz::VIZManager::instance().registerConsoleCommand(
-                 "restart", [](const viz::VIZCommandArgs&) -> std::optional<std::string> {
+             viz::VIZManager::instance().registerGameCommand(
+                 "restart", "- Restarts the game in place (a soft restart).", 0,
+                 [](const std::vector<std::string>&) {
                      requestGameRefresh();
-                     return std::nullopt;
+                     return std::string("restart: the game starts again");
+                 },
+                 [](const std::string& line) {
+                     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<VessSharedGame>(), line);
                  });
          }},
     };
@@ -1241,6 +1251,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame& g) {
              vm::IdlePopupManager::instance().intialize(g.gpuStage_.get(), g.worldHud_.get());
          }},
+        // The native services beside the game, at every start: the crash reporter with this
+        // start's id, then the measurement bridge, the SDK, the analytics library and the ads.
+        {"CrittercismManager::initialize",
+         [](VessSharedGame&) { vm::nativeExtensions::CrittercismManager::instance().initialize(); }},
+        {"VessNativeExtensionManager::initialize",
+         [](VessSharedGame&) { vm::nativeExtensions::VessNativeExtensionManager::instance().initialize(); }},
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
@@ -1305,6 +1321,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
         {"VxkCommand::registerCommand", [](VessSharedGame&) { vm::VxkCommand::registerCommand(); }},
+        {"NativeStartupCommand::registerCommand",
+         [](VessSharedGame&) { vm::nativeExtensions::NativeStartupCommand::registerCommand(); }},
         {"FriendsInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::FriendsInfoCommand::registerCommand(); }},
         {"UserSocialNetworksManager::registerCommands",

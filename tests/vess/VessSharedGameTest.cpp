@@ -769,6 +769,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "Profiler::exit initMainManagers",
                                         "NewspaperManager::initialize",
                                         "IdlePopupManager::intialize",
+                                        // The native services, before the rate-the-app start.
+                                        "CrittercismManager::initialize",
+                                        "VessNativeExtensionManager::initialize",
                                         "RateThisAppManager::initialize",
                                         // The story templates, then the viral facade before the logins.
                                         "VazViralManager::initialize",
@@ -791,6 +794,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "VisitCommands::registerCommands",
                                         "NewspaperCommand::registerCommand",
                                         "VxkCommand::registerCommand",
+                                        "NativeStartupCommand::registerCommand",
                                         "FriendsInfoCommand::registerCommand",
                                         "UserSocialNetworksManager::registerCommands",
                                         "SceneCommands::registerCommands",

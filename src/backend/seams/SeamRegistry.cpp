@@ -19,7 +19,6 @@
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -290,16 +289,6 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-class NullRvtAnalytics final : public IRvtAnalytics {
-public:
-    void logAnalyticsEventWithContext(const std::string& event, const Context&) override {
-        dropped("IRvtAnalytics", "logAnalyticsEventWithContext " + event);
-    }
-    void showReferralStore(const std::string& bundleId, const std::string&) override {
-        dropped("IRvtAnalytics", "showReferralStore " + bundleId);
-    }
-};
-
 } // namespace
 
 namespace {
@@ -409,7 +398,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.

@@ -16,7 +16,6 @@ class IGameRoot;
 class IKingdomScenes;
 class IPopupFront;
 class IPopupQueue;
-class IRvtAnalytics;
 class IMessageCenter;
 class ITextInputDialog;
 class ITracker;
@@ -74,8 +73,6 @@ private:
         std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>,
-        // The settings pages' later subsystems.
-        std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.

@@ -11,6 +11,10 @@ namespace {
 struct Registry {
     bool available = true;
     std::map<std::string, ExtensionContext::NativeFactory> factories;
+    std::set<std::string> noContext = [] {
+        const auto ids = ExtensionContext::defaultNoContextIDs();
+        return std::set<std::string>(ids.begin(), ids.end());
+    }();
 };
 Registry& registry() {
     static Registry r;
@@ -34,7 +38,11 @@ ExtensionContext::createExtensionContext(const std::string& extensionID,
     }
     std::shared_ptr<NativeExtension> native;
     auto it = r.factories.find(extensionID);
-    if (it != r.factories.end() && it->second) {
+    const bool hasFactory = it != r.factories.end() && it->second;
+    if (!hasFactory && r.noContext.count(extensionID) > 0) {
+        return nullptr;
+    }
+    if (hasFactory) {
         native = it->second(contextType.value_or(""));
     }
     auto context = std::make_shared<ExtensionContext>(extensionID, contextType, native);
@@ -84,6 +92,18 @@ void ExtensionContext::setAvailable(bool available) {
 
 void ExtensionContext::setNativeFactory(const std::string& extensionID, NativeFactory factory) {
     registry().factories[extensionID] = std::move(factory);
+}
+
+void ExtensionContext::setNoContext(const std::string& extensionID, bool noContext) {
+    if (noContext) {
+        registry().noContext.insert(extensionID);
+    } else {
+        registry().noContext.erase(extensionID);
+    }
+}
+
+bool ExtensionContext::hasNoContext(const std::string& extensionID) {
+    return registry().noContext.count(extensionID) > 0;
 }
 
 void ExtensionContext::reset() {

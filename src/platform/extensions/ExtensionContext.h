@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ public:
 //
 // On desktop a context is handed out for any id; without a native part installed for the id it is
 // inert: every call returns undefined and is traced. `setAvailable(false)` makes creation fail
-// (answer none), as on a device whose package lacks the extension.
+// (answer none) for every id, as on a device whose package lacks the extensions. The "no context"
+// list names the extensions this build's package lacks even on the desktop: their creation answers
+// none, unless a native part is installed for the id (a test giving the package the extension).
+// It holds the measurement bridge, whose wrapper must fail where its extension is missing.
 class ExtensionContext : public EventDispatcher, public Trackable {
 public:
     using NativeFactory = std::function<std::shared_ptr<NativeExtension>(const std::string& contextType)>;
@@ -49,10 +53,17 @@ public:
     // Raises a "status" event (a net::StatusEvent) on the context, from the main loop.
     void raiseStatus(const std::string& code, const std::string& level);
 
+    // The ids on the "no context" list at start.
+    static constexpr const char* COMSCORE_EXTENSION_ID = "com.tovrin.comscore";
+    [[nodiscard]] static std::vector<std::string> defaultNoContextIDs() { return {COMSCORE_EXTENSION_ID}; }
+
     // Test seams.
     static void setAvailable(bool available);
     static void setNativeFactory(const std::string& extensionID, NativeFactory factory);
-    // Back to the just-created state: contexts available, no native factories.
+    // Puts the id on the "no context" list, or takes it off.
+    static void setNoContext(const std::string& extensionID, bool noContext);
+    [[nodiscard]] static bool hasNoContext(const std::string& extensionID);
+    // Back to the just-created state: contexts available, no native factories, the default list.
     static void reset();
 
     ExtensionContext(std::string extensionID, std::optional<std::string> contextType,

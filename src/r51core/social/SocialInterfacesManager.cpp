@@ -1,7 +1,7 @@
 #include "r51core/social/SocialInterfacesManager.h"
 
-#include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/SeamRegistry.h"
+#include "analytics/RVTAnalytics.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/managers/I18nManager.h"
@@ -91,10 +91,15 @@ void SocialInterfacesManager::onUserDataRetrieved(ISocial& network) {
     dispatchEvent(SocialEvent(SocialEvent::USER_DATA_RETRIEVED, bit));
     const auto shortName =
         backend::SocialNetworkEnum::getSNShortNameBySNType(static_cast<std::uint32_t>(bit));
-    ::backend::seams::SeamRegistry::instance()
-        .get<::backend::seams::IRvtAnalytics>()
-        .logAnalyticsEventWithContext(
-            "user_info", {{"user_id", me->socialId}, {"user_id_domain", shortName.value_or("")}});
+    // A process whose analytics failed to start has no instance: the sign-in goes on without it.
+    if (!analytics::RVTAnalytics::hasInstance()) {
+        platform::trace("user_info not logged: the analytics library did not start");
+        return;
+    }
+    auto details = platform::amf::Value::object();
+    details.set("user_id", me->socialId);
+    details.set("user_id_domain", shortName.value_or(""));
+    analytics::RVTAnalytics::instance().logAnalyticsEventWithContext("user_info", details);
 }
 
 std::shared_ptr<ISocial> SocialInterfacesManager::getSocialInterface(unsigned bit) const {

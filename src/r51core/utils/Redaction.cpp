@@ -44,7 +44,8 @@ Value copy(const Value& v, std::unordered_map<const void*, Value>& seen) {
 
 bool Redaction::isSecretKey(std::string_view key) {
     return key == "queryString" || key == "Credentials" || key == "credentials" ||
-           key == "hash_user_complete" || endsWith(key, "_secret_key") || endsWith(key, "_api_key");
+           key == "hash_user_complete" || key == "com_score_c2_key" || key == "com_score_publisher_key" ||
+           endsWith(key, "_secret_key") || endsWith(key, "_api_key");
 }
 
 Value Redaction::redact(const Value& value) {

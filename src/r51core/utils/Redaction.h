@@ -9,7 +9,8 @@ namespace r51core::utils {
 
 // One place that decides what a dump or a log line of a reply, a request header set or the launch
 // parameters must never show: session query strings, the Credentials header, the signing constant,
-// `hash_user_complete`, and every `*_secret_key` and `*_api_key`.
+// `hash_user_complete`, every `*_secret_key` and `*_api_key`, and the measurement bridge's two
+// keys (`com_score_c2_key`, `com_score_publisher_key`: its account and its publisher secret).
 class Redaction {
 public:
     static constexpr const char* MASK = "<redacted>";

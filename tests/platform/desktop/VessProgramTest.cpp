@@ -1268,6 +1268,13 @@ TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
     EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
 }
 
+// tests/platform/native-startup.script: the native start-up runs at the first start and at both
+// soft restarts; the analytics library starts once, and the desktop has no measurement bridge.
+TEST_F(ScriptOnServer, TheNativeStartupScriptRunsAtEveryStartAndStartsAnalyticsOnce) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "native-startup.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "native start-up: 3 runs, analytics started 1, measurement bridges live 0") << out;
+}
+
 // tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
 // tab; a new player's level lists the gifts alone (the friends' first round: two gifts and a gift in
 // return in one holder), whose accept-all answers them in two calls (the gift in return first), and

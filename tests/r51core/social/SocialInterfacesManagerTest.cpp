@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "SocialTestDoubles.h"
+#include "analytics/RVTAnalytics.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
+#include "platform/display/Capabilities.h"
 #include "r51core/managers/I18nManager.h"
+#include "support/RecordingNative.h"
 
 namespace socialtest {
 namespace {
@@ -21,7 +24,6 @@ class SocialManager : public ::testing::Test {
 protected:
     void SetUp() override {
         manager().initialize(std::make_shared<FixedViralStore>(std::vector<std::string>{"invite"}));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IRvtAnalytics>(analytics);
     }
     static SocialInterfacesManager& manager() { return SocialInterfacesManager::instance(); }
 
@@ -38,8 +40,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_F(SocialManager, FriendsOfTheSelectedBitsOnly) {
@@ -91,6 +91,11 @@ TEST_F(SocialManager, AFailedLoginWhoseNetworkOnlyTheRegistryHeldStillReportsIt)
 }
 
 TEST_F(SocialManager, UserDataOnlyForAnAuthenticatedNetworkWithARecord) {
+    // The user's ids reach the analytics library where it runs: on a device.
+    platform::Capabilities::setManufacturer("Android Linux");
+    auto analytics = testsupport::RecordingNative::install(analytics::RVTAnalytics::EXTENSION_ID);
+    analytics::RVTAnalytics::initialize(std::nullopt, std::nullopt);
+    analytics->calls.clear();
     SocialEventLog log;
     auto network = login(1);
     network->setMe("me_1", "Me");
@@ -99,7 +104,19 @@ TEST_F(SocialManager, UserDataOnlyForAnAuthenticatedNetworkWithARecord) {
     network->setOutcome(true);
     network->reportUserData();
     EXPECT_EQ(log.lines, std::vector<std::string>{"userDataRetrieved 1"});
-    EXPECT_EQ(analytics->lines, std::vector<std::string>{"user_info user_id=me_1 user_id_domain=fb"});
+    ASSERT_EQ(analytics->calls.size(), 1u);
+    EXPECT_EQ(analytics->calls[0].args,
+              (std::vector<std::string>{"user_info", "[user_id|user_id_domain]", "[me_1|fb]"}));
+}
+
+// A process whose analytics failed to start still signs in: the user's data is announced all the same.
+TEST_F(SocialManager, UserDataWithoutTheAnalyticsLibraryIsStillAnnounced) {
+    SocialEventLog log;
+    auto network = login(1);
+    network->setMe("me_1", "Me");
+    network->setOutcome(true);
+    network->reportUserData();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"userDataRetrieved 1"});
 }
 
 TEST_F(SocialManager, ABitWithoutAnImplementationHoldsAnEmptyEntryAndRaisesNothing) {

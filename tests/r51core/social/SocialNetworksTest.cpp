@@ -60,14 +60,12 @@ class Networks : public ::testing::Test {
 protected:
     void SetUp() override {
         manager().initialize(std::make_shared<FixedViralStore>(std::vector<std::string>{}));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IRvtAnalytics>(analytics);
         backend::seams::SeamRegistry::instance().set<backend::seams::IVxkManager>(vxk);
     }
     void TearDown() override { platform::Capabilities::reset(); }
     static SocialInterfacesManager& manager() { return SocialInterfacesManager::instance(); }
 
     testsupport::VirtualTime time;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<ScriptedVxk> vxk = std::make_shared<ScriptedVxk>();
 };
 

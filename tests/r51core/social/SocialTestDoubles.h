@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IVxkManager.h"
 #include "r51core/social/BaseSocialNetwork.h"
 #include "r51core/social/BaseViralsCMS.h"
@@ -135,19 +134,6 @@ public:
 
 private:
     std::vector<platform::ListenerHandle> handles_;
-};
-
-class RecordingAnalytics : public backend::seams::IRvtAnalytics {
-public:
-    void logAnalyticsEventWithContext(const std::string& event, const Context& context) override {
-        std::string line = event;
-        for (const auto& [key, value] : context) {
-            line += " " + key + "=" + value;
-        }
-        lines.push_back(line);
-    }
-    void showReferralStore(const std::string&, const std::string&) override {}
-    std::vector<std::string> lines;
 };
 
 // The SDK's Google Plus side, answering when the test says.

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "analytics/RVTAnalytics.h"
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -66,13 +66,19 @@ std::string appLocale() {
 } // namespace
 
 UserSettingsView::UserSettingsView(ConstructionKey key) : PopupSubview(key) {
-    SeamRegistry::instance().get<backend::seams::IRvtAnalytics>().logAnalyticsEventWithContext(
-        "ad_action", {{"player_id", playId()},
-                      {"creative", "Main_Button"},
-                      {"placement", "More_Orvane"},
-                      {"type", "Impression"},
-                      {"locale", appLocale()},
-                      {"EventDesc", "This event tracks the impressions on More Orvane Button"}});
+    // A process whose analytics failed to start has no instance: the page opens without the event.
+    if (!analytics::RVTAnalytics::hasInstance()) {
+        r51core::Game::Trace("ad_action not logged: the analytics library did not start");
+        return;
+    }
+    auto details = platform::amf::Value::object();
+    details.set("player_id", playId());
+    details.set("creative", "Main_Button");
+    details.set("placement", "More_Orvane");
+    details.set("type", "Impression");
+    details.set("locale", appLocale());
+    details.set("EventDesc", "This event tracks the impressions on More Orvane Button");
+    analytics::RVTAnalytics::instance().logAnalyticsEventWithContext("ad_action", details);
 }
 
 std::string UserSettingsView::getTitle() const {
@@ -254,7 +260,9 @@ void UserSettingsView::onOrvaneTapped() {
     auto& audio = audio::AudioManager::instance();
     audio.isGameActive(false);
     audio.Mute(audio::AudioConstants::ALL);
-    SeamRegistry::instance().get<backend::seams::IRvtAnalytics>().showReferralStore(bundleId, deviceId);
+    if (analytics::RVTAnalytics::hasInstance()) {
+        analytics::RVTAnalytics::instance().showReferralStore(bundleId, deviceId);
+    }
 }
 
 void UserSettingsView::createHighlight() {

@@ -1,7 +1,8 @@
 #pragma once
 // The settings pages on the art the content generator writes, served through the catalogue and the
 // loader manager on the scripted transport, with recording doubles of the subsystems they reach
-// that are not built yet, and of the pages the game root hands the settings manager.
+// that are not built yet, of the analytics library's native side, and of the pages the game root
+// hands the settings manager.
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,10 @@
 #include "../../managers/SocialNetworksDouble.h"
 #include "../popups/PopupArtFixture.h"
 #include "../popups/RestrictedDeviceDouble.h"
+#include "analytics/RVTAnalytics.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IRvtAnalytics.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Capabilities.h"
@@ -26,6 +27,7 @@
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "support/RecordingNative.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
@@ -43,18 +45,6 @@ public:
     void showSettingsView() override { log.emplace_back("settings page"); }
     void showLanguageSelectionView() override { log.emplace_back("language page"); }
     void showCreditsView() override { log.emplace_back("credits page"); }
-};
-
-class RecordingAnalytics : public backend::seams::IRvtAnalytics {
-public:
-    std::vector<std::pair<std::string, Context>> events;
-    std::vector<std::pair<std::string, std::string>> stores;
-    void logAnalyticsEventWithContext(const std::string& e, const Context& c) override {
-        events.emplace_back(e, c);
-    }
-    void showReferralStore(const std::string& bundle, const std::string& device) override {
-        stores.emplace_back(bundle, device);
-    }
 };
 
 class RecordingAds : public backend::seams::IAdZones {
@@ -81,7 +71,9 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         vess::managers::UserSettingsManager::instance().setSettingsPages(pages);
         social = socialtest::SocialNetworksDouble::install();
-        seams.set<backend::seams::IRvtAnalytics>(analytics);
+        // The analytics library as the start-up leaves it, its native side recording.
+        analytics = testsupport::RecordingNative::install(analytics::RVTAnalytics::EXTENSION_ID);
+        analytics::RVTAnalytics::initialize(std::nullopt, std::nullopt);
         seams.set<backend::seams::IAdZones>(ads);
         platform::Capabilities::setOs("Linux");
         platform::Capabilities::setManufacturer("Vess desktop");
@@ -161,7 +153,7 @@ protected:
     std::shared_ptr<socialtest::SocialNetworksDouble> social;
     std::shared_ptr<vess::test::RecordingLeaveAppGate> gate =
         std::make_shared<vess::test::RecordingLeaveAppGate>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<testsupport::RecordingNative> analytics;
     std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();
 };
 

@@ -2,8 +2,6 @@
 // the links, the Facebook highlight and its closing steps.
 #include "vess/ui/settings/UserSettingsView.h"
 
-#include "vess/tutorial/ui/DismissableArrow.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -100,6 +99,8 @@ TEST_F(UserSettingsViewTest, TheSecondNetworkSwitchIsThePlatformsOwn) {
 }
 
 TEST_F(UserSettingsViewTest, ShowsItsLinesAndLogsOneImpressionPerPage) {
+    // The impression reaches the analytics library where it runs: on a device.
+    androidDevice(false);
     for (const char* locale : {"en_us", "ja_jp"}) {
         SCOPED_TRACE(locale);
         setAppLocale(locale);
@@ -117,17 +118,18 @@ TEST_F(UserSettingsViewTest, ShowsItsLinesAndLogsOneImpressionPerPage) {
                   page->column()->languageButton()->title());
         page->dispose();
     }
-    ASSERT_EQ(analytics->events.size(), 2u);
-    const auto& [event, context] = analytics->events[1];
-    EXPECT_EQ(event, "ad_action");
-    const settingstest::RecordingAnalytics::Context expected = {
-        {"player_id", "P100042"},
-        {"creative", "Main_Button"},
-        {"placement", "More_Orvane"},
-        {"type", "Impression"},
-        {"locale", "ja_jp"},
-        {"EventDesc", "This event tracks the impressions on More Orvane Button"}};
-    EXPECT_EQ(context, expected);
+    ASSERT_EQ(analytics->count("logAnalyticsEventWithContext"), 2);
+    const auto& last = analytics->calls.back();
+    EXPECT_EQ(last.function, "logAnalyticsEventWithContext");
+    EXPECT_EQ(last.args, (std::vector<std::string>{
+                             "ad_action", "[player_id|creative|placement|type|locale|EventDesc]",
+                             "[P100042|Main_Button|More_Orvane|Impression|ja_jp|This event tracks the "
+                             "impressions on More Orvane Button]"}));
+
+    // The desktop runs no analytics library: its page logs nothing.
+    platform::Capabilities::setManufacturer("Vess desktop");
+    open()->dispose();
+    EXPECT_EQ(analytics->count("logAnalyticsEventWithContext"), 2);
 }
 
 TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
@@ -232,7 +234,7 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
         ads->bundle = c.bundle;
         audioManager().isGameActive(true);
         audioManager().UnMute();
-        analytics->stores.clear();
+        analytics->calls.clear();
         popups->refreshes.clear();
         tap(page->orvaneButton());
         ASSERT_EQ(popups->refreshes.size(), c.noNetworkPopups);
@@ -243,9 +245,11 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
         EXPECT_EQ(audioManager().isGameActive(), !c.storeAudio);
         EXPECT_EQ(mutes(), c.storeAudio ? "MMMM" : "----");
         EXPECT_EQ(audioManager().IsMuted(), c.storeAudio);
-        ASSERT_EQ(analytics->stores.size(), c.stores);
+        ASSERT_EQ(static_cast<std::size_t>(analytics->count("showReferralStore")), c.stores);
         if (c.stores > 0) {
-            EXPECT_EQ(analytics->stores[0].first, "com.example.vess");
+            EXPECT_EQ(analytics->calls[0].args[0], "com.example.vess");
+            EXPECT_EQ(analytics->calls[0].args[1],
+                      r51core::managers::DeviceConfigManager::instance().deviceUid());
         }
     }
 }
