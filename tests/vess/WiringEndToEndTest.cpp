@@ -9,7 +9,6 @@
 
 #include "DesktopGameRun.h"
 #include "backend/seams/IAchievements.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -75,7 +74,7 @@ using Installed =
              ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, IAchievements, IRvtAnalytics, IFriendsPanel>;
+using NotBuilt = SeamList<IAchievements, IRvtAnalytics, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -5,7 +5,6 @@
 
 #include "backend/VO/UserStatsVO.h"
 #include "backend/VO/UserVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
@@ -23,6 +22,8 @@
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/RefreshAppPopup.h"
 #include "vess/ui/settings/UserSettingsView.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::syncedgame {
 
@@ -126,13 +127,12 @@ void AccountConflictPopup::fillAccount(const std::shared_ptr<platform::Sprite>& 
 }
 
 void AccountConflictPopup::onStayClicked() {
-    auto& ads = backend::seams::SeamRegistry::instance().get<backend::seams::IAdZones>();
     auto& settings = managers::UserSettingsManager::instance();
-    if (ads.isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
         const auto point = *settings.xpromoTilePoint;
         auto& device = r51core::managers::DeviceConfigManager::instance();
         const bool halved = device.dpi() >= 200 && !device.deviceIsAndroid();
-        ads.showZone(ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
                      halved ? std::floor(point.y / 2) : point.y);
     }
     if (stayAction_) {

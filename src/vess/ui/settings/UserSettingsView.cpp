@@ -5,7 +5,6 @@
 
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -38,6 +37,8 @@
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/settings/SettingsPopupSubview.h"
 #include "vess/ui/settings/toggles/NetworkToggle.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::settings {
 
@@ -205,17 +206,16 @@ void UserSettingsView::updateLayout() {
 }
 
 void UserSettingsView::updateAdZone() {
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (!ads.isBurstlyEnabled()) {
+    if (!vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
         return;
     }
     const std::string zone = xPromoZone();
     if (!zoneFetched_) {
         zoneFetched_ = true;
-        hasZone_ = ads.hasZone(zone);
+        hasZone_ = vess::managers::nativeExtensions::VessAdsManager::instance().hasZone(zone);
     }
     if (!isAllReady() || !open_ || !tile_) {
-        ads.hideZone(zone);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(zone);
         return;
     }
     const platform::Point point = tile_->localToGlobal({0, 0});
@@ -229,7 +229,7 @@ void UserSettingsView::updateAdZone() {
     settingsManager().xpromoTilePoint = point;
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
-    ads.showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
+    vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
                  asMeasured ? point.y : std::floor(point.y / 2));
 }
 
@@ -247,7 +247,7 @@ void UserSettingsView::onOrvaneTapped() {
         return;
     }
     const std::string deviceId = device.deviceUid();
-    const std::string bundleId = SeamRegistry::instance().get<backend::seams::IAdZones>().getBundleID();
+    const std::string bundleId = vess::managers::nativeExtensions::VessAdsManager::instance().getBundleID().value_or("");
     if (bundleId.empty()) {
         return;
     }
@@ -295,9 +295,8 @@ void UserSettingsView::dispose() {
     auto& settings = settingsManager();
     settings.isSettingsPopupOpen = false;
     settings.showFBHighlight = false;
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (ads.isBurstlyEnabled()) {
-        ads.hideZone(xPromoZone());
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(xPromoZone());
     }
     zoneFetched_ = false;
     hasZone_ = false;

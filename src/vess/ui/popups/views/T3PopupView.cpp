@@ -5,7 +5,6 @@
 
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -34,6 +33,8 @@
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/util/common/ItemNotationParser.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::popups {
 
@@ -70,7 +71,7 @@ void fitCentred(const std::shared_ptr<platform::TextField>& field, const std::st
 }
 
 bool adsEnabled() {
-    return SeamRegistry::instance().get<backend::seams::IAdZones>().isBurstlyEnabled();
+    return vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled();
 }
 
 } // namespace
@@ -340,7 +341,7 @@ void T3PopupView::showAdBanner() {
     }
     auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
-        SeamRegistry::instance().get<backend::seams::IAdZones>().showZone(promopageBannerZone(), 0, -1);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(promopageBannerZone(), 0, -1);
     }
 }
 
@@ -440,7 +441,7 @@ void T3PopupView::updateLayout() {
 
 void T3PopupView::hideAdZone() {
     if (adsEnabled()) {
-        SeamRegistry::instance().get<backend::seams::IAdZones>().hideZone(promopageBannerZone());
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(promopageBannerZone());
     }
 }
 
