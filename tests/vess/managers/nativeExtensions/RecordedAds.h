@@ -25,6 +25,13 @@ public:
 
     void start(const std::vector<std::string>& zones, Os os = Os::Android) {
         forceOs(os);
+        startHere(zones);
+    }
+    // The same on the device the test has set up.
+    void startHere(const std::vector<std::string>& zones) {
+        if (!r51core::Game::flashVarsInited()) {
+            r51core::Game::setFlashVars(platform::amf::Value::object());
+        }
         calls = recordCalls(vess::managers::nativeExtensions::BurstlyExtension::EXTENSION_ID);
         auto& ads = vess::managers::nativeExtensions::BurstlyInfoManager::instance();
         ads.reset();
