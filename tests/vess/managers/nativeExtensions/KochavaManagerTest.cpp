@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContentGenerator.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
@@ -118,6 +119,7 @@ TEST_F(KochavaManagerTest, OnlyHttpsOrTheLoopbackMayReceiveTheDeviceIdentifiers)
 
 TEST_F(KochavaManagerTest, TheAndroidStartUpRequestReachesTheLocalServerWithItsFiveFields) {
     testsupport::TempDir data, content;
+    contentgen::ContentGenerator(7).write(content.path());
     gameserver::ServerOptions options;
     options.dataDir = data.path();
     options.contentDir = content.path();

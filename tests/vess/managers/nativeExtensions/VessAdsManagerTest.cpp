@@ -15,6 +15,7 @@
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/NativeFakes.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace vess::testing {
 namespace {
@@ -173,6 +174,7 @@ TEST_F(VessAdsManagerTest, TheStartUpShowsItsAdsOnlyAfterTheTutorialAndHidesTheL
                                       zoneRow("game_loader"), zoneRow("goo_xpromo_tile", 1, 10, -1),
                                       zoneRow("goo_xpromo_tile", 0)};
     load(openRules(), deviceVars(), Value(nullptr), zones);
+    tutorialtest::setReturningPlayerWithout({VessAdsManager::STARTUP_ADS_TUTORIAL});
     gate.initialize();
     // A name given twice keeps the later record.
     ASSERT_TRUE(gate._zoneData);
@@ -184,7 +186,7 @@ TEST_F(VessAdsManagerTest, TheStartUpShowsItsAdsOnlyAfterTheTutorialAndHidesTheL
 
     // The tutorial played: the next run shows the loader and the interstitial, then hides the loader.
     calls->clear();
-    tutorial::TutorialManager::instance().forceMarkTutorialPlayed(VessAdsManager::STARTUP_ADS_TUTORIAL);
+    tutorialtest::setReturningPlayersTutorialProgress();
     ASSERT_TRUE(tutorial::TutorialManager::instance().isTutorialPlayed(VessAdsManager::STARTUP_ADS_TUTORIAL));
     gate.initialize();
     EXPECT_EQ(*calls, (Lines{"showZone(goo_game_loader,-1,-1)", "showZone(goo_pregame_interstitial,-1,-1)"}));
@@ -210,7 +212,7 @@ TEST_F(VessAdsManagerTest, ZonesArrivingAfterTheStartEnterTheTableButNeverTheAdL
 TEST_F(VessAdsManagerTest, AnAndroidBuildWithoutItsAppIdStartsNothingAndSaysNothing) {
     nativetest::forceOs(Os::Android);
     load(openRules(), object({{"burstly_app_id", Value("ios-app")}}), Value(nullptr), {zoneRow("goo_game_loader")});
-    tutorial::TutorialManager::instance().forceMarkTutorialPlayed(VessAdsManager::STARTUP_ADS_TUTORIAL);
+    tutorialtest::setReturningPlayersTutorialProgress();
     traces.clear();
     gate.initialize();
     EXPECT_TRUE(calls->empty());
