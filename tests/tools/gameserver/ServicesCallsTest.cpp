@@ -30,10 +30,13 @@ std::string abValue(Launch& l) {
 }
 
 TEST_F(ServicesSwitch, KeysReachTheLaunchConfigurationAndTheAdValueTheShards) {
+    std::string generated;
     {
         Launch before(port_, "dev-services-a");
         EXPECT_FALSE(before.config.contains("burstly_app_android_id"));
-        EXPECT_EQ(abValue(before), "absent");
+        // The generated A/B test's own value, which turns the ads off.
+        generated = abValue(before);
+        EXPECT_EQ(generated, "1");
     }
     ASSERT_EQ(post(port_, R"({"keys": {"com_score_c2_key": "c2", "com_score_publisher_key": "pub",
                                       "appEnv": "_local", "rvt_android_api_key": "api",
@@ -51,11 +54,11 @@ TEST_F(ServicesSwitch, KeysReachTheLaunchConfigurationAndTheAdValueTheShards) {
     EXPECT_EQ(after.config.at("isPayer"), false) << "the keys it had stay";
     EXPECT_EQ(abValue(after), "2");
 
-    // A null drops a key again.
+    // A null drops a key again, and gives the A/B test back to the generated value.
     ASSERT_EQ(post(port_, R"({"keys": {"appEnv": null}, "is_burstly_enabled": null})"), 200);
     Launch dropped(port_, "dev-services-c");
     EXPECT_FALSE(dropped.config.contains("appEnv"));
-    EXPECT_EQ(abValue(dropped), "absent");
+    EXPECT_EQ(abValue(dropped), generated);
 }
 
 TEST_F(ServicesSwitch, AnythingButAServiceKeyIsRefusedWhole) {

@@ -88,7 +88,6 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         networks = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::IVazPosts>(doubles);
-        doubles->ads.start({T3PopupView::promopageBannerZone()});
         tutorialtest::setReturningPlayersTutorialProgress();
         startGateway();
         r51core::managers::I18nManager::instance().parse(
@@ -444,6 +443,8 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
         Lines zones;    // built, then played or closed, then disposed
         Lines launches; // the theatre tutorial
     };
+    // An Android device, whose ad layer takes the promo page's zone.
+    doubles->ads.start({T3PopupView::promopageBannerZone()});
     const std::string zone = T3PopupView::promopageBannerZone();
     const Case cases[] = {
         {"ads on, tutorial played",
