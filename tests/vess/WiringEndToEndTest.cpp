@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -29,7 +30,6 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"

@@ -22,10 +22,10 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers {
 

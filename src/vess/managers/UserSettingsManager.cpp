@@ -15,9 +15,9 @@
 #include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/events/UserProfileEvent.h"
 #include "vess/managers/SettingsPagesAccess.h"
-#include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
 

@@ -18,12 +18,12 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/RefreshAppPopup.h"
 #include "vess/ui/settings/UserSettingsView.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::syncedgame {
 
@@ -128,12 +128,14 @@ void AccountConflictPopup::fillAccount(const std::shared_ptr<platform::Sprite>& 
 
 void AccountConflictPopup::onStayClicked() {
     auto& settings = managers::UserSettingsManager::instance();
-    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() &&
+        settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
         const auto point = *settings.xpromoTilePoint;
         auto& device = r51core::managers::DeviceConfigManager::instance();
         const bool halved = device.dpi() >= 200 && !device.deviceIsAndroid();
-        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
-                     halved ? std::floor(point.y / 2) : point.y);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+            ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
+            halved ? std::floor(point.y / 2) : point.y);
     }
     if (stayAction_) {
         auto stay = stayAction_;

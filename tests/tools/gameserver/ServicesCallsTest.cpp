@@ -24,8 +24,8 @@ int post(int port, const std::string& body) {
 std::string abValue(Launch& l) {
     (void)l.metaData();
     Value reply = l.batch(1, {{"user.getP0Data", {}}});
-    const Value& tests = *payloadOf(reply.get("rets")->items()[0]).get("userABTestData")->get("abTestShards")->get(
-        "tests");
+    const Value& tests =
+        *payloadOf(reply.get("rets")->items()[0]).get("userABTestData")->get("abTestShards")->get("tests");
     return tests.str("is_burstly_enabled", "absent");
 }
 

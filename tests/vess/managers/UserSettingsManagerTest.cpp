@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backend/VO/UserProfileVO.h"
-#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/display/Capabilities.h"
 #include "platform/extensions/ExtensionContext.h"
@@ -13,6 +12,7 @@
 #include "vess/events/UserProfileEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/SettingsPagesAccess.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {

@@ -11,9 +11,9 @@ using toolamf::N;
 using toolamf::S;
 
 void ContentGenerator::addAdZonesContent() {
-    const char* const zones[] = {"game_loader",        "newspaper_banner", "pregame_interstitial",
-                                 "postgame_interstitial", "scenecomplete_banner", "promopage_banner",
-                                 "xpromo_tile"};
+    const char* const zones[] = {
+        "game_loader",          "newspaper_banner", "pregame_interstitial", "postgame_interstitial",
+        "scenecomplete_banner", "promopage_banner", "xpromo_tile"};
     auto zone = [&](const std::string& name, const std::string& type, double x, double y, int status) {
         addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"name", S(name)},
                                                       {"ad_type", S(type)},
@@ -25,8 +25,8 @@ void ContentGenerator::addAdZonesContent() {
     for (const char* name : zones) {
         const std::string base = name;
         const std::string type = base.find("interstitial") != std::string::npos ? "interstitial"
-                                 : base == "xpromo_tile"                      ? "native"
-                                                                              : "banner";
+                                 : base == "xpromo_tile"                        ? "native"
+                                                                                : "banner";
         // The scene-complete banner is not used by the game: it stays off.
         const int status = base == "scenecomplete_banner" ? 0 : 1;
         // The promo page's banner has a place of its own on the left edge.
@@ -39,9 +39,8 @@ void ContentGenerator::addAdZonesContent() {
     zone("goo_xpromo_tile", "native", -1, -1, 1);
 
     double id = 1900;
-    for (const auto& [key, value] : {std::pair<const char*, const char*>{"payer", "1"},
-                                     {"nonpayer", "1"},
-                                     {"min_level", "3"}}) {
+    for (const auto& [key, value] :
+         {std::pair<const char*, const char*>{"payer", "1"}, {"nonpayer", "1"}, {"min_level", "3"}}) {
         addRow("RuleVO", obj("RuleVO", {{"id", N(id++)},
                                         {"group", S("burstly")},
                                         {"key", S(key)},

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "extensions/device/DeviceInfo.h"
 #include "platform/core/Error.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
@@ -11,8 +12,6 @@
 #include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/nativeExtensions/KochavaExtension.h"
-
-#include "extensions/device/DeviceInfo.h"
 
 namespace vess::managers::nativeExtensions {
 

@@ -15,11 +15,11 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 #include "vess/ui/settings/UserSettingsView.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::popups {
 
@@ -125,12 +125,14 @@ void FacebookLogoutPopup::onButton1Clicked(platform::Event*) {
 void FacebookLogoutPopup::onButton2Clicked(platform::Event*) {
     auto& settings = managers::UserSettingsManager::instance();
     // The settings page hid its ad tile when its Facebook switch was tapped.
-    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() &&
+        settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
         const auto point = *settings.xpromoTilePoint;
         auto& device = r51core::managers::DeviceConfigManager::instance();
         const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
-        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(settings::UserSettingsView::xPromoZone(), asMeasured ? point.x : std::floor(point.x / 2),
-                     asMeasured ? point.y : std::floor(point.y / 2));
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+            settings::UserSettingsView::xPromoZone(), asMeasured ? point.x : std::floor(point.x / 2),
+            asMeasured ? point.y : std::floor(point.y / 2));
     }
     closeThisPopup();
 }

@@ -30,6 +30,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
@@ -37,8 +39,6 @@
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/settings/SettingsPopupSubview.h"
 #include "vess/ui/settings/toggles/NetworkToggle.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::settings {
 
@@ -229,8 +229,8 @@ void UserSettingsView::updateAdZone() {
     settingsManager().xpromoTilePoint = point;
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
-    vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
-                 asMeasured ? point.y : std::floor(point.y / 2));
+    vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+        zone, asMeasured ? point.x : std::floor(point.x / 2), asMeasured ? point.y : std::floor(point.y / 2));
 }
 
 void UserSettingsView::openLink(const std::string& url) {
@@ -247,7 +247,8 @@ void UserSettingsView::onOrvaneTapped() {
         return;
     }
     const std::string deviceId = device.deviceUid();
-    const std::string bundleId = vess::managers::nativeExtensions::VessAdsManager::instance().getBundleID().value_or("");
+    const std::string bundleId =
+        vess::managers::nativeExtensions::VessAdsManager::instance().getBundleID().value_or("");
     if (bundleId.empty()) {
         return;
     }

@@ -179,9 +179,17 @@ TEST_F(BurstlyInfoManagerTest, ShowingUsesTheRecordsPositionUnlessTheCallerGives
         {"the record's position", "goo_xpromo_tile", -1, -1, {"showZone(goo_xpromo_tile,10,-1)"}, {}},
         {"x alone", "goo_xpromo_tile", 5, -1, {"showZone(goo_xpromo_tile,5,-1)"}, {}},
         {"the caller's position", "goo_xpromo_tile", 3, 4, {"showZone(goo_xpromo_tile,3,4)"}, {}},
-        {"an inactive zone", "goo_newspaper_banner", -1, -1, {},
+        {"an inactive zone",
+         "goo_newspaper_banner",
+         -1,
+         -1,
+         {},
          {"BurstlyInfoManager: ERROR : Show Ad Failed : Ad not found"}},
-        {"the other platform's zone", "game_loader", -1, -1, {},
+        {"the other platform's zone",
+         "game_loader",
+         -1,
+         -1,
+         {},
          {"BurstlyInfoManager: ERROR : Show Ad Failed : Ad not found"}},
     };
     for (const auto& c : cases) {
@@ -209,7 +217,8 @@ TEST_F(BurstlyInfoManagerTest, ThePlayersSwitchStopsShowingButNotHiding) {
     // The first read stores true.
     ads.showZone("game_loader");
     EXPECT_EQ(*calls, Lines{"showZone(game_loader,-1,-1)"});
-    const auto stored = r51core::utils::SharedObjectUtils::getSharedObject(BurstlyInfoManager::SHOW_BURSTLY_ADS);
+    const auto stored =
+        r51core::utils::SharedObjectUtils::getSharedObject(BurstlyInfoManager::SHOW_BURSTLY_ADS);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->get("boolean").asBool());
 

@@ -72,7 +72,8 @@ TEST_F(KochavaManagerTest, TheExtensionStartsWithBothIdsOnceAProcess) {
     const std::vector<Case> cases = {
         {Os::IOS,
          true,
-         {"isSupported()", "startAttribution(" + KochavaManager::IOS_APP_ID + "," + KochavaManager::ANDROID_APP_ID + ")"},
+         {"isSupported()",
+          "startAttribution(" + KochavaManager::IOS_APP_ID + "," + KochavaManager::ANDROID_APP_ID + ")"},
          "KOCHAVA MANAGER AFTER CALL"},
         {Os::Android, false, {"isSupported()"}, "Kochava is not supported for this platform"},
     };
@@ -102,10 +103,14 @@ TEST_F(KochavaManagerTest, TheDeviceVersionNamesTheGenericTypeThePlatformAndTheV
 
 TEST_F(KochavaManagerTest, OnlyHttpsOrTheLoopbackMayReceiveTheDeviceIdentifiers) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"https://control.kochava.example", true}, {"http://127.0.0.1:8080", true},
-        {"http://localhost", true},                 {"http://[::1]:9000/", true},
-        {"http://control.kochava.example", false},  {"http://127.0.0.1.example.com", false},
-        {"ftp://127.0.0.1", false},                 {"https://", false},
+        {"https://control.kochava.example", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost", true},
+        {"http://[::1]:9000/", true},
+        {"http://control.kochava.example", false},
+        {"http://127.0.0.1.example.com", false},
+        {"ftp://127.0.0.1", false},
+        {"https://", false},
     };
     for (const auto& [h, allowed] : cases) {
         EXPECT_EQ(KochavaManager::isAllowedHost(h), allowed) << h;
@@ -130,8 +135,8 @@ TEST_F(KochavaManagerTest, TheAndroidStartUpRequestReachesTheLocalServerWithItsF
 
     const std::string url = kochava.startupUrl();
     const auto query = url.substr(url.find('?') + 1);
-    EXPECT_EQ(url.substr(0, url.find('?')), server.baseUrl() + (server.baseUrl().back() == '/' ? "" : "/") +
-                                                 "v1/cpi/startup");
+    EXPECT_EQ(url.substr(0, url.find('?')),
+              server.baseUrl() + (server.baseUrl().back() == '/' ? "" : "/") + "v1/cpi/startup");
     // The fields in their order, each value percent-encoded.
     Lines names;
     for (std::size_t at = 0; at < query.size();) {
@@ -153,7 +158,8 @@ TEST_F(KochavaManagerTest, TheAndroidStartUpRequestReachesTheLocalServerWithItsF
         }
         return nlohmann::json();
     };
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return tracedTimes("Kochava Initialisation sucessful") == 1; }, 10));
+    ASSERT_TRUE(testsupport::runMainLoopUntil(
+        [&] { return tracedTimes("Kochava Initialisation sucessful") == 1; }, 10));
     const auto r = recorded();
     ASSERT_FALSE(r.is_null());
     EXPECT_EQ(r["body"], "");

@@ -110,26 +110,40 @@ TEST_F(VessAdsManagerTest, TheGateAsksLevelPayerRulesThenTheABValue) {
         {"no isPayer and level, a positive min_level",
          {rule("burstly", "payer", Value("1")), rule("burstly", "nonpayer", Value("1")),
           rule("burstly", "min_level", Value("2"))},
-         Value::object(), Value(nullptr), false},
+         Value::object(),
+         Value(nullptr),
+         false},
         {"open rules, no A/B list: a non-payer", openRules(), nonPayer, Value(nullptr), true},
         {"open rules, no A/B entry: a payer", openRules(), payer, object({{"other", Value("1")}}), true},
-        {"level at min_level", {rule("burstly", "payer", Value("1")), rule("burstly", "nonpayer", Value("1")),
-                                rule("burstly", "min_level", Value("5"))},
-         payer, Value(nullptr), true},
+        {"level at min_level",
+         {rule("burstly", "payer", Value("1")), rule("burstly", "nonpayer", Value("1")),
+          rule("burstly", "min_level", Value("5"))},
+         payer,
+         Value(nullptr),
+         true},
         {"A/B text 1", openRules(), nonPayer, object({{"is_burstly_enabled", Value("1")}}), false},
         {"A/B record with value 1", openRules(), nonPayer,
          object({{"is_burstly_enabled", object({{"value", Value("1")}})}}), false},
         {"A/B text 2", openRules(), nonPayer, object({{"is_burstly_enabled", Value("2")}}), true},
         {"A/B record with value 2", openRules(), payer,
          object({{"is_burstly_enabled", object({{"value", Value("2")}})}}), true},
-        {"a payer with payer 0", {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
-         payer, Value(nullptr), false},
-        {"a non-payer with payer 0", {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
-         nonPayer, Value(nullptr), true},
+        {"a payer with payer 0",
+         {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
+         payer,
+         Value(nullptr),
+         false},
+        {"a non-payer with payer 0",
+         {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
+         nonPayer,
+         Value(nullptr),
+         true},
         {"no burstly rules: a payer", {}, payer, Value(nullptr), false},
         {"no burstly rules: a non-payer", {}, nonPayer, Value(nullptr), false},
-        {"isPayer as text", {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
-         object({{"isPayer", Value("true")}}), Value(nullptr), false},
+        {"isPayer as text",
+         {rule("burstly", "payer", Value("0")), rule("burstly", "nonpayer", Value("1"))},
+         object({{"isPayer", Value("true")}}),
+         Value(nullptr),
+         false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,8 +195,9 @@ TEST_F(VessAdsManagerTest, TheStartUpShowsItsAdsOnlyAfterTheTutorialAndHidesTheL
     EXPECT_EQ(gate._zoneData->size(), 4U);
     EXPECT_EQ(gate._zoneData->at("goo_xpromo_tile")->ad_status, 0);
     EXPECT_TRUE(gate.hasZone("goo_xpromo_tile"));
-    EXPECT_EQ(*calls, (Lines{"start(android-app)", "initZone(goo_game_loader,interstitial,id_goo_game_loader)",
-                             "initZone(goo_pregame_interstitial,interstitial,id_goo_pregame_interstitial)"}));
+    EXPECT_EQ(*calls,
+              (Lines{"start(android-app)", "initZone(goo_game_loader,interstitial,id_goo_game_loader)",
+                     "initZone(goo_pregame_interstitial,interstitial,id_goo_pregame_interstitial)"}));
 
     // The tutorial played: the next run shows the loader and the interstitial, then hides the loader.
     calls->clear();
@@ -211,7 +226,8 @@ TEST_F(VessAdsManagerTest, ZonesArrivingAfterTheStartEnterTheTableButNeverTheAdL
 
 TEST_F(VessAdsManagerTest, AnAndroidBuildWithoutItsAppIdStartsNothingAndSaysNothing) {
     nativetest::forceOs(Os::Android);
-    load(openRules(), object({{"burstly_app_id", Value("ios-app")}}), Value(nullptr), {zoneRow("goo_game_loader")});
+    load(openRules(), object({{"burstly_app_id", Value("ios-app")}}), Value(nullptr),
+         {zoneRow("goo_game_loader")});
     tutorialtest::setReturningPlayersTutorialProgress();
     traces.clear();
     gate.initialize();

@@ -161,12 +161,12 @@ protected:
     void open(std::vector<std::shared_ptr<backend::VO::NewspaperVO>> banners,
               const std::string& swipeTimer = "5", double height = 640, double artDelayMs = 0) {
         questtest::putTable("NewspaperVO", banners);
-        questtest::putTable(
-            "RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{
-                          rule("newspaper_swipe_timer", swipeTimer),
-                          rule("daily_bonus_reward_list", "amber,amber*5,bare,amber,amber,amber,amber"),
-                          nativetest::RecordedAds::gateRules(doubles->adsEnabled)[0],
-                          nativetest::RecordedAds::gateRules(doubles->adsEnabled)[1]});
+        questtest::putTable("RuleVO",
+                            std::vector<std::shared_ptr<backend::VO::RuleVO>>{
+                                rule("newspaper_swipe_timer", swipeTimer),
+                                rule("daily_bonus_reward_list", "amber,amber*5,bare,amber,amber,amber,amber"),
+                                nativetest::RecordedAds::gateRules(doubles->adsEnabled)[0],
+                                nativetest::RecordedAds::gateRules(doubles->adsEnabled)[1]});
         vess::managers::RuleManager::instance().initialize();
         NewspaperManager::instance().initialize();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::newspaper(), artDelayMs));

@@ -16,8 +16,6 @@
 #include "../popups/RestrictedDeviceDouble.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
-#include "vess/managers/nativeExtensions/RecordedAds.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
@@ -33,6 +31,8 @@
 #include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 
 namespace settingstest {
@@ -75,8 +75,10 @@ public:
     }
     // The bundle id of both device platforms in the launch parameters; empty leaves none.
     static void setBundle(const std::string& bundle) {
-        auto vars = r51core::Game::flashVarsInited() ? r51core::Game::getFlashVars() : platform::amf::Value::object();
-        vars.set("rvt_ios_bundle_app_id", bundle.empty() ? platform::amf::Value(nullptr) : platform::amf::Value(bundle));
+        auto vars =
+            r51core::Game::flashVarsInited() ? r51core::Game::getFlashVars() : platform::amf::Value::object();
+        vars.set("rvt_ios_bundle_app_id",
+                 bundle.empty() ? platform::amf::Value(nullptr) : platform::amf::Value(bundle));
         vars.set("rvt_android_bundle_app_id",
                  bundle.empty() ? platform::amf::Value(nullptr) : platform::amf::Value(bundle));
         r51core::Game::setFlashVars(vars);

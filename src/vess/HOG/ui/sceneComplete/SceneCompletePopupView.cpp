@@ -37,6 +37,9 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/SceneEnergyCost.h"
+#include "vess/managers/nativeExtensions/BurstlyEnum.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -48,9 +51,6 @@
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackground.h"
 #include "vess/ui/utils/DisplayUtils.h"
 #include "vess/util/common/ItemNotationParser.h"
-#include "vess/managers/nativeExtensions/BurstlyEnum.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::HOG::ui::sceneComplete {
 

@@ -15,6 +15,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/HTileSheet.h"
@@ -22,8 +24,6 @@
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/tiles/NewspaperLeftBannerTile.h"
 #include "vess/ui/tiles/NewspaperRewardBannerTile.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::popups {
 

@@ -24,6 +24,8 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -33,8 +35,6 @@
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/util/common/ItemNotationParser.h"
-#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
-#include "vess/managers/nativeExtensions/VessAdsManager.h"
 
 namespace vess::ui::popups {
 
@@ -341,7 +341,8 @@ void T3PopupView::showAdBanner() {
     }
     auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
-        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(promopageBannerZone(), 0, -1);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(promopageBannerZone(), 0,
+                                                                                  -1);
     }
 }
 

@@ -8,10 +8,10 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
-#include "vess/ui/buttons/VessButton.h"
-#include "vess/ui/popups/AccountNotices.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
+#include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/popups/AccountNotices.h"
 
 namespace vess::ui::settings {
 
@@ -42,7 +42,8 @@ void NetworkToggle::onClicked(platform::Event&) {
     }
     if (kind_.hidesXPromoZone) {
         if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
-            vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(managers::UserSettingsManager::xPromoTileZone());
+            vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(
+                managers::UserSettingsManager::xPromoTileZone());
         }
     }
     if (active()) {
