@@ -8,7 +8,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -31,6 +30,7 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
+#include "backend/seams/IAchievementReport.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -464,30 +464,32 @@ public:
 } // namespace
 
 SeamRegistry::SeamRegistry()
-    : defaults_(
-          std::make_shared<NullConnectionTexts>(), std::make_shared<NullGameRoot>(),
-          std::make_shared<NullKingdomScenes>(), std::make_shared<NullPopupFront>(),
-          std::make_shared<NullPopupQueue>(), std::make_shared<NullTracker>(),
-          std::make_shared<NullTutorialProbe>(), std::make_shared<NullWorkshop>(),
-          std::make_shared<NullWorkshopHeader>(), std::make_shared<NullCraftSlots>(),
-          std::make_shared<NullAchievements>(), std::make_shared<NullKingdomRevisits>(),
-          std::make_shared<NullRvtAnalytics>(), std::make_shared<NullVazPosts>(),
-          std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-          // The HUD menu's later subsystems.
-          std::make_shared<NotInstalledMessageCenter>(), // The scene tiles' and effects' later subsystems.
-          std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
-          // The friends' profiles: installed by the game root, nothing stands in.
-          std::make_shared<NotInstalledFriendProfiles>(),
-          // The UI shell's friends ladder.
-          std::make_shared<NullFriendsPanel>(),
-          // The conversations' and the kingdom-complete sequence's effects.
-          std::make_shared<NullKingdomArcs>(),
-          // The social SDK's Google Plus side.
-          std::make_shared<NullVxkManager>(),
-          // The achievements' report to the platform's own achievements.
-          std::make_shared<NullAchievementReport>(),
-          // The native dialogs' text input where the device has none.
-          std::make_shared<NullTextInputDialog>()),
+    : defaults_(std::make_shared<NullConnectionTexts>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
+                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
+                std::make_shared<NullCraftSlots>(),
+                std::make_shared<NullAchievements>(),
+                std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(),
+                // The HUD menu's later subsystems.
+                std::make_shared<NotInstalledMessageCenter>(), // The scene tiles' and effects' later subsystems.
+                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
+                // The friends' profiles: installed by the game root, nothing stands in.
+                std::make_shared<NotInstalledFriendProfiles>(),
+                // The UI shell's friends ladder.
+                std::make_shared<NullFriendsPanel>(),
+                // The conversations' and the kingdom-complete sequence's effects.
+                std::make_shared<NullKingdomArcs>(),
+                // The social SDK's Google Plus side.
+                std::make_shared<NullVxkManager>(),
+                // The achievements' report to the platform's own achievements.
+                std::make_shared<NullAchievementReport>(),
+                // The native dialogs' text input where the device has none.
+                std::make_shared<NullTextInputDialog>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

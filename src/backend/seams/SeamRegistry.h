@@ -73,9 +73,10 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>, std::shared_ptr<IKingdomScenes>,
-        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<ITracker>,
-        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
+        std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
+        std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
