@@ -19,6 +19,7 @@
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NativeConsentDialogs.h"
+#include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
@@ -164,6 +165,11 @@ void VessMobile::afterConsents() {
         stoppedForUpdate_ = true;
         r51core::R51::logger().log(0, "VessMobile", "version " + *required + " is required: the start stops");
         return;
+    }
+    // The install announcement sends the device's identifiers: only once the consents of a
+    // configuration from the server are settled, never after an offline start.
+    if (fromServer_) {
+        managers::nativeExtensions::VessNativeExtensionManager::instance().initializeKochava(true);
     }
     VessSharedGame::onLaunchParameters(fromServer_);
     if (!r51core::managers::DeviceConfigManager::instance().checkNetwork()) {

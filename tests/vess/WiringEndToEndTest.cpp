@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -66,7 +65,7 @@ using Installed =
              ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, IFriendsPanel>;
+using NotBuilt = SeamList<IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

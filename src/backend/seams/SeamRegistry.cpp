@@ -8,7 +8,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -44,18 +43,6 @@ namespace {
 void dropped(const char* seam, const std::string& request) {
     korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
 }
-
-// Without the ad start-up there are no ads: nothing to hide.
-class NullAdZones final : public IAdZones {
-public:
-    [[nodiscard]] bool isBurstlyEnabled() const override { return false; }
-    void hideZone(const std::string& zoneName) override { dropped("IAdZones", "hideZone " + zoneName); }
-    [[nodiscard]] bool hasZone(const std::string&) const override { return false; }
-    void showZone(const std::string& zoneName, double x, double y) override {
-        dropped("IAdZones", "showZone " + zoneName + " at " + std::to_string(x) + ", " + std::to_string(y));
-    }
-    [[nodiscard]] std::string getBundleID() const override { return {}; }
-};
 
 class NullConnectionTexts final : public IConnectionTexts {
 public:
@@ -392,7 +379,7 @@ public:
 } // namespace
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
+    : defaults_(std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),

@@ -8,7 +8,6 @@
 
 namespace backend::seams {
 
-class IAdZones;
 class IConnectionTexts;
 class ICraftSlots;
 class ICraftingBuildings;
@@ -67,7 +66,7 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+        std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,

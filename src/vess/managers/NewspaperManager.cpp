@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -23,6 +22,8 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/tutorial/TutorialManager.h"
 
@@ -212,9 +213,8 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
             backend::VO::textOf(location->base_structure_key));
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (ads.isBurstlyEnabled()) {
-        ads.hideZone(adZone());
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(adZone());
     }
     if (linkOpener_) {
         linkOpener_(type, link);

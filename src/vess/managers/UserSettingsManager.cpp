@@ -3,7 +3,6 @@
 #include "backend/ServiceEnum.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "extensions/device/DeviceContext.h"
 #include "korvex/KorvexHub.h"
@@ -16,6 +15,8 @@
 #include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/events/UserProfileEvent.h"
 #include "vess/managers/SettingsPagesAccess.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
@@ -170,9 +171,8 @@ std::string UserSettingsManager::xPromoTileZone() {
 }
 
 void UserSettingsManager::hideXPromoZone() {
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (ads.isBurstlyEnabled()) {
-        ads.hideZone(xPromoTileZone());
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(xPromoTileZone());
     }
 }
 

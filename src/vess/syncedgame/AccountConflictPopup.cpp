@@ -5,7 +5,6 @@
 
 #include "backend/VO/UserStatsVO.h"
 #include "backend/VO/UserVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
@@ -19,6 +18,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/RefreshAppPopup.h"
@@ -126,14 +127,15 @@ void AccountConflictPopup::fillAccount(const std::shared_ptr<platform::Sprite>& 
 }
 
 void AccountConflictPopup::onStayClicked() {
-    auto& ads = backend::seams::SeamRegistry::instance().get<backend::seams::IAdZones>();
     auto& settings = managers::UserSettingsManager::instance();
-    if (ads.isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() &&
+        settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
         const auto point = *settings.xpromoTilePoint;
         auto& device = r51core::managers::DeviceConfigManager::instance();
         const bool halved = device.dpi() >= 200 && !device.deviceIsAndroid();
-        ads.showZone(ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
-                     halved ? std::floor(point.y / 2) : point.y);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+            ui::settings::UserSettingsView::xPromoZone(), halved ? std::floor(point.x / 2) : point.x,
+            halved ? std::floor(point.y / 2) : point.y);
     }
     if (stayAction_) {
         auto stay = stayAction_;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAdZones.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/display/Capabilities.h"
 #include "platform/extensions/ExtensionContext.h"
@@ -13,6 +12,7 @@
 #include "vess/events/UserProfileEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/SettingsPagesAccess.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
@@ -24,18 +24,20 @@ using platform::amf::Value;
 
 // The page holder, handed in as the game root hands in its pages, and the ads, in one log of what
 // was asked, in order.
-class RecordingPagesAndAds : public SettingsPagesAccess, public backend::seams::IAdZones {
+class RecordingPagesAndAds : public SettingsPagesAccess {
 public:
-    bool adsEnabled = false;
-    std::vector<std::string> log;
-    void showSettingsView() override { log.emplace_back("settings page"); }
-    void showLanguageSelectionView() override { log.emplace_back("language page"); }
-    void showCreditsView() override { log.emplace_back("credits page"); }
-    [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
-    void hideZone(const std::string& zone) override { log.push_back("hide " + zone); }
-    [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
-    void showZone(const std::string& zone, double, double) override { log.push_back("show " + zone); }
-    [[nodiscard]] std::string getBundleID() const override { return {}; }
+    nativetest::RecordedAds ads;
+    void showSettingsView() override { ads.calls->emplace_back("settings page"); }
+    void showLanguageSelectionView() override { ads.calls->emplace_back("language page"); }
+    void showCreditsView() override { ads.calls->emplace_back("credits page"); }
+    // The pages and "hide ZONE", in order.
+    [[nodiscard]] std::vector<std::string> log() const {
+        std::vector<std::string> out;
+        for (const auto& c : *ads.calls) {
+            out.push_back(c.rfind("hideZone(", 0) == 0 ? "hide " + c.substr(9, c.size() - 10) : c);
+        }
+        return out;
+    }
 };
 
 class DeviceNative : public platform::NativeExtension {
@@ -59,11 +61,10 @@ protected:
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         settings.setSettingsPages(pages);
-        seams.set<backend::seams::IAdZones>(pages);
         // An Android device, so that the audio focus reaches a native side.
-        platform::Capabilities::setManufacturer("Android Linux");
+        pages->ads.start({"goo_xpromo_tile"});
+        nativetest::RecordedAds::setGate(false);
         auto d = device;
         platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
                                                      [d](const std::string&) { return d; });
@@ -212,20 +213,20 @@ TEST_F(UserSettingsManagerTest, ThePagesOpenAndTheCrossPromotionZoneHidesFirstWh
     EXPECT_TRUE(settings.isSettingsPopupOpen);
     settings.showCreditsView();
     settings.showLanguageSelectionView();
-    EXPECT_EQ(pages->log, (std::vector<std::string>{"settings page", "credits page", "language page"}));
-    pages->log.clear();
-    pages->adsEnabled = true;
+    EXPECT_EQ(pages->log(), (std::vector<std::string>{"settings page", "credits page", "language page"}));
+    pages->ads.calls->clear();
+    nativetest::RecordedAds::setGate(true);
     settings.showCreditsView();
-    EXPECT_EQ(pages->log, (std::vector<std::string>{"hide goo_xpromo_tile", "credits page"}));
+    EXPECT_EQ(pages->log(), (std::vector<std::string>{"hide goo_xpromo_tile", "credits page"}));
 
     // Without pages handed in (no game root): the flag and the ad zone as before, no page.
     settings.setSettingsPages(nullptr);
-    pages->log.clear();
+    pages->ads.calls->clear();
     settings.isSettingsPopupOpen = false;
     settings.showSettings();
     settings.showLanguageSelectionView();
     EXPECT_TRUE(settings.isSettingsPopupOpen);
-    EXPECT_EQ(pages->log, (std::vector<std::string>{"hide goo_xpromo_tile"}));
+    EXPECT_EQ(pages->log(), (std::vector<std::string>{"hide goo_xpromo_tile"}));
 }
 
 } // namespace

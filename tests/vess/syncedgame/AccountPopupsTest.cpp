@@ -12,7 +12,6 @@
 #include "../ui/popups/PopupArtFixture.h"
 #include "backend/VO/UserStatsVO.h"
 #include "backend/VO/UserVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -30,6 +29,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/syncedgame/AccountConflictPopup.h"
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/syncedgame/MobileWelcomePopupView.h"
@@ -168,24 +168,22 @@ TEST_F(AccountPopupsTest, TheConflictShowsThisAccountOnTheFirstButtonAndTheOther
     EXPECT_EQ(stayed, 1);
 }
 
-// The ad zones as the conflict's first button reaches them: every zone shown, at its point.
-class Zones final : public backend::seams::IAdZones {
-public:
-    bool enabled = true;
-    std::vector<std::string> shown;
-    bool isBurstlyEnabled() const override { return enabled; }
-    void hideZone(const std::string&) override {}
-    bool hasZone(const std::string&) const override { return true; }
-    void showZone(const std::string& zone, double x, double y) override {
-        shown.push_back(zone + " " + std::to_string(static_cast<int>(x)) + "," +
-                        std::to_string(static_cast<int>(y)));
+// The ad layer's shows as the conflict's first button reaches it: "ZONE X,Y".
+std::vector<std::string> shownZones(const nativetest::RecordedAds& ads) {
+    std::vector<std::string> out;
+    for (const auto& line : ads.log()) {
+        if (line.rfind("show ", 0) == 0) {
+            std::string rest = line.substr(5);
+            out.push_back(rest.replace(rest.find(" at "), 4, " "));
+        }
     }
-    std::string getBundleID() const override { return {}; }
-};
+    return out;
+}
 
 TEST_F(AccountPopupsTest, KeepingThisAccountFromTheSettingsShowsTheCrossPromotionZoneAgain) {
-    auto zones = std::make_shared<Zones>();
-    auto previous = backend::seams::SeamRegistry::instance().set<backend::seams::IAdZones>(zones);
+    // An iOS device: its dense screens count points, half their pixels.
+    nativetest::RecordedAds ads;
+    ads.start({"xpromo_tile"}, nativetest::Os::IOS);
     auto& settings = vess::managers::UserSettingsManager::instance();
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const std::string zone = vess::ui::settings::UserSettingsView::xPromoZone();
@@ -206,27 +204,26 @@ TEST_F(AccountPopupsTest, KeepingThisAccountFromTheSettingsShowsTheCrossPromotio
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        zones->enabled = c.ads;
-        zones->shown.clear();
+        nativetest::RecordedAds::setGate(c.ads);
+        ads.calls->clear();
         settings.isSettingsPopupOpen = c.settingsOpen;
         settings.xpromoTilePoint =
             c.tilePlaced ? std::optional<platform::Point>(platform::Point{301, 97}) : std::nullopt;
         device.reset();
-        platform::Capabilities::setServerString(std::string("OS=Linux&DP=") + c.dpi);
+        platform::Capabilities::setServerString(std::string("OS=iPhone&DP=") + c.dpi);
         const int before = stayed;
         auto popup = AccountConflictPopup::show(
             other("facebook"), [this] { ++switched; }, [this] { ++stayed; });
         pump(500);
         click(popup->currentButton());
         EXPECT_EQ(stayed, before + 1) << "the player's choice is kept whatever the ads";
-        EXPECT_EQ(zones->shown, c.shown);
+        EXPECT_EQ(shownZones(ads), c.shown);
         pump(500);
     }
     settings.isSettingsPopupOpen = false;
     settings.xpromoTilePoint.reset();
     platform::Capabilities::setServerString(capabilities);
-    device.reset();
-    backend::seams::SeamRegistry::instance().set<backend::seams::IAdZones>(previous);
+    nativetest::forceOs(nativetest::Os::Desktop);
 }
 
 TEST_F(AccountPopupsTest, TheCloseButtonOpensTheBlockingRefreshOnlyForAFacebookAccount) {

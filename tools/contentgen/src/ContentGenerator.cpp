@@ -719,8 +719,7 @@ void ContentGenerator::buildWorld() {
     en["generic"]["HUD_PLAY"] = "Play";
     en["generic"]["HUD_SOCIAL"] = "Social";
     en["generic"]["HUD_CRAFT"] = "Craft";
-    // The cross-promotion ad zone, by the name it has off iOS; the desktop build shows no ads.
-    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"name", S("goo_xpromo_tile")}}));
+    addAdZonesContent();
     // The hub ink popup is the one idle popup there is.
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("VovidavuPopup")},
                                               {"no_of_times_per_session", N(1)},

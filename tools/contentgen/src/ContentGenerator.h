@@ -86,6 +86,8 @@ private:
     void addTierFourContent();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
+    // The ad zones of both platforms and the ad gate's rules (AdZonesContent.cpp).
+    void addAdZonesContent();
     // The theatre, meter and idle hint pages' rows and texts (HubPages.cpp).
     void addHubPagesContent();
     // Every kingdom's revisit chain with its hub quest, the light craft's rule and the effects' texts.

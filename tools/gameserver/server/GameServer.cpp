@@ -36,6 +36,7 @@
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "PushCalls.h"
+#include "ServicesCalls.h"
 #include "TheaterCalls.h"
 #include "ViralsReceiver.h"
 #include "WireJson.h"
@@ -193,6 +194,8 @@ struct GameServer::Impl {
     SentRequestLog sentRequests;
     // The push token each player's device registered last (PushCalls.cpp).
     PushTokenLedger pushTokens;
+    // The outside services' keys and the ad A/B value a control switch sets (ServicesCalls.cpp).
+    ServiceSwitch services;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // The days each player came back on in a row (DailyBonusCalls.cpp).
@@ -331,6 +334,7 @@ struct GameServer::Impl {
             }
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
+            services.addToLaunchConfiguration(cfg);
             // The version gate and update prompts of the desktop build (keys prefixed by appPlatform).
             cfg["desktopGameVersion"] = opt.requiredVersion;
             cfg["desktopLatestGameVersion"] = opt.latestVersion;
@@ -2184,6 +2188,8 @@ struct GameServer::Impl {
             Value tests = Value::object();
             for (const auto& [key, value] : content.abTests())
                 tests.set(key, S(value));
+            if (const auto& ads = services.burstlyAbValue())
+                tests.set("is_burstly_enabled", S(*ads));
             serveTracking(tests);
             shard.set("tests", tests);
             Value ab = Value::object();
@@ -2781,6 +2787,16 @@ struct GameServer::Impl {
             record({{"kind", "geo"}, {"params", params}});
             r.set_content("ok", "text/plain");
         });
+        // The install announcement's start-up request, when the client's attribution host names
+        // this server: no body, its fields in the query.
+        http.Post("/v1/cpi/startup", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& [k, v] : q.params)
+                params[k] = v;
+            record({{"kind", "cpiStartup"}, {"params", params}, {"body", q.body}});
+            r.set_content("{}", "application/json");
+        });
         http.Get(R"(/track(/.*)?)", [this](const httplib::Request& q, httplib::Response& r) {
             std::lock_guard lock(mu);
             nlohmann::json params = nlohmann::json::object();
@@ -2846,6 +2862,15 @@ struct GameServer::Impl {
                 std::lock_guard lock(mu);
                 faults.clear();
                 r.set_content("[]", "application/json");
+            });
+            http.Post("/__control/services", [this](const httplib::Request& q, httplib::Response& r) {
+                std::lock_guard lock(mu);
+                if (const std::string refused = services.apply(q.body); !refused.empty()) {
+                    r.status = 400;
+                    r.set_content(refused, "text/plain");
+                    return;
+                }
+                r.set_content(services.state().dump(), "application/json");
             });
             http.Post("/__control/versions",
                       [this](const httplib::Request& q, httplib::Response& r) { handleVersions(q, r); });

@@ -12,6 +12,7 @@
 #include "platform/display/NativeApplication.h"
 #include "r51core/Game.h"
 #include "r51core/backend/datatypes/RvtEnum.h"
+#include "vess/managers/nativeExtensions/KochavaManager.h"
 #include "vxk/VXKManager.h"
 
 namespace vess::managers::nativeExtensions {
@@ -125,9 +126,7 @@ void NativeExtensionManager::startAnalytics() {
 }
 
 void NativeExtensionManager::initializeKochava(bool useExtension) {
-    // Install attribution: `KochavaManager::initialise(useExtension)` is called from here once the
-    // attribution manager is part of the game; until then the request ends at this trace.
-    (void)useExtension;
+    KochavaManager::instance().initialise(useExtension);
     r51core::Game::Trace("Exiting Kochava INitialise function");
 }
 

@@ -1,5 +1,11 @@
 #include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 
+#include <exception>
+#include <string>
+
+#include "r51core/Game.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
+
 namespace vess::managers::nativeExtensions {
 
 void VessNativeExtensionManager::initialize() {
@@ -8,8 +14,13 @@ void VessNativeExtensionManager::initialize() {
 }
 
 void VessNativeExtensionManager::runAdStartUp() {
-    // Hook for the ad zones' start-up (`isBurstlyEnabled`, `_zoneData`, `BurstlyInfoManager::initialize`,
-    // the game-loader and pre-game ads after "qel_kingdom_quest_3"): called from here, errors swallowed.
+    // Guarded like every other start-up step: an ad layer that fails must not stop the game's start.
+    try {
+        VessAdsManager::instance().initialize();
+    } catch (const std::exception& e) {
+        r51core::Game::Trace("some issue while initializing ads");
+        r51core::Game::Trace(std::string(e.what()));
+    }
 }
 
 void VessNativeExtensionManager::reset() {

@@ -21,9 +21,8 @@ public:
 
 private:
     VessNativeExtensionManager() = default;
-    // The ads' part of every run: the gate, the zone table from static data, the ad layer's one
-    // initialisation and the start-up ads. It belongs to the ad zones' manager; until that is part
-    // of the game this run starts no ads.
+    // The ads' part of every run (`VessAdsManager`): the gate, the zone table from static data, the
+    // ad layer's one initialisation and the start-up ads.
     void runAdStartUp();
 };
 

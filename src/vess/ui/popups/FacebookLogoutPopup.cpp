@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -16,6 +15,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 #include "vess/ui/settings/UserSettingsView.h"
@@ -122,15 +123,16 @@ void FacebookLogoutPopup::onButton1Clicked(platform::Event*) {
 }
 
 void FacebookLogoutPopup::onButton2Clicked(platform::Event*) {
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
     auto& settings = managers::UserSettingsManager::instance();
     // The settings page hid its ad tile when its Facebook switch was tapped.
-    if (ads.isBurstlyEnabled() && settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled() &&
+        settings.isSettingsPopupOpen && settings.xpromoTilePoint) {
         const auto point = *settings.xpromoTilePoint;
         auto& device = r51core::managers::DeviceConfigManager::instance();
         const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
-        ads.showZone(settings::UserSettingsView::xPromoZone(), asMeasured ? point.x : std::floor(point.x / 2),
-                     asMeasured ? point.y : std::floor(point.y / 2));
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+            settings::UserSettingsView::xPromoZone(), asMeasured ? point.x : std::floor(point.x / 2),
+            asMeasured ? point.y : std::floor(point.y / 2));
     }
     closeThisPopup();
 }

@@ -6,7 +6,6 @@
 #include "analytics/RVTAnalytics.h"
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -31,6 +30,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
@@ -211,17 +212,16 @@ void UserSettingsView::updateLayout() {
 }
 
 void UserSettingsView::updateAdZone() {
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (!ads.isBurstlyEnabled()) {
+    if (!vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
         return;
     }
     const std::string zone = xPromoZone();
     if (!zoneFetched_) {
         zoneFetched_ = true;
-        hasZone_ = ads.hasZone(zone);
+        hasZone_ = vess::managers::nativeExtensions::VessAdsManager::instance().hasZone(zone);
     }
     if (!isAllReady() || !open_ || !tile_) {
-        ads.hideZone(zone);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(zone);
         return;
     }
     const platform::Point point = tile_->localToGlobal({0, 0});
@@ -235,8 +235,8 @@ void UserSettingsView::updateAdZone() {
     settingsManager().xpromoTilePoint = point;
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
-    ads.showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
-                 asMeasured ? point.y : std::floor(point.y / 2));
+    vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+        zone, asMeasured ? point.x : std::floor(point.x / 2), asMeasured ? point.y : std::floor(point.y / 2));
 }
 
 void UserSettingsView::openLink(const std::string& url) {
@@ -253,7 +253,8 @@ void UserSettingsView::onOrvaneTapped() {
         return;
     }
     const std::string deviceId = device.deviceUid();
-    const std::string bundleId = SeamRegistry::instance().get<backend::seams::IAdZones>().getBundleID();
+    const std::string bundleId =
+        vess::managers::nativeExtensions::VessAdsManager::instance().getBundleID().value_or("");
     if (bundleId.empty()) {
         return;
     }
@@ -303,9 +304,8 @@ void UserSettingsView::dispose() {
     auto& settings = settingsManager();
     settings.isSettingsPopupOpen = false;
     settings.showFBHighlight = false;
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (ads.isBurstlyEnabled()) {
-        ads.hideZone(xPromoZone());
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(xPromoZone());
     }
     zoneFetched_ = false;
     hasZone_ = false;

@@ -124,21 +124,20 @@ TEST_F(LogoutPopupsTest, FacebookExitShowsTheSettingsAdTileAgainWhereThePageHadI
         {"Android: as measured", "Linux", "Android Linux", true, {{"goo_xpromo_tile", 400, 300}}},
         {"settings page closed: no zone", "iPhone OS 9.3 iPhone7,2", "Apple", false, {}},
     };
-    ads->enabled = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::Capabilities::setOs(c.os);
         platform::Capabilities::setManufacturer(c.manufacturer);
         platform::Capabilities::setServerString("A=t&DP=320");
         r51core::managers::DeviceConfigManager::instance().reset();
-        ads->shows.clear();
+        ads->setEnabled(true);
         auto& settings = UserSettingsManager::instance();
         settings.isSettingsPopupOpen = c.settingsOpen;
         settings.xpromoTilePoint = platform::Point{400, 300};
         auto popup = open<FacebookLogoutPopup>();
         click(popup->exitButton());
         pump(300);
-        EXPECT_EQ(ads->shows, c.shows);
+        EXPECT_EQ(ads->shows(), c.shows);
         EXPECT_FALSE(queue().isStaged(popup));
         EXPECT_TRUE(social->logouts.empty()) << "EXIT logs nothing out";
     }

@@ -16,7 +16,6 @@
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
@@ -31,6 +30,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -48,20 +48,29 @@ using vess::ui::NewspaperRewardBannerTile;
 using vess::ui::popups::NewspaperView;
 using Lines = std::vector<std::string>;
 
-// The ads, the popup queue's closing and the tutorial, recorded.
-struct Doubles : backend::seams::IAdZones, backend::seams::IPopupQueue {
-    Lines log;
+// The popup queue's closing, recorded beside the ad layer's calls.
+struct Doubles : backend::seams::IPopupQueue {
+    nativetest::RecordedAds ads;
     bool adsEnabled = false;
-    [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
-    void hideZone(const std::string& zone) override { log.push_back("hide " + zone); }
-    [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
-    void showZone(const std::string& zone, double, double) override { log.push_back("show " + zone); }
-    [[nodiscard]] std::string getBundleID() const override { return {}; }
     void showSmallPopup(const std::string&, const std::string&) override {}
     void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
-    void killActivePopups() override { log.emplace_back("kill all"); }
+    void killActivePopups() override { ads.calls->push_back("kill all"); }
+    // "show ZONE", "hide ZONE" and "kill all", in order.
+    [[nodiscard]] Lines log() const {
+        Lines out;
+        for (const auto& c : *ads.calls) {
+            if (c == "kill all") {
+                out.push_back(c);
+            } else if (c.rfind("showZone(", 0) == 0) {
+                out.push_back("show " + c.substr(9, c.find(',') - 9));
+            } else if (c.rfind("hideZone(", 0) == 0) {
+                out.push_back("hide " + c.substr(9, c.size() - 10));
+            }
+        }
+        return out;
+    }
 };
 
 std::shared_ptr<backend::VO::NewspaperVO> banner(const std::string& category, const std::string& title,
@@ -104,7 +113,7 @@ protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IAdZones>(doubles);
+        doubles->ads.start({NewspaperView::adZone()});
         seams.set<backend::seams::IPopupQueue>(doubles);
         tutorialtest::setReturningPlayersTutorialProgress();
         previousTexts_ =
@@ -152,10 +161,12 @@ protected:
     void open(std::vector<std::shared_ptr<backend::VO::NewspaperVO>> banners,
               const std::string& swipeTimer = "5", double height = 640, double artDelayMs = 0) {
         questtest::putTable("NewspaperVO", banners);
-        questtest::putTable(
-            "RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{
-                          rule("newspaper_swipe_timer", swipeTimer),
-                          rule("daily_bonus_reward_list", "amber,amber*5,bare,amber,amber,amber,amber")});
+        questtest::putTable("RuleVO",
+                            std::vector<std::shared_ptr<backend::VO::RuleVO>>{
+                                rule("newspaper_swipe_timer", swipeTimer),
+                                rule("daily_bonus_reward_list", "amber,amber*5,bare,amber,amber,amber,amber"),
+                                nativetest::RecordedAds::gateRules(doubles->adsEnabled)[0],
+                                nativetest::RecordedAds::gateRules(doubles->adsEnabled)[1]});
         vess::managers::RuleManager::instance().initialize();
         NewspaperManager::instance().initialize();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::newspaper(), artDelayMs));
@@ -352,10 +363,10 @@ TEST_F(NewspaperViewTest, TheTopRightPanelFollowsItsLinkOrHidesWithoutARecord) {
     open(threeBanners());
     ASSERT_TRUE(view->topRightBanner());
     EXPECT_TRUE(view->topRightPanel()->visible());
-    doubles->log.clear();
+    doubles->ads.calls->clear();
     MouseEvent click(MouseEvent::CLICK, true);
     view->topRightPanel()->dispatchEvent(click);
-    EXPECT_EQ(doubles->log, Lines{"kill all"}) << "the link closes every popup before it runs";
+    EXPECT_EQ(doubles->log(), Lines{"kill all"}) << "the link closes every popup before it runs";
     view->dispose();
 
     open({banner("top_left_corner", "a")});
@@ -369,12 +380,12 @@ TEST_F(NewspaperViewTest, ATapAnywhereOnABannerFollowsItsLinkEveryTime) {
     auto tile =
         std::dynamic_pointer_cast<NewspaperLeftBannerTile>(view->bannerSheet()->renderedTiles().at(0));
     ASSERT_TRUE(tile && tile->goButton() && tile->titleField());
-    doubles->log.clear();
+    doubles->ads.calls->clear();
     for (int i = 0; i < 2; ++i) {
         MouseEvent click(MouseEvent::CLICK, true);
         tile->dispatchEvent(click);
     }
-    EXPECT_EQ(doubles->log, (Lines{"kill all", "kill all"}));
+    EXPECT_EQ(doubles->log(), (Lines{"kill all", "kill all"}));
     EXPECT_FALSE(tile->mouseChildren()) << "its parts never take the tap themselves";
 }
 
@@ -400,13 +411,13 @@ TEST_F(NewspaperViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheNewspaperTutorialPlay
         if (c.playing) {
             playing.emplace("newspaper_test_tutorial");
         }
-        doubles->log.clear();
+        doubles->ads.calls->clear();
         traces.clear();
         setDay(1, true);
         open(threeBanners());
         view->dispose();
         view.reset();
-        EXPECT_EQ(doubles->log, c.log) << "shown when built, hidden when the page goes";
+        EXPECT_EQ(doubles->log(), c.log) << "shown when built, hidden when the page goes";
         EXPECT_EQ(traced("burstly has been disabled by AB tests"), !c.ads);
     }
 }
@@ -415,9 +426,9 @@ TEST_F(NewspaperViewTest, TheCloseButtonHidesTheAdZoneAndClosesEveryPopup) {
     setDay(1, true);
     open(threeBanners());
     ASSERT_TRUE(view->closeButton());
-    doubles->log.clear();
+    doubles->ads.calls->clear();
     view->onCloseButton();
-    EXPECT_EQ(doubles->log, (Lines{"hide " + NewspaperView::adZone(), "kill all"}));
+    EXPECT_EQ(doubles->log(), (Lines{"hide " + NewspaperView::adZone(), "kill all"}));
 }
 
 // What one daily tile shows.

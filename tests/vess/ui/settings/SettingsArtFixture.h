@@ -18,7 +18,6 @@
 #include "analytics/RVTAnalytics.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
-#include "backend/seams/IAdZones.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Capabilities.h"
@@ -34,6 +33,8 @@
 #include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 
 namespace settingstest {
@@ -47,34 +48,75 @@ public:
     void showCreditsView() override { log.emplace_back("credits page"); }
 };
 
-class RecordingAds : public backend::seams::IAdZones {
+// The real ad stack on the device the test set up, with the settings page's two zones; the ad
+// layer's shows and hides read back from its recorded calls.
+class RecordingAds {
 public:
-    bool enabled = false;
-    std::string bundle;
-    std::vector<std::tuple<std::string, double, double>> shows;
-    std::vector<std::string> hides;
-    int zoneLookups = 0;
-    [[nodiscard]] bool isBurstlyEnabled() const override { return enabled; }
-    void hideZone(const std::string& zone) override { hides.push_back(zone); }
-    [[nodiscard]] bool hasZone(const std::string&) const override {
-        ++const_cast<RecordingAds*>(this)->zoneLookups;
-        return true;
+    nativetest::RecordedAds real;
+
+    // Ads allowed or refused by the server's rules; the ad layer started on the current device.
+    void setEnabled(bool on) {
+        const std::vector<std::string> zones = {"xpromo_tile", "goo_xpromo_tile"};
+        real.startHere(zones);
+        nativetest::RecordedAds::setGate(on);
+        auto& gate = vess::managers::nativeExtensions::VessAdsManager::instance();
+        gate._zoneData = std::make_shared<vess::managers::nativeExtensions::VessAdsManager::ZoneData>(
+            vess::managers::nativeExtensions::BurstlyInfoManager::instance().zones());
     }
-    void showZone(const std::string& zone, double x, double y) override { shows.emplace_back(zone, x, y); }
-    [[nodiscard]] std::string getBundleID() const override { return bundle; }
+    // The bundle id of both device platforms in the launch parameters; empty leaves none.
+    static void setBundle(const std::string& bundle) {
+        auto vars =
+            r51core::Game::flashVarsInited() ? r51core::Game::getFlashVars() : platform::amf::Value::object();
+        vars.set("rvt_ios_bundle_app_id",
+                 bundle.empty() ? platform::amf::Value(nullptr) : platform::amf::Value(bundle));
+        vars.set("rvt_android_bundle_app_id",
+                 bundle.empty() ? platform::amf::Value(nullptr) : platform::amf::Value(bundle));
+        r51core::Game::setFlashVars(vars);
+    }
+    [[nodiscard]] std::vector<std::tuple<std::string, double, double>> shows() const {
+        std::vector<std::tuple<std::string, double, double>> out;
+        if (!real.calls) {
+            return out;
+        }
+        for (const auto& c : *real.calls) {
+            if (c.rfind("showZone(", 0) == 0) {
+                const std::string args = c.substr(9, c.size() - 10);
+                const auto a = args.find(',');
+                const auto b = args.find(',', a + 1);
+                out.emplace_back(args.substr(0, a), std::stod(args.substr(a + 1, b - a - 1)),
+                                 std::stod(args.substr(b + 1)));
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] std::vector<std::string> hides() const {
+        std::vector<std::string> out;
+        if (!real.calls) {
+            return out;
+        }
+        for (const auto& c : *real.calls) {
+            if (c.rfind("hideZone(", 0) == 0) {
+                out.push_back(c.substr(9, c.size() - 10));
+            }
+        }
+        return out;
+    }
+    void clear() {
+        if (real.calls) {
+            real.calls->clear();
+        }
+    }
 };
 
 class SettingsArtFixture : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::managers::UserSettingsManager::instance().setSettingsPages(pages);
         social = socialtest::SocialNetworksDouble::install();
         // The analytics library as the start-up leaves it, its native side recording.
         analytics = testsupport::RecordingNative::install(analytics::RVTAnalytics::EXTENSION_ID);
         analytics::RVTAnalytics::initialize(std::nullopt, std::nullopt);
-        seams.set<backend::seams::IAdZones>(ads);
         platform::Capabilities::setOs("Linux");
         platform::Capabilities::setManufacturer("Vess desktop");
         r51core::managers::DeviceConfigManager::instance().reset();

@@ -193,12 +193,12 @@ TEST_F(SettingsTogglesTest, ARestrictedProfileAndTheAdZoneComeBeforeALogIn) {
     auto gameCenter = make<GameCenterToggle>();
     EXPECT_TRUE(gameCenter->active()) << "on at construction when logged in";
     androidDevice(true);
-    ads->enabled = true;
+    ads->setEnabled(true);
     tap(facebook->switchArt());
     pump(300);
     EXPECT_EQ(restrictedNotices(), 1);
     EXPECT_TRUE(social->connects.empty());
-    EXPECT_TRUE(ads->hides.empty()) << "the tap ends at the notice";
+    EXPECT_TRUE(ads->hides().empty()) << "the tap ends at the notice";
     // Game Center does not check the profile; Facebook hides the ad zone when it acts.
     tap(gameCenter->switchArt());
     pump(300);
@@ -207,7 +207,7 @@ TEST_F(SettingsTogglesTest, ARestrictedProfileAndTheAdZoneComeBeforeALogIn) {
     androidDevice(false);
     tap(facebook->switchArt());
     // The zone the settings page shows on this (Android) device, not another name.
-    EXPECT_EQ(ads->hides, std::vector<std::string>{"goo_xpromo_tile"});
+    EXPECT_EQ(ads->hides(), std::vector<std::string>{"goo_xpromo_tile"});
     EXPECT_EQ(social->connects, std::vector<int>{1});
 }
 

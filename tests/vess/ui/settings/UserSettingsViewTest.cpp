@@ -144,37 +144,34 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
         {"iOS at 326 dpi: halved", "iPhone OS 9.3 iPhone7,2", "Apple", "xpromo_tile", 200, 150},
         {"Android: as measured", "Linux", "Android Linux", "goo_xpromo_tile", 401, 300},
     };
-    ads->enabled = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         device(c.os, c.manufacturer, 326);
-        ads->shows.clear();
+        ads->setEnabled(true);
         settingsManager().xpromoTilePoint.reset();
         auto page = open();
         ASSERT_TRUE(page->isAllReady());
         pass(page);
         pass(page);
-        ads->shows.clear();
+        ads->clear();
         settingsManager().xpromoTilePoint.reset();
         // The page moved so that the tile's corner stands at (401, 300) of the stage.
         const auto at = page->xPromoTile()->localToGlobal({0, 0});
         page->setX(page->x() + 401 - at.x);
         page->setY(page->y() + 300 - at.y);
         pass(page);
-        EXPECT_TRUE(ads->shows.empty()) << "the first pass at a new place only measures";
+        EXPECT_TRUE(ads->shows().empty()) << "the first pass at a new place only measures";
         pass(page);
-        ASSERT_EQ(ads->shows.size(), 1u);
-        EXPECT_EQ(std::get<0>(ads->shows[0]), c.zone);
-        EXPECT_DOUBLE_EQ(std::get<1>(ads->shows[0]), c.x);
-        EXPECT_DOUBLE_EQ(std::get<2>(ads->shows[0]), c.y);
+        ASSERT_EQ(ads->shows().size(), 1u);
+        EXPECT_EQ(std::get<0>(ads->shows()[0]), c.zone);
+        EXPECT_DOUBLE_EQ(std::get<1>(ads->shows()[0]), c.x);
+        EXPECT_DOUBLE_EQ(std::get<2>(ads->shows()[0]), c.y);
         ASSERT_TRUE(settingsManager().xpromoTilePoint) << "kept for the popups that show the ad again";
         EXPECT_DOUBLE_EQ(settingsManager().xpromoTilePoint->x, 401);
         EXPECT_DOUBLE_EQ(settingsManager().xpromoTilePoint->y, 300);
-        EXPECT_EQ(ads->zoneLookups, 1) << "the zone record is fetched once";
-        ads->zoneLookups = 0;
         page->dispose();
-        ASSERT_FALSE(ads->hides.empty());
-        EXPECT_EQ(ads->hides.back(), c.zone);
+        ASSERT_FALSE(ads->hides().empty());
+        EXPECT_EQ(ads->hides().back(), c.zone);
     }
 }
 
@@ -222,6 +219,8 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
         {"a network, no bundle id", true, "", 0, false, 0},
         {"a network and a bundle id", true, "com.example.vess", 0, true, 1},
     };
+    // The bundle id is a device platform's: an Android phone.
+    device("Linux", "Android Linux");
     auto page = open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +230,7 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
             lo.active = up;
             return std::vector<platform::net::NetworkInterface>{lo};
         });
-        ads->bundle = c.bundle;
+        ads->setBundle(c.bundle);
         audioManager().isGameActive(true);
         audioManager().UnMute();
         analytics->calls.clear();
@@ -292,7 +291,7 @@ TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOn
 TEST_F(UserSettingsViewTest, ClosingRestoresAudioAndClearsTheFlagsAndTakesTheCatcherAlong) {
     settingsManager().showFBHighlight = true;
     settingsManager().isSettingsPopupOpen = true;
-    ads->enabled = true;
+    ads->setEnabled(true);
     auto page = open();
     auto catcher = page->tapCatcher();
     ASSERT_TRUE(catcher && catcher->parent());

@@ -8,7 +8,6 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/MouseEvent.h"
@@ -38,6 +37,9 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/SceneEnergyCost.h"
+#include "vess/managers/nativeExtensions/BurstlyEnum.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -813,11 +815,9 @@ void SceneCompletePopupView::onDoneClicked(platform::Event*) {
                            (value.isString() && value.asString() == "2") ||
                            (value.isObject() && value.has("value") && value.get("value").isString() &&
                             value.get("value").asString() == "2");
-        auto& seams = backend::seams::SeamRegistry::instance();
         if (adsOn && vess::tutorial::TutorialManager::instance().isTutorialPlayed("qel_kingdom_quest_3")) {
-            const bool iOS = r51core::managers::DeviceConfigManager::instance().deviceIsiOS();
-            seams.get<backend::seams::IAdZones>().showZone(
-                iOS ? "postgame_interstitial" : "goo_postgame_interstitial", 0, 0);
+            vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
+                vess::managers::nativeExtensions::BurstlyEnum::postgameInterstitial());
         }
     } catch (const std::exception& e) {
         // The ad never stands between the player and the map.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/VO/NewspaperVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -16,6 +15,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/HTileSheet.h"
@@ -281,8 +282,7 @@ void NewspaperViewShared::loadTopRightPicture() {
 }
 
 void NewspaperViewShared::showAdZone() {
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (!ads.isBurstlyEnabled()) {
+    if (!vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
         platform::trace("burstly has been disabled by AB tests");
         return;
     }
@@ -291,11 +291,11 @@ void NewspaperViewShared::showAdZone() {
         return;
     }
     const auto at = burstly_->localToGlobal({0, 0});
-    ads.showZone(adZone(), at.x, at.y);
+    vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(adZone(), at.x, at.y);
 }
 
 void NewspaperViewShared::onCloseButton() {
-    SeamRegistry::instance().get<backend::seams::IAdZones>().hideZone(adZone());
+    vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(adZone());
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
 }
 
@@ -457,9 +457,8 @@ void NewspaperViewShared::dispose() {
     if (isDisposed()) {
         return;
     }
-    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
-    if (ads.isBurstlyEnabled()) {
-        ads.hideZone(adZone());
+    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(adZone());
     }
     NewspaperPopupSubview::dispose();
     stopTimer();

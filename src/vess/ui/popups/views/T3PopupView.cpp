@@ -5,7 +5,6 @@
 
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -25,6 +24,8 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -70,7 +71,7 @@ void fitCentred(const std::shared_ptr<platform::TextField>& field, const std::st
 }
 
 bool adsEnabled() {
-    return SeamRegistry::instance().get<backend::seams::IAdZones>().isBurstlyEnabled();
+    return vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled();
 }
 
 } // namespace
@@ -340,7 +341,8 @@ void T3PopupView::showAdBanner() {
     }
     auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
-        SeamRegistry::instance().get<backend::seams::IAdZones>().showZone(promopageBannerZone(), 0, -1);
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(promopageBannerZone(), 0,
+                                                                                  -1);
     }
 }
 
@@ -440,7 +442,7 @@ void T3PopupView::updateLayout() {
 
 void T3PopupView::hideAdZone() {
     if (adsEnabled()) {
-        SeamRegistry::instance().get<backend::seams::IAdZones>().hideZone(promopageBannerZone());
+        vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(promopageBannerZone());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
@@ -9,6 +8,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
+#include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/AccountNotices.h"
 
@@ -36,14 +37,13 @@ NetworkToggle::NetworkToggle(ConstructionKey key, Kind kind)
 }
 
 void NetworkToggle::onClicked(platform::Event&) {
-    auto& seams = SeamRegistry::instance();
     if (kind_.restrictedCheck && popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
     if (kind_.hidesXPromoZone) {
-        auto& ads = seams.get<backend::seams::IAdZones>();
-        if (ads.isBurstlyEnabled()) {
-            ads.hideZone(managers::UserSettingsManager::xPromoTileZone());
+        if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+            vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(
+                managers::UserSettingsManager::xPromoTileZone());
         }
     }
     if (active()) {

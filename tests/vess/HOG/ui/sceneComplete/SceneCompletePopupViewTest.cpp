@@ -16,7 +16,6 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
 #include "platform/codec/XmlNode.h"
@@ -34,6 +33,7 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/managers/structures/OwnedBuildings.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/tutorial/TutorialXmlParser.h"
@@ -326,16 +326,6 @@ TEST_F(SceneCompletePopupViewTest, AnEmptyResultListCountsZeros) {
 // The post-game ad after Done: shown when the A/B value is absent or "2" (as text or as a record's
 // value) and the third kingdom quest's tutorial has been played; Done leaves either way.
 TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutorial) {
-    class Ads : public backend::seams::IAdZones {
-    public:
-        [[nodiscard]] bool isBurstlyEnabled() const override { return true; }
-        void hideZone(const std::string&) override {}
-        [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
-        void showZone(const std::string& zone, double, double) override { shown.push_back(zone); }
-        [[nodiscard]] std::string getBundleID() const override { return {}; }
-        std::vector<std::string> shown;
-    };
-
     auto record = [](const char* value) {
         platform::amf::Value r = platform::amf::Value::object();
         r.set("value", platform::amf::Value(value));
@@ -355,9 +345,9 @@ TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutori
                           {"absent, the tutorial not played", std::nullopt, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto ads = std::make_shared<Ads>();
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IAdZones>(ads);
+        // The scene result asks its own A/B test, not the gate.
+        nativetest::RecordedAds ads;
+        ads.start({"goo_postgame_interstitial"});
         // A returning player, who has or has not played the first kingdom's last quest tutorial.
         if (c.tutorialPlayed) {
             tutorialtest::setReturningPlayersTutorialProgress();
@@ -376,8 +366,8 @@ TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutori
         platform::MouseEvent click(platform::MouseEvent::CLICK);
         view->doneBtn()->dispatchEvent(click);
         pump(2000, 10);
-        EXPECT_EQ(ads->shown,
-                  c.ad ? std::vector<std::string>{"goo_postgame_interstitial"} : std::vector<std::string>{});
+        EXPECT_EQ(ads.log(), c.ad ? std::vector<std::string>{"show goo_postgame_interstitial at -1,-1"}
+                                  : std::vector<std::string>{});
         EXPECT_EQ(continued, 1);
         queue().killAll();
     }

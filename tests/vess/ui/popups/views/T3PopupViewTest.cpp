@@ -22,7 +22,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/T3SceneVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAdZones.h"
 #include "backend/seams/IVazPosts.h"
 #include "extensions/device/DeviceContext.h"
 #include "gallerysupport/QuestSeed.h"
@@ -42,6 +41,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
@@ -56,10 +56,10 @@ using vess::managers::T3SceneManager;
 using vess::ui::popups::T3PopupView;
 using Lines = std::vector<std::string>;
 
-// The news feed's posts, the ad zones and the tutorial, recorded.
-struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones {
-    Lines posts, zones;
-    bool adsEnabled = false;
+// The news feed's posts recorded, and the ad layer's calls.
+struct Doubles : backend::seams::IVazPosts {
+    Lines posts;
+    nativetest::RecordedAds ads;
     void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
     void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
     void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
@@ -67,13 +67,6 @@ struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones {
     void shareT3SceneOnNewsfeed(const std::string& title, const std::string& name) override {
         posts.push_back(title + "|" + name);
     }
-    [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
-    void hideZone(const std::string& zone) override { zones.push_back("hide " + zone); }
-    [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
-    void showZone(const std::string& zone, double x, double y) override {
-        zones.push_back("show " + zone + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-    }
-    [[nodiscard]] std::string getBundleID() const override { return {}; }
 };
 
 // One call of a batch: its command and its arguments joined by ",".
@@ -95,7 +88,6 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         networks = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::IVazPosts>(doubles);
-        seams.set<backend::seams::IAdZones>(doubles);
         tutorialtest::setReturningPlayersTutorialProgress();
         startGateway();
         r51core::managers::I18nManager::instance().parse(
@@ -451,6 +443,8 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
         Lines zones;    // built, then played or closed, then disposed
         Lines launches; // the theatre tutorial
     };
+    // An Android device, whose ad layer takes the promo page's zone.
+    doubles->ads.start({T3PopupView::promopageBannerZone()});
     const std::string zone = T3PopupView::promopageBannerZone();
     const Case cases[] = {
         {"ads on, tutorial played",
@@ -471,7 +465,7 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
     for (const auto& c : cases) {
         for (const bool play : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (play ? ", then play" : ", then close"));
-            doubles->adsEnabled = c.ads;
+            nativetest::RecordedAds::setGate(c.ads);
             if (c.played) {
                 tutorialtest::setReturningPlayersTutorialProgress();
             } else {
@@ -481,7 +475,7 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
             if (c.playing) {
                 playing.emplace("theatre_test_tutorial");
             }
-            doubles->zones.clear();
+            doubles->ads.calls->clear();
             tutorialtest::LaunchAsks launches;
             traces.clear();
             auto page = open();
@@ -494,7 +488,7 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
             holder_->dispose();
             holder_.reset();
             queue().killAll();
-            EXPECT_EQ(doubles->zones, c.zones);
+            EXPECT_EQ(doubles->ads.log(), c.zones);
             EXPECT_EQ(launches.keys, c.launches);
             EXPECT_EQ(traced("burstly has been disabled by AB tests"), !c.ads);
         }
