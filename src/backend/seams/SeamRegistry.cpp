@@ -14,7 +14,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
@@ -224,15 +223,6 @@ public:
 private:
     [[noreturn]] static void fail() {
         throw std::logic_error("IFriendProfiles: the friends' profiles are read before the game installs them");
-    }
-};
-
-// No friends ladder: the map views show the world HUD alone.
-class NullFriendsPanel final : public IFriendsPanel {
-public:
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
-        dropped("IFriendsPanel", "friendsPanel (none)");
-        return nullptr;
     }
 };
 
@@ -493,8 +483,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The friends' profiles: installed by the game root, nothing stands in.
                 std::make_shared<NotInstalledFriendProfiles>(),
-                // The UI shell's friends ladder.
-                std::make_shared<NullFriendsPanel>(),
                 // The conversations' and the kingdom-complete sequence's effects.
                 std::make_shared<NullKingdomArcs>(),
                 // The social SDK's Google Plus side.

@@ -31,7 +31,6 @@ class IWorkshopHeader;
 class IT4Scenes;
 class IRevisitSceneStatus;
 class IFriendProfiles;
-class IFriendsPanel;
 class IVxkManager;
 class IAchievementReport;
 
@@ -89,8 +88,6 @@ private:
         std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
-        // The UI shell's friends ladder.
-        std::shared_ptr<IFriendsPanel>,
         // The conversations' and the kingdom-complete sequence's effects.
         std::shared_ptr<IKingdomArcs>,
         // The social SDK's Google Plus side.
