@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/ClassRegistry.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/social/SocialInterfacesManager.h"
@@ -22,6 +23,11 @@
 namespace vess::friendladder {
 
 namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    platform::ClassRegistry::instance().registerClass<FriendsPanel>(FriendsPanel::QUALIFIED_NAME, {});
+    return true;
+}();
 
 bool isDefault(const r51core::social::SocialUserVOPtr& person) {
     return person && person->socialId == FriendTile::DEFAULT_FRIEND_ID;

@@ -11,7 +11,9 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 ClipSymbolSpec button(const std::string& name, int w, int h, std::uint32_t fill, const std::string& field,
                       const std::string& caption, float size) {
-    auto s = plain(name, w, h, fill, {"_up", "_over", "_disabled"});
+    // One frame: a disabled button is dimmed in place, and its label field stays the one the
+    // button was given.
+    auto s = plain(name, w, h, fill);
     if (!field.empty()) {
         s.boxes = {textBox(field, 4, (h - size - 6) / 2.0F, static_cast<float>(w - 8), size + 6, caption,
                            size, WHITE, 1)};
@@ -88,9 +90,9 @@ std::optional<ClipSymbolSpec> helpingArtSymbol(const std::string& name) {
                     {"imageHolder_mc", "FriendPanelTilePicture", 12, 4},
                     {"ComboButtonBG", "FriendPanelComboBg", 0, 67},
                     {"fillMeterButton", "FriendPanelInkButton", 6, 69},
-                    {"speedCraftButton", "FriendPanelClockButton", 48, 69},
-                    {"xp_mc", "FriendPanelLevelBadge", 2, 2}};
-        // The level text over its badge.
+                    {"speedCraftButton", "FriendPanelClockButton", 48, 69}};
+        // The level badge with its text over it, above the picture.
+        s.boxes.push_back(shapeBox("xp_mc", 2, 2, 26, 18, 0xFF2D426D));
         s.boxes.push_back(textBox("level_tf", 2, 2, 26, 18, "1", 12, WHITE, 1));
         return s;
     }
@@ -124,8 +126,7 @@ void addHelpingArtHelpers(ClipLibrarySpec& spec) {
                       plain("FriendPanelTilePicture", 64, 64, 0xFFB8A27A),
                       plain("FriendPanelComboBg", 88, 30, 0xCC4A2E10),
                       button("FriendPanelInkButton", 34, 26, 0xFF3A6FD0, "", "", 0),
-                      button("FriendPanelClockButton", 34, 26, 0xFFE0A020, "", "", 0),
-                      plain("FriendPanelLevelBadge", 26, 18, 0xFF2D426D)});
+                      button("FriendPanelClockButton", 34, 26, 0xFFE0A020, "", "", 0)});
 }
 
 } // namespace contentgen

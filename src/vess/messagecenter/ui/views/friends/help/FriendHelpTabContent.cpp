@@ -217,11 +217,8 @@ void FriendHelpTabContent::updateHelpStatus() {
             continue;
         }
         tile->setButtonsActive(it->second->canAssistCraft, it->second->canAssistMeter);
-    }
-    for (const auto& [userId, status] : table) {
-        (void)userId;
-        anyMeter = anyMeter || (status && status->canAssistMeter);
-        anyCraft = anyCraft || (status && status->canAssistCraft);
+        anyMeter = anyMeter || it->second->canAssistMeter;
+        anyCraft = anyCraft || it->second->canAssistCraft;
     }
     setFillAll(anyMeter);
     setSpeedAll(anyCraft);

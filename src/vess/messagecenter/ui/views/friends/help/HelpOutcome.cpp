@@ -11,6 +11,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/messagecenter/AppRequestTypeEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
@@ -61,13 +62,12 @@ void HelpOutcome::sendFriendLadderNotification(const std::string& socialId, cons
                                    "no sending side: the help notice to " + socialId + " is dropped");
         return;
     }
-    const std::size_t before = queue->queue().size() + (queue->messageBeingSent() ? 1 : 0);
-    queue->sendFriendLadderNotification({socialId}, viralType, param);
-    // The queue leaves out a friend at its limit; only what it took is counted.
-    const std::size_t after = queue->queue().size() + (queue->messageBeingSent() ? 1 : 0);
-    if (after > before) {
+    // The queue leaves out a friend at the help notices' limit; only what it takes is counted.
+    if (!MessageCenterManager::instance().isUserInRequestExcludeIds(AppRequestTypeEnum::HELPNOTIF,
+                                                                    socialId)) {
         ++notices_;
     }
+    queue->sendFriendLadderNotification({socialId}, viralType, param);
 }
 
 void HelpOutcome::onFillAllSuccess(const TransportPtr& reply) {

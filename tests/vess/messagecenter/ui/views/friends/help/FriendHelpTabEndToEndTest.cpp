@@ -104,10 +104,8 @@ TEST_F(FriendsTab, ListsEveryFriendWithDetailsDefaultFirstWithButtonsByTheirStat
         ASSERT_NE(it, table.end()) << r->userID();
         EXPECT_EQ(r->isFillMeterBtnActive(), it->second->canAssistMeter) << r->userID();
         EXPECT_EQ(r->isSpeedCraftActive(), it->second->canAssistCraft) << r->userID();
-    }
-    for (const auto& [id, status] : *helper().friendHelpStatus()) {
-        anyMeter = anyMeter || status->canAssistMeter;
-        anyCraft = anyCraft || status->canAssistCraft;
+        anyMeter = anyMeter || it->second->canAssistMeter;
+        anyCraft = anyCraft || it->second->canAssistCraft;
     }
     EXPECT_EQ(tab->fillAllEnabled(), anyMeter);
     EXPECT_EQ(tab->speedAllEnabled(), anyCraft);
