@@ -85,15 +85,15 @@ std::optional<ClipSymbolSpec> helpingArtSymbol(const std::string& name) {
     if (name == "FriendPanelTile") {
         auto s = plain(name, 88, 97, 0xFFF7ECD2);
         s.boxes = {textBox("label_tf", 0, 70, 88, 22, "Friend", 14, INK, 1),
-                   shapeBox("notification", 72, 2, 14, 14, 0xFFD03030)};
+                   shapeBox("notification", 4, 26, 14, 14, 0xFFD03030)};
         s.nested = {{"selected_mc", "FriendPanelTileSelected", 0, 0},
-                    {"imageHolder_mc", "FriendPanelTilePicture", 12, 4},
+                    {"imageHolder_mc", "FriendPanelTilePicture", 24, 4},
                     {"ComboButtonBG", "FriendPanelComboBg", 0, 67},
                     {"fillMeterButton", "FriendPanelInkButton", 6, 69},
                     {"speedCraftButton", "FriendPanelClockButton", 48, 69}};
-        // The level badge with its text over it, above the picture.
-        s.boxes.push_back(shapeBox("xp_mc", 2, 2, 26, 18, 0xFF2D426D));
-        s.boxes.push_back(textBox("level_tf", 2, 2, 26, 18, "1", 12, WHITE, 1));
+        // The level badge with its text over it, left of the picture.
+        s.boxes.push_back(shapeBox("xp_mc", 1, 2, 22, 18, 0xFF2D426D));
+        s.boxes.push_back(textBox("level_tf", 1, 2, 22, 18, "1", 12, WHITE, 1));
         return s;
     }
     if (name == "FriendPanelInviteTile") {
@@ -123,7 +123,7 @@ void addHelpingArtHelpers(ClipLibrarySpec& spec) {
                       button("FriendPanelArrow", 26, 40, 0xFF7A5A30, "", "", 0)});
     addHelperSymbols(spec, {"FriendPanelTile"},
                      {plain("FriendPanelTileSelected", 88, 97, 0x3330A0F0),
-                      plain("FriendPanelTilePicture", 64, 64, 0xFFB8A27A),
+                      plain("FriendPanelTilePicture", 60, 60, 0xFFB8A27A),
                       plain("FriendPanelComboBg", 88, 30, 0xCC4A2E10),
                       button("FriendPanelInkButton", 34, 26, 0xFF3A6FD0, "", "", 0),
                       button("FriendPanelClockButton", 34, 26, 0xFFE0A020, "", "", 0)});
