@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Tween.h"
+#include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
@@ -83,14 +84,13 @@ void FriendsPanelView::addAssetsRequired() {
     UIComponentSprite::addAssetsRequired();
 }
 
+// The application's visible rectangle, in the coordinates of the UI root the layers scale.
 double FriendsPanelView::visibleBottom() const {
-    const auto* stage = r51core::device::StageReference::stage();
-    return stage != nullptr ? stage->stageHeight() : 0;
+    return r51core::Game::appHeight();
 }
 
 double FriendsPanelView::visibleWidth() const {
-    const auto* stage = r51core::device::StageReference::stage();
-    return stage != nullptr ? stage->stageWidth() : 0;
+    return r51core::Game::appWidth();
 }
 
 void FriendsPanelView::onAssetsArrived() {

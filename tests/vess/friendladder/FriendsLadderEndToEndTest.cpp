@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "friendladder/HelpingFixture.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "r51core/Game.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/layering/Layer.h"
@@ -19,6 +19,7 @@
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/friendladder/FriendsPanelView.h"
 #include "vess/friendladder/HelpingCommands.h"
+#include "vess/friendladder/HelpingFixture.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
 #include "vess/ui/LayerEnum.h"
@@ -74,7 +75,8 @@ TEST_F(Ladder, SlidesUpOnTheHudLayerWithTheDefaultFriendFirstAndAnInviteTileEver
     openLadder();
     EXPECT_EQ(count(FriendsPanelView::FRIEND_LADDER_SHOWN), 1);
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().shownY());
-    EXPECT_DOUBLE_EQ(view().shownY(), runtime->stage()->stageHeight() - (view().panelArt()->height() - 2));
+    EXPECT_DOUBLE_EQ(view().shownY(), r51core::Game::appHeight() - (view().panelArt()->height() - 2))
+        << "the lowest two points below the edge";
     const auto& tiles = view().getTileSheet()->renderedTiles();
     ASSERT_GE(tiles.size(), 4U);
     const auto first = std::dynamic_pointer_cast<FriendTile>(tiles[0]);

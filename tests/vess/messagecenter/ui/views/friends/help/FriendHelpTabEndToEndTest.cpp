@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "friendladder/HelpingFixture.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -15,6 +14,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/events/FriendsEvent.h"
+#include "vess/friendladder/HelpingFixture.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/ui/views/friends/help/FriendHelpTabContent.h"
