@@ -114,6 +114,17 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     EXPECT_TRUE(view().getTileSheet()->renderedTiles().empty());
 }
 
+TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
+    startUp();
+    openLadder();
+    const auto& strip = view().getTileSheet();
+    view().shiftToPrevPage();
+    EXPECT_EQ(strip->currentPage(), 0);
+    view().shiftToNextPage();
+    EXPECT_EQ(strip->currentPage(), 1) << "121 friends and their invite tiles fill many pages";
+    EXPECT_GE(strip->renderedTiles().size(), 8U) << "the new page's tiles are made at once";
+}
+
 TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
     startUp();
     HelpingCommands::ladder();
