@@ -13,6 +13,7 @@
 #include "r51core/Game.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/friendladder/FriendInviteTile.h"
 #include "vess/friendladder/FriendTile.h"
@@ -127,7 +128,7 @@ TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
 
 TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
     startUp();
-    HelpingCommands::ladder();
+    (void)HelpingCommands::ladder();
     EXPECT_TRUE(view().visible());
     EXPECT_FALSE(view().activeFlag()) << "not active while it slides up";
     panel()->showMe();
@@ -216,7 +217,7 @@ TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
 TEST_F(Ladder, AResizeWhileShownKeepsThePanelFlushWithTheNewBottomEdge) {
     startUp();
     openLadder();
-    runtime->stage()->resize(1024, 700);
+    runtime->stage().resize(1024, 700);
     EXPECT_DOUBLE_EQ(view().originalYValue(), 700);
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), 700 - (view().panelArt()->height() - 2));
 }

@@ -37,7 +37,7 @@ protected:
         vess::messagecenter::friends::help::HelpOutcome::resetCounts();
     }
 
-    static vess::managers::FriendsData& data() {
+    static vess::managers::FriendsData& friendsData() {
         return *UserSocialNetworksManager::instance().friendsData();
     }
     static vess::managers::FriendStatusHelper& helper() {
@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(runUntil(
             [&] {
                 return game->startupsReached() > 0 && !game->splashOverlay() &&
-                       UserSocialNetworksManager::instance().friendsData() && data().lastFriendCount() >= 0;
+                       UserSocialNetworksManager::instance().friendsData() &&
+                       friendsData().lastFriendCount() >= 0;
             },
             60))
             << "the community network's details";
@@ -59,7 +60,7 @@ protected:
     static std::vector<r51core::social::SocialUserVOPtr> friendsWithDetails() {
         std::vector<r51core::social::SocialUserVOPtr> out;
         for (const auto& person : r51core::social::SocialInterfacesManager::instance().getFriends(0)) {
-            if (person && data().getFriendDetail(person->snType, person->socialId)) {
+            if (person && friendsData().getFriendDetail(person->snType, person->socialId)) {
                 out.push_back(person);
             }
         }

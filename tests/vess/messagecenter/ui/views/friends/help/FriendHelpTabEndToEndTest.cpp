@@ -10,8 +10,10 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/events/FriendsEvent.h"
 #include "vess/friendladder/HelpingFixture.h"
@@ -63,7 +65,7 @@ protected:
             << "the install table registers the tab";
         (void)MessageCenterManager::instance().showPopup(MessageCenterTabView::FRIENDS_TAB, false);
         ASSERT_TRUE(runUntil([&] {
-            tab = findIn<FriendHelpTabContent>(*runtime->stage());
+            tab = findIn<FriendHelpTabContent>(runtime->stage());
             return tab && !tab->friendTiles().empty() && tab->checkIfReady();
         })) << "the friends tab and its rows";
     }
