@@ -217,6 +217,8 @@ TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
 TEST_F(Ladder, AResizeWhileShownKeepsThePanelFlushWithTheNewBottomEdge) {
     startUp();
     openLadder();
+    // A window made larger: the screen's size, then the stage's resize.
+    runtime->stage().setFullScreenSize(1024, 700);
     runtime->stage().resize(1024, 700);
     EXPECT_DOUBLE_EQ(view().originalYValue(), 700);
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), 700 - (view().panelArt()->height() - 2));

@@ -42,7 +42,12 @@ r51core::assets::AssetDescriptorPtr descriptorOf(const std::string& type) {
 
 void SocialDooberComponent::play(const std::string& type,
                                  const std::shared_ptr<platform::DisplayObject>& parentSprite) {
-    live().insert(r51core::assets::WaitingForAssetsSprite::create<SocialDooberComponent>(type, parentSprite));
+    auto animation =
+        r51core::assets::WaitingForAssetsSprite::create<SocialDooberComponent>(type, parentSprite);
+    // Art that was there already may have played it to its end, or failed, inside create.
+    if (!animation->finished_) {
+        live().insert(std::move(animation));
+    }
 }
 
 std::size_t SocialDooberComponent::liveCount() {
@@ -96,6 +101,7 @@ void SocialDooberComponent::onClipFrame() {
 }
 
 void SocialDooberComponent::finish() {
+    finished_ = true;
     frameListener_ = platform::ScopedListener();
     if (component_) {
         if (auto* parent = component_->parent()) {

@@ -58,6 +58,7 @@ private:
     std::shared_ptr<platform::MovieClip> clip_;
     std::shared_ptr<r51core::ui::UIComponent> component_;
     platform::ScopedListener frameListener_;
+    bool finished_ = false;
 };
 
 } // namespace vess::messagecenter::friends::help

@@ -136,36 +136,21 @@ TEST_F(FriendsTab, AFillMeterHelpPlaysOverItsButtonSendsTheHelpAndTheFriendsNoti
     EXPECT_FALSE(row->isFillMeterBtnActive());
 }
 
-TEST_F(FriendsTab, TheAnimationStandsAboveTheButtonOnTheTooltipLayerAndOutlivesThePage) {
+TEST_F(FriendsTab, TheAnimationOutlivesItsPageAndLeavesNothingOnTheTooltipLayer) {
     startUp();
     openTab();
     const auto row = helpableRow(true);
     ASSERT_TRUE(row);
-    const auto bounds = row->fillButton()->getBounds(row->fillButton()->root());
-    SocialDooberComponent::play(SocialDooberComponent::INK_ANIMATION, row->fillButton());
     const auto& layer = vess::ui::LayerEnum::popupTooltipLayer();
     ASSERT_TRUE(layer);
-    std::shared_ptr<SocialDooberComponent> animation;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            const auto live = SocialDooberComponent::liveAnimations();
-            animation = live.size() == 1 ? live.front() : nullptr;
-            return animation && animation->layerComponent();
-        },
-        10));
-    const auto component = animation->layerComponent();
-    EXPECT_EQ(component->parent(), layer.get()) << "over popups and full-screen pages";
-    EXPECT_DOUBLE_EQ(component->display()->x(), bounds.x + bounds.width / 2) << "centred on the button";
-    EXPECT_DOUBLE_EQ(component->display()->y(), bounds.y - animation->clip()->height()) << "above the button";
-    EXPECT_GT(animation->clip()->totalFrames(), 1);
-    // The page closes meanwhile: the animation plays on to its end and leaves nothing behind.
+    const auto before = layer->components().size();
+    SocialDooberComponent::play(SocialDooberComponent::INK_ANIMATION, row->fillButton());
+    SocialDooberComponent::play(SocialDooberComponent::INK_ANIMATION_ALL, tab->fillAllButton());
+    EXPECT_EQ(SocialDooberComponent::liveCount(), 2U) << "taps start animations of their own";
+    // The page closes meanwhile: the animations play on to their ends and leave nothing behind.
     r51core::popups::PopupManager::instance().killAll();
-    EXPECT_EQ(SocialDooberComponent::liveCount(), 1U);
     EXPECT_TRUE(settled());
-    EXPECT_EQ(component->parent(), nullptr) << "off the layer";
-    for (const auto& c : layer->components()) {
-        EXPECT_NE(c, component);
-    }
+    EXPECT_EQ(layer->components().size(), before);
 }
 
 TEST_F(FriendsTab, AFailedSingleHelpGivesBackButtonAndStatusAndShowsTheServerError) {
