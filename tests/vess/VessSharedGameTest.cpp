@@ -798,6 +798,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
                                         "MessageCentreCommand::registerCommand",
+                                        "HelpingCommands::registerCommands",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

@@ -99,6 +99,7 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     startUp();
     openLadder();
     const auto strip = view().getTileSheet();
+    ASSERT_FALSE(strip->renderedTiles().empty());
     const auto tile = strip->renderedTiles().front();
     panel()->showMe();
     EXPECT_EQ(view().getTileSheet(), strip);

@@ -44,23 +44,40 @@ managers::FriendStatusHelper* statusHelper() {
 } // namespace
 
 FriendHelpTabContent::FriendHelpTabContent(ConstructionKey key) : MessageCenterBaseTabContent(key) {
-    auto& bus = r51core::managers::GlobalEventManager::instance();
-    std::weak_ptr<bool> alive = alive_;
-    statusListener_ =
-        bus.addEventListener(events::FriendsEvent::FRIEND_STATUS_RECEIVED, [this, alive](platform::Event&) {
-            if (auto a = alive.lock(); a && *a) {
-                updateHelpStatus();
-            }
-        });
-    detailsListener_ =
-        bus.addEventListener(events::FriendsEvent::FRIEND_DETAILS_RECEIVED, [this, alive](platform::Event&) {
-            if (auto a = alive.lock(); a && *a) {
-                refreshFriendList();
-            }
-        });
     if (auto* helper = statusHelper()) {
         helper->refreshFrndHelpStatus();
     }
+}
+
+// The bus is the process's: the tab listens only while it is shown, so a page that outlives its
+// start (or a tab kept off the page) hears nothing, and it catches up when shown again.
+void FriendHelpTabContent::onStage() {
+    MessageCenterBaseTabContent::onStage();
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    std::weak_ptr<bool> alive = alive_;
+    if (!statusListener_.active()) {
+        statusListener_ = bus.addEventListener(events::FriendsEvent::FRIEND_STATUS_RECEIVED,
+                                               [this, alive](platform::Event&) {
+                                                   if (auto a = alive.lock(); a && *a) {
+                                                       updateHelpStatus();
+                                                   }
+                                               });
+        updateHelpStatus();
+    }
+    if (!detailsListener_.active()) {
+        detailsListener_ = bus.addEventListener(events::FriendsEvent::FRIEND_DETAILS_RECEIVED,
+                                                [this, alive](platform::Event&) {
+                                                    if (auto a = alive.lock(); a && *a) {
+                                                        refreshFriendList();
+                                                    }
+                                                });
+    }
+}
+
+void FriendHelpTabContent::onStageLost() {
+    statusListener_ = platform::ScopedListener();
+    detailsListener_ = platform::ScopedListener();
+    MessageCenterBaseTabContent::onStageLost();
 }
 
 FriendHelpTabContent::~FriendHelpTabContent() = default;

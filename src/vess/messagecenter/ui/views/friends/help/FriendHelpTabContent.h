@@ -49,6 +49,8 @@ protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
     void updateLayout() override;
+    void onStage() override;
+    void onStageLost() override;
 
     void displayFriends();
     void removeFriendTiles();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Event.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/MovieClip.h"
 #include "r51core/R51.h"
@@ -19,10 +20,27 @@ namespace {
 
 using datatypes::VessAssetDescriptorEnum;
 
-// Nobody holds an animation but this set, from its creation to its last frame.
+// Nobody holds an animation but this set, from its creation to its last frame. A soft restart (and
+// the test fixture's reset) drops the animations still playing: their layers go with the start.
+class PlayingDoobers : public platform::Singleton<PlayingDoobers> {
+    friend Singleton;
+
+public:
+    std::set<std::shared_ptr<SocialDooberComponent>> all;
+    void reset() {
+        auto playing = std::move(all);
+        all.clear();
+        for (const auto& animation : playing) {
+            animation->abandon();
+        }
+    }
+
+private:
+    PlayingDoobers() = default;
+};
+
 std::set<std::shared_ptr<SocialDooberComponent>>& live() {
-    static std::set<std::shared_ptr<SocialDooberComponent>> all;
-    return all;
+    return PlayingDoobers::instance().all;
 }
 
 r51core::assets::AssetDescriptorPtr descriptorOf(const std::string& type) {
@@ -98,6 +116,13 @@ void SocialDooberComponent::onClipFrame() {
         clip_->stop();
         finish();
     }
+}
+
+void SocialDooberComponent::abandon() {
+    finished_ = true;
+    frameListener_ = platform::ScopedListener();
+    component_.reset();
+    clip_.reset();
 }
 
 void SocialDooberComponent::finish() {

@@ -41,6 +41,8 @@ public:
         return component_;
     }
     [[nodiscard]] const std::shared_ptr<platform::MovieClip>& clip() const { return clip_; }
+    // Ends it without touching its layer, which a restart takes away.
+    void abandon();
     // Animations loading or playing now.
     [[nodiscard]] static std::size_t liveCount();
     [[nodiscard]] static std::vector<std::shared_ptr<SocialDooberComponent>> liveAnimations();
