@@ -66,12 +66,13 @@ using Installed =
              // The desktop's text input, the game's own modal.
              ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
-// installs it.
+// installs it. None is left; a new seam for a later subsystem goes here until it is built.
 using NotBuilt = SeamList<>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
-template <class... Seam> std::vector<std::string> whereDefaultIs(bool expected, SeamList<Seam...>) {
+template <class... Seam>
+std::vector<std::string> whereDefaultIs([[maybe_unused]] bool expected, SeamList<Seam...>) {
     std::vector<std::string> wrong;
     const auto& seams = SeamRegistry::instance();
     ((seams.isDefault<Seam>() != expected ? wrong.push_back(typeid(Seam).name()) : void()), ...);
