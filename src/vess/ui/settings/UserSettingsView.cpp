@@ -211,8 +211,15 @@ void UserSettingsView::updateLayout() {
     }
 }
 
+bool UserSettingsView::adsAllowed() {
+    // A page still laid out or disposed while a restart takes the layers down outlives the launch
+    // parameters the ad gate needs: no zone is shown or hidden then.
+    return r51core::Game::flashVarsInited() &&
+           vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled();
+}
+
 void UserSettingsView::updateAdZone() {
-    if (!vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+    if (!adsAllowed()) {
         return;
     }
     const std::string zone = xPromoZone();
@@ -304,7 +311,7 @@ void UserSettingsView::dispose() {
     auto& settings = settingsManager();
     settings.isSettingsPopupOpen = false;
     settings.showFBHighlight = false;
-    if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
+    if (adsAllowed()) {
         vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(xPromoZone());
     }
     zoneFetched_ = false;

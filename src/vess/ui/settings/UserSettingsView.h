@@ -70,6 +70,7 @@ private:
     void onOrvaneTapped();
     void createHighlight();
     void removeHighlight();
+    static bool adsAllowed();
     void updateAdZone();
     std::shared_ptr<platform::TextField> makeText(const std::string& text, double size, bool underline);
     void listenClick(const std::shared_ptr<platform::DisplayObject>& target, std::function<void()> onClick);
