@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/VessMobile.h"
+#include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/nativeExtensions/KochavaExtension.h"
 #include "vess/managers/nativeExtensions/KochavaManager.h"
 #include "vess/managers/nativeExtensions/NativeFakes.h"
@@ -45,6 +46,7 @@ protected:
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
         desktopgametest::writeWorld(content, app);
         KochavaManager::instance().reset();
+        vess::managers::LaunchConfiguration::instance().reset();
         calls = nativetest::recordCalls(KochavaExtension::EXTENSION_ID,
                                         {{"isSupported", platform::amf::Value(true)}});
     }
@@ -148,7 +150,9 @@ TEST_F(AttributionTiming, AnOfflineStartAnnouncesNothingAndTheNextSoftRestartFro
     const std::string url = server->baseUrl();
     server.reset();
     startGame(Os::Android, url);
-    (void)runUntil([&] { return dialogs->open() > 0; }, 5);
+    ASSERT_TRUE(
+        runUntil([] { return vess::managers::LaunchConfiguration::instance().usingOfflineSet(); }, 60));
+    (void)runUntil([&] { return dialogs->open() > 0; }, 2);
     EXPECT_EQ(dialogs->open(), 0U) << "an offline start asks for no consent";
     EXPECT_EQ(announcements(), 0);
     EXPECT_FALSE(KochavaManager::instance().isRegistered());
