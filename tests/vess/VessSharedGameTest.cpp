@@ -804,7 +804,6 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
                                         "MessageCentreCommand::registerCommand",
-                                        "HelpingCommands::registerCommands",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

@@ -18,7 +18,6 @@
 #include "NavButtonArt.h"
 #include "PageArt.h"
 #include "PickerArt.h"
-#include "HelpingArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -214,9 +213,6 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = pickerArtSymbol(label);
             }
-            if (!designed) {
-                designed = helpingArtSymbol(label);
-            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -248,7 +244,6 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addTradingPostArtHelpers(out.spec);
         addInviteTabsArtHelpers(out.spec);
         addPickerArtHelpers(out.spec);
-        addHelpingArtHelpers(out.spec);
         addMessageScreensArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);

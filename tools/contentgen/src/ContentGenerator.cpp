@@ -626,7 +626,6 @@ void ContentGenerator::buildWorld() {
     addMessageCenterContent();
     addInviteTabsContent();
     addPickerContent();
-    addHelpingContent();
     addMessageScreensContent();
     addNotificationsContent();
     addAchievementsContent();
