@@ -6,7 +6,7 @@
 namespace vess::tutorial::tutorialActions::gameControlActions {
 
 void HelpButtonHighlightEventAction::startStep() {
-    platform::Event event(std::string(events::TutorialEvent::SHOW_HELP_BUTTON_HIGHLIGHT));
+    platform::Event event{std::string(events::TutorialEvent::SHOW_HELP_BUTTON_HIGHLIGHT)};
     r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
     endStep();
 }
