@@ -31,7 +31,7 @@ set(layers
     util
     "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial|vaz|achievements"
     "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame|tradingPost|tutorial/ui"
-    "crafts|tradingPost/ui/views/details|messagecenter"
+    "crafts|tradingPost/ui/views/details|messagecenter|friendladder"
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation
     screens/base

@@ -170,6 +170,9 @@
 #include "vess/messagecenter/SocialTabContainer.h"
 #include "vess/messagecenter/ui/tabs/MessageTab.h"
 #include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
+#include "vess/messagecenter/ui/views/friends/help/FriendHelpTabContent.h"
+#include "vess/friendladder/FriendsPanel.h"
+#include "vess/friendladder/HelpingCommands.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -428,6 +431,29 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::messagecenter::MessageCenterTabView::registerContentClass(
                  vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
              vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
+         }},
+        // The message centre's friends tab, and the friends ladder the UI shell puts beside the world HUD.
+        {"MessageCenterTabView: FriendHelpTabContent; VessUIManager: FriendsPanel",
+         [](VessSharedGame&) {
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::FRIENDS_TAB, [] {
+                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::friends::help::FriendHelpTabContent>());
+                 });
+             vess::ui::VessUIManager::instance().setFriendsPanelSource(
+                 [](bool make) -> std::shared_ptr<r51core::ui::UIComponent> {
+                     using vess::friendladder::FriendsPanel;
+                     if (!make && !FriendsPanel::isInstantiated()) {
+                         return nullptr;
+                     }
+                     return FriendsPanel::instance();
+                 });
+         },
+         [](VessSharedGame&) {
+             vess::ui::VessUIManager::instance().setFriendsPanelSource(nullptr);
+             vess::messagecenter::MessageCenterTabView::registerContentClass(
+                 vess::messagecenter::MessageCenterTabView::FRIENDS_TAB, nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
@@ -1344,6 +1370,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::messagecenter::MessageCommand::registerCommand(); }},
         {"MessageCentreCommand::registerCommand",
          [](VessSharedGame&) { vess::messagecenter::MessageCentreCommand::registerCommand(); }},
+        {"HelpingCommands::registerCommands",
+         [](VessSharedGame&) { vess::friendladder::HelpingCommands::registerCommands(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.

@@ -804,6 +804,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
                                         "MessageCentreCommand::registerCommand",
+                                        "HelpingCommands::registerCommands",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
                                         "TradeCommand::registerCommand",

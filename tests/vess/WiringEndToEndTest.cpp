@@ -12,7 +12,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
@@ -28,8 +27,10 @@
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/friendladder/FriendsPanel.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -38,6 +39,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
@@ -64,12 +66,13 @@ using Installed =
              // The desktop's text input, the game's own modal.
              ITextInputDialog>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
-// installs it.
-using NotBuilt = SeamList<IFriendsPanel>;
+// installs it. None is left; a new seam for a later subsystem goes here until it is built.
+using NotBuilt = SeamList<>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
-template <class... Seam> std::vector<std::string> whereDefaultIs(bool expected, SeamList<Seam...>) {
+template <class... Seam>
+std::vector<std::string> whereDefaultIs([[maybe_unused]] bool expected, SeamList<Seam...>) {
     std::vector<std::string> wrong;
     const auto& seams = SeamRegistry::instance();
     ((seams.isDefault<Seam>() != expected ? wrong.push_back(typeid(Seam).name()) : void()), ...);
@@ -92,6 +95,10 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(whereDefaultIs(false, Installed{}), std::vector<std::string>{}) << "still at the default";
     EXPECT_EQ(whereDefaultIs(true, NotBuilt{}), std::vector<std::string>{}) << "installed though not built";
     EXPECT_TRUE(SeamRegistry::instance().get<IGameRoot>().isGameFullyLoaded());
+    // The friends ladder is handed to the UI shell, which put it on the HUD layer of the world map.
+    EXPECT_TRUE(vess::ui::VessUIManager::instance().hasFriendsPanelSource());
+    ASSERT_TRUE(vess::friendladder::FriendsPanel::isInstantiated());
+    EXPECT_EQ(vess::friendladder::FriendsPanel::instance()->parent(), vess::ui::LayerEnum::hudLayer().get());
     // The world engine is handed below it: the islands hold its world map, the clouds its factory.
     auto& transitions = vess::ui::transitions::TransitionManager::instance();
     EXPECT_NE(vess::managers::islands::UserIslandManager::instance().worldMap(), nullptr);

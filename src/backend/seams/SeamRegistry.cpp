@@ -12,7 +12,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
@@ -189,15 +188,6 @@ public:
 private:
     [[noreturn]] static void fail() {
         throw std::logic_error("IFriendProfiles: the friends' profiles are read before the game installs them");
-    }
-};
-
-// No friends ladder: the map views show the world HUD alone.
-class NullFriendsPanel final : public IFriendsPanel {
-public:
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
-        dropped("IFriendsPanel", "friendsPanel (none)");
-        return nullptr;
     }
 };
 
@@ -391,8 +381,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NotInstalledMessageCenter>(),
                 // The friends' profiles: installed by the game root, nothing stands in.
                 std::make_shared<NotInstalledFriendProfiles>(),
-                // The UI shell's friends ladder.
-                std::make_shared<NullFriendsPanel>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
                 // The native dialogs' text input where the device has none.

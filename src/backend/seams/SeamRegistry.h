@@ -24,7 +24,6 @@ class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class IFriendProfiles;
-class IFriendsPanel;
 class IVxkManager;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
@@ -78,8 +77,6 @@ private:
         std::shared_ptr<IMessageCenter>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
-        // The UI shell's friends ladder.
-        std::shared_ptr<IFriendsPanel>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The native dialogs' text input where the device has none.

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "backend/seams/IFriendsPanel.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
 #include "platform/display/Graphics.h"
@@ -46,14 +44,13 @@ ViewKind kindOf(const std::optional<std::string>& viewKey) {
     return ViewKind::Map;
 }
 
-// The friends ladder is not built yet.
-std::shared_ptr<r51core::ui::UIComponent> friendsPanel() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IFriendsPanel>().friendsPanel();
-}
-
 } // namespace
 
 VessUIManager::VessUIManager(Token) {}
+
+std::shared_ptr<r51core::ui::UIComponent> VessUIManager::friendsPanel(bool make) const {
+    return friendsPanelSource_ ? friendsPanelSource_(make) : nullptr;
+}
 
 VessUIManager::~VessUIManager() = default;
 
@@ -211,7 +208,7 @@ void VessUIManager::addUIForCurrentView() {
     if (!layer) {
         return;
     }
-    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {huds::WorldHUD::instance(), friendsPanel()};
+    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {huds::WorldHUD::instance(), friendsPanel(true)};
     for (const auto& piece : pieces) {
         if (piece) {
             layer->addComponent(piece);
@@ -234,7 +231,7 @@ void VessUIManager::removeUIForPreviousView() {
     if (huds::WorldHUD::isInstantiated()) {
         worldHud = huds::WorldHUD::instance();
     }
-    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {friendsPanel(), worldHud};
+    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {friendsPanel(false), worldHud};
     for (const auto& piece : pieces) {
         if (piece && piece->parent() != nullptr) {
             piece->parent()->removeComponent(*piece);

@@ -65,6 +65,13 @@ public:
                                        std::function<void()> clickFunct);
     void resetSelectiveClickOnBlocker();
 
+    // The friends ladder, which sits above the UI shell: the game root hands in what gives it, made
+    // on demand when `make` is true, else only the one that exists (null for none), and takes it
+    // back with null before it goes. A reset keeps it.
+    using FriendsPanelSource = std::function<std::shared_ptr<r51core::ui::UIComponent>(bool make)>;
+    void setFriendsPanelSource(FriendsPanelSource source) { friendsPanelSource_ = std::move(source); }
+    [[nodiscard]] bool hasFriendsPanelSource() const { return static_cast<bool>(friendsPanelSource_); }
+
     // The view switch's two steps, for the current and for the previous view.
     void addUIForCurrentView();
     void removeUIForPreviousView();
@@ -73,9 +80,11 @@ public:
 
 private:
     void drawBlocker();
+    [[nodiscard]] std::shared_ptr<r51core::ui::UIComponent> friendsPanel(bool make) const;
     void onBlockerClick(platform::MouseEvent& event);
 
     std::shared_ptr<platform::DisplayObjectContainer> root_;
+    FriendsPanelSource friendsPanelSource_;
     std::shared_ptr<platform::gpu::Sprite> rootStage3D_;
     std::shared_ptr<platform::Sprite> blockerSprite_;
     std::shared_ptr<r51core::ui::UIComponent> blocker_;

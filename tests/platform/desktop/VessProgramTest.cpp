@@ -1275,6 +1275,26 @@ TEST_F(ScriptOnServer, TheNativeStartupScriptRunsAtEveryStartAndStartsAnalyticsO
     EXPECT_EQ(lastLineOf(out), "native start-up: 3 runs, analytics started 1, measurement bridges live 0") << out;
 }
 
+// tests/social/helping.script: the friends tab's row of the generated friend of highest level fills
+// that friend's meter and its speed all helps every friend, each one call, and the single help's
+// notice goes out; the ladder's tile of that friend (named by its user id) visits its hub. The
+// friends tab and the ladder up against their pictures (VESS_UPDATE_GOLDEN=1 writes them again).
+TEST_F(ScriptOnServer, TheHelpingScriptHelpsFromTheFriendsTabAndVisitsFromTheLadder) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "social" / "helping.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "helping: helped 2, notices 1, visited 5017") << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("socialHelp.helpMeter"), 1) << out;
+    EXPECT_EQ(tally.sent("socialHelp.helpCraft"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+    for (const char* shot : {"friends_tab.png", "ladder_up.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
+}
+
 // tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
 // tab; a new player's level lists the gifts alone (the friends' first round: two gifts and a gift in
 // return in one holder), whose accept-all answers them in two calls (the gift in return first), and

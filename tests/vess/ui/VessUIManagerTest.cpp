@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Event.h"
@@ -43,7 +42,7 @@ using vess::ui::VessUIManager;
 using vess::ui::huds::WorldHUD;
 using Log = std::vector<std::string>;
 
-// The friends ladder, which is not built yet: it writes down when it joins and leaves a layer.
+// A stand-in for the friends ladder: it writes down when it joins and leaves a layer.
 class Piece : public r51core::ui::UIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "vessuimanagertest::Piece";
@@ -59,9 +58,7 @@ private:
     std::string name_;
 };
 
-class FakeFriends : public backend::seams::IFriendsPanel {
-public:
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return panel; }
+struct FakeFriends {
     std::shared_ptr<r51core::ui::UIComponent> panel;
 };
 
@@ -100,12 +97,13 @@ protected:
                 return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
             });
         friends->panel = r51core::ui::UIComponent::create<Piece>(&log, "friends");
-        backend::seams::SeamRegistry::instance().set<backend::seams::IFriendsPanel>(friends);
+        ui.setFriendsPanelSource([friends = friends](bool) { return friends->panel; });
     }
     void TearDown() override {
         r51core::popups::PopupManager::instance().killAll();
         r51core::ui::ViewManager::instance().reset();
         LayerEnum::layerManager()->removeAllLayers();
+        ui.setFriendsPanelSource(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
         r51core::device::StageReference::setStage(nullptr);
     }

@@ -18,6 +18,7 @@
 #include "NavButtonArt.h"
 #include "PageArt.h"
 #include "PickerArt.h"
+#include "HelpingArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -213,6 +214,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = pickerArtSymbol(label);
             }
+            if (!designed) {
+                designed = helpingArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -244,6 +248,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addTradingPostArtHelpers(out.spec);
         addInviteTabsArtHelpers(out.spec);
         addPickerArtHelpers(out.spec);
+        addHelpingArtHelpers(out.spec);
         addMessageScreensArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);

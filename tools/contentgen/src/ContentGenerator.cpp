@@ -626,6 +626,7 @@ void ContentGenerator::buildWorld() {
     addMessageCenterContent();
     addInviteTabsContent();
     addPickerContent();
+    addHelpingContent();
     addMessageScreensContent();
     addNotificationsContent();
     addAchievementsContent();

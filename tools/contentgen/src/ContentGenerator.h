@@ -124,6 +124,8 @@ private:
     void addInviteTabsContent();
     // The texts of the friend pickers and the gifts tab (PickerContent.cpp).
     void addPickerContent();
+    // The texts and tooltips of the friends tab and the friends ladder (HelpingContent.cpp).
+    void addHelpingContent();
     void addMessageScreensContent();
     // The device notifications' rows and rules and the system dialogs' texts (NotificationsContent.cpp).
     void addNotificationsContent();

@@ -1,0 +1,99 @@
+#pragma once
+// The whole game against the local game server (with its control switch for faults) for the
+// friends' help screens: the world map reached and the community network's friends with their
+// details and help statuses in.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "r51core/social/SocialInterfacesManager.h"
+#include "vess/DesktopGameRun.h"
+#include "vess/managers/FriendStatusHelper.h"
+#include "vess/managers/FriendsData.h"
+#include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
+
+namespace helpingtest {
+
+using vess::managers::UserSocialNetworksManager;
+
+class HelpingOnLocalServer : public desktopgametest::GameOnLocalServer {
+protected:
+    void SetUp() override {
+        desktopgametest::writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        options.faults = true;
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        runtime = desktopgametest::headlessRuntime(app, storage, 960, 640);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+        vess::messagecenter::friends::help::HelpOutcome::resetCounts();
+    }
+
+    static vess::managers::FriendsData& friendsData() {
+        return *UserSocialNetworksManager::instance().friendsData();
+    }
+    static vess::managers::FriendStatusHelper& helper() {
+        return *UserSocialNetworksManager::instance().friendStatusHelper();
+    }
+    // The world map with the friends' details and their help statuses in.
+    void startUp() {
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return game->startupsReached() > 0 && !game->splashOverlay() &&
+                       UserSocialNetworksManager::instance().friendsData() &&
+                       friendsData().lastFriendCount() >= 0;
+            },
+            60))
+            << "the community network's details";
+        helper().refreshFrndHelpStatus();
+        ASSERT_TRUE(runUntil([&] { return helper().friendHelpStatus().has_value(); })) << "the help statuses";
+    }
+    // The friends of every network that have game details, in the networks' order.
+    static std::vector<r51core::social::SocialUserVOPtr> friendsWithDetails() {
+        std::vector<r51core::social::SocialUserVOPtr> out;
+        for (const auto& person : r51core::social::SocialInterfacesManager::instance().getFriends(0)) {
+            if (person && friendsData().getFriendDetail(person->snType, person->socialId)) {
+                out.push_back(person);
+            }
+        }
+        return out;
+    }
+    // The server's next answer of `command` is an error record.
+    void fault(const std::string& command) const {
+        httplib::Client control("127.0.0.1", server->port());
+        auto res = control.Post("/__control/faults",
+                                R"({"target":")" + command + R"(","kind":"errorRecord","code":500})",
+                                "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+    }
+    // The commands the server answered, in order.
+    [[nodiscard]] std::vector<std::string> serverCommands() const {
+        std::vector<std::string> seen;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "batch" && r.contains("commands")) {
+                for (const auto& c : r["commands"]) {
+                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
+                }
+            }
+        }
+        return seen;
+    }
+    [[nodiscard]] int countOf(const std::string& command) const {
+        int n = 0;
+        for (const auto& c : serverCommands()) {
+            n += c == command ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+} // namespace helpingtest
