@@ -14,14 +14,14 @@ namespace {
 }();
 } // namespace
 
-TutorialBuildingUnlockPopup::TutorialBuildingUnlockPopup(ConstructionKey key,
-                                                         const backend::seams::IStructureEntity& structureEntity,
-                                                         std::function<void()> closeCallBack)
+TutorialBuildingUnlockPopup::TutorialBuildingUnlockPopup(
+    ConstructionKey key, const backend::seams::IStructureEntity& structureEntity,
+    std::function<void()> closeCallBack)
     : BuildingUnlockPopup(key, structureEntity), closeCallBack_(std::move(closeCallBack)) {}
 
-TutorialBuildingUnlockPopup::TutorialBuildingUnlockPopup(ConstructionKey key,
-                                                         vess::ui::popups::BuildingUnlockView::Building building,
-                                                         std::function<void()> closeCallBack)
+TutorialBuildingUnlockPopup::TutorialBuildingUnlockPopup(
+    ConstructionKey key, vess::ui::popups::BuildingUnlockView::Building building,
+    std::function<void()> closeCallBack)
     : BuildingUnlockPopup(key, std::move(building)), closeCallBack_(std::move(closeCallBack)) {}
 
 void TutorialBuildingUnlockPopup::onRemovedFromLayer() {

@@ -10,7 +10,8 @@
 
 namespace vess::tutorial::ui {
 
-TutorialQuestActionTile::TutorialQuestActionTile(ConstructionKey key, platform::DisplayObjectContainer* holder,
+TutorialQuestActionTile::TutorialQuestActionTile(ConstructionKey key,
+                                                 platform::DisplayObjectContainer* holder,
                                                  std::string questTypeKey, std::string macroQuestTypeKey)
     : QuestActionTile(key, holder, std::move(questTypeKey), std::move(macroQuestTypeKey)) {}
 
@@ -36,7 +37,8 @@ void TutorialQuestActionTile::onShowMeClicked() {
         show(nullptr);
     }
     (void)TutorialQuestFunnel::track(macroQuestTypeKey(), TutorialQuestFunnel::Moment::showMe);
-    (void)r51core::popups::PopupManager::instance().killActiveOfType<vess::quests::ui::popups::QuestDescriptionPopup>();
+    (void)r51core::popups::PopupManager::instance()
+        .killActiveOfType<vess::quests::ui::popups::QuestDescriptionPopup>();
 }
 
 } // namespace vess::tutorial::ui

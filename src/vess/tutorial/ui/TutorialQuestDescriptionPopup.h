@@ -14,7 +14,8 @@ namespace vess::tutorial::ui {
 // Set the quest (`setMacroQuest`) before handing the popup to the queue.
 class TutorialQuestDescriptionPopup : public vess::quests::ui::popups::QuestDescriptionPopup {
 public:
-    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.tutorial.ui::TutorialQuestDescriptionPopup";
+    static constexpr const char* QUALIFIED_NAME =
+        "com.tovrin.vess.tutorial.ui::TutorialQuestDescriptionPopup";
     using CloseFunction = std::function<void(platform::Event*)>;
 
     TutorialQuestDescriptionPopup(ConstructionKey key, CloseFunction onClose);

@@ -30,8 +30,8 @@ void TutorialQuestDescriptionView::setBannerComponent(const std::shared_ptr<plat
     }
     _bannerClip = clip;
     if (_bannerClip) {
-        _banner = r51core::assets::WaitingForAssetsSprite::create<TutorialQuestPopupBanner>(_bannerClip,
-                                                                                           macroQuestTypeVO_);
+        _banner = r51core::assets::WaitingForAssetsSprite::create<TutorialQuestPopupBanner>(
+            _bannerClip, macroQuestTypeVO_);
     }
 }
 

@@ -18,8 +18,8 @@ namespace {
 }();
 } // namespace
 
-TutorialSceneIntroView::TutorialSceneIntroView(ConstructionKey key, Scene sceneVO, std::function<void()> playCB,
-                                               std::function<void()> onClose)
+TutorialSceneIntroView::TutorialSceneIntroView(ConstructionKey key, Scene sceneVO,
+                                               std::function<void()> playCB, std::function<void()> onClose)
     : SceneIntroView(key, std::move(sceneVO), std::move(playCB), std::move(onClose)) {}
 
 void TutorialSceneIntroView::configureCloseBtn() {

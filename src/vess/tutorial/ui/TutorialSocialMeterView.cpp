@@ -51,7 +51,8 @@ void TutorialSocialMeterView::onShowHelpButtonHighlight() {
         return;
     }
     if (uiBuilt_) {
-        platform::trace("TutorialSocialMeterView: the meter's art has no help button; nothing is highlighted");
+        platform::trace(
+            "TutorialSocialMeterView: the meter's art has no help button; nothing is highlighted");
         return;
     }
     // The page announces its parts once they are built; the help button is among them then.

@@ -33,8 +33,8 @@ SceneCompletePopup::SceneCompletePopup(ConstructionKey key, std::function<void()
     if (tutorial) {
         view_ = r51core::assets::WaitingForAssetsSprite::create<TutorialSceneCompletePopupView>(
             std::move(onContinueCB), std::move(playAgainCB), std::move(sceneVOList), std::move(resultVOList),
-            std::move(rewards), std::move(sceneProgressVOList), masterLevel, previousMastery, showPlayAgainBtn,
-            extraParams_, std::move(parts));
+            std::move(rewards), std::move(sceneProgressVOList), masterLevel, previousMastery,
+            showPlayAgainBtn, extraParams_, std::move(parts));
         return;
     }
     view_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompletePopupView>(

@@ -25,8 +25,9 @@ namespace {
 
 TutorialSceneCompletePopupView::TutorialSceneCompletePopupView(
     ConstructionKey key, std::function<void()> onContinueCB, std::function<void()> playAgainCB,
-    Scenes sceneVOList, Results resultVOList, Rewards rewards, Progress sceneProgressVOList, double masterLevel,
-    double previousMastery, bool showPlayAgainBtn, platform::amf::Value extraParams, Parts parts)
+    Scenes sceneVOList, Results resultVOList, Rewards rewards, Progress sceneProgressVOList,
+    double masterLevel, double previousMastery, bool showPlayAgainBtn, platform::amf::Value extraParams,
+    Parts parts)
     : SceneCompletePopupView(key, std::move(onContinueCB), std::move(playAgainCB), std::move(sceneVOList),
                              std::move(resultVOList), std::move(rewards), std::move(sceneProgressVOList),
                              masterLevel, previousMastery, showPlayAgainBtn, std::move(parts)),
