@@ -192,6 +192,13 @@ TEST_F(TutorialSocialMeterViewTest, AnEventBeforeThePagesArtWaitsForTheMeterToBe
     ASSERT_TRUE(cutDrawn(*page)) << "highlighted once the meter is ready";
     EXPECT_FALSE(page->waitingForMeter());
     EXPECT_TRUE(testsupport::hasOnlyTutorialGlow(*page->helpButton()));
+    // On the button where the laid-out page shows it.
+    validate();
+    const auto b = page->helpButton()->getBounds(stage.get());
+    const auto r = page->cut()->rectangle();
+    EXPECT_NEAR(r.x, b.x, 1e-6);
+    EXPECT_NEAR(r.y, b.y, 1e-6);
+    EXPECT_NEAR(r.width, b.width, 1e-6);
 }
 
 TEST_F(TutorialSocialMeterViewTest, TheTapInTheCutClosesThePopupsWithoutAskingFriends) {

@@ -17,6 +17,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "r51core/device/StageReference.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/LayerManager.h"
@@ -55,6 +56,9 @@ protected:
         vess::ui::LayerEnum::stackLayers(root_, vess::ui::LayerEnum::stage3DRoot());
         r51core::popups::PopupManager::instance().initialize(vess::ui::LayerEnum::popupLayer(),
                                                              std::make_shared<r51core::popups::Transition>());
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><scene_text><ITEMS_FOUND>Items found</ITEMS_FOUND><DONE>Done</DONE>"
+            "<FINAL_SCORE>Final score</FINAL_SCORE></scene_text></texts>");
     }
     void TearDown() override {
         r51core::popups::PopupManager::instance().killAll();
