@@ -113,7 +113,8 @@ void TutorialHogManager::onBannerLoaded(std::uint64_t runId, bool switchView) {
     bannerPreload_.reset();
     resetLayerData();
     startModule();
-    if (switchView && isCurrentRun(runId) && sceneActive) {
+    // The module's start begins a run of its own; a scene given up within it is no longer active.
+    if (switchView && sceneActive) {
         r51core::ui::ViewManager::instance().switchToView(TUTORIAL_HOG_VIEW);
         if (auto* hud = worldHud()) {
             hud->setViewMode(TUTORIAL_HOG_VIEW);

@@ -237,6 +237,7 @@ TEST_F(TutorialHogManagerTest, TheScenePlaysOnTheDeviceFromItsStartToTheHandBack
     ASSERT_TRUE(runUntil([&] { return stepsCompleted_ == 4; }, 6000));
     EXPECT_FALSE(servesTutorial());
     EXPECT_FALSE(r51core::utils::MiscUtils::isStageDisabled());
+    EXPECT_FALSE(loaderUp()) << "the exit's loader goes with the phase";
     EXPECT_NE(flow.sceneCacher(), cacherBefore) << "the normal manager's second initialise";
     EXPECT_TRUE(TutorialManager::instance().isTutorialPlaying());
     EXPECT_TRUE(noSceneCall());
