@@ -72,8 +72,9 @@ protected:
     // The scene "tut_scene" (and "other_scene") on the generated art, every object easy but hat7,
     // which is "never"; the rule tutorial/"tutorial_scene" names `ruleScene`.
     void loadTutorialScenes(const std::string& ruleScene = "tut_scene",
-                            const std::string& artFolder = sceneflowtest::ART) {
-        std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes = {scene("tut_scene"),
+                            const std::string& artFolder = sceneflowtest::ART,
+                            const std::string& kind = "regular") {
+        std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes = {scene("tut_scene", kind),
                                                                      scene("other_scene")};
         for (auto& s : scenes) {
             s->asset_path = artFolder;
@@ -267,6 +268,30 @@ TEST_F(TutorialHogManagerTest, AnEmptyCompletionSoundBecomesTheDefaultAndIsKept)
         },
         8000));
     EXPECT_EQ(record->on_complete_sfx, std::optional<std::string>(HogManager::ON_COMPLETE_DEFAULT_SOUND));
+}
+
+// The list holds one tile until the first find, then as many as the kind allows.
+TEST_F(TutorialHogManagerTest, AfterTheFirstFindTheListFillsToFourOrToFiveInASilhouetteScene) {
+    struct Case {
+        const char* kind;
+        int after;
+    };
+    for (const Case c : {Case{"regular", 4}, Case{"std", 5}}) {
+        SCOPED_TRACE(c.kind);
+        log.clear();
+        loadTutorialScenes("tut_scene", sceneflowtest::ART, c.kind);
+        launchFirstPart();
+        (void)untilPreloadWindow();
+        ASSERT_TRUE(runUntil([&] { return logged("tutorial scene_ready"); }, 8000));
+        settle();
+        EXPECT_EQ(tiles(), 1);
+        ASSERT_TRUE(findListed());
+        EXPECT_EQ(tiles(), c.after);
+        TutorialManager::instance().reset();
+        tutorialFlow().reset();
+        r51core::popups::PopupManager::instance().killAll();
+        TutorialManager::instance().isTutorialScenePlayed(true);
+    }
 }
 
 // A soft restart in a wait: what the wait would start never comes into the next run.
