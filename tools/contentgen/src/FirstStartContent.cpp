@@ -77,11 +77,12 @@ std::string nufPartOneStepsXml() {
     xml += step("highlight_object_in_quadrant</type><padding>0.25</padding>", "small");
     xml += conversation("show_animated_conversation", "tutorial_swipe_iphone", "small");
     xml += step("show_movieclip</type><AssetName>handSwipe</AssetName>", "small");
-    // A big screen shows the whole scene: its second object is circled with its tile.
+    // A big screen shows the whole scene: its second object is circled with its tile, and the
+    // guide's "found something" takes the place of the zoom's.
     xml += step("highlight_action</type><action_type>select_tile_and_object</action_type>"
                 "<highlight_alpha>0.4</highlight_alpha><arrow>top</arrow>",
                 "big");
-    xml += conversation("show_animated_conversation", "found_objects");
+    xml += conversation("show_animated_conversation", "found_objects", "big");
     // The last object; its find ends the scene, whose exit goes back to the island.
     xml += step("highlight_action</type><action_type>select_tile_and_object</action_type>"
                 "<highlight_alpha>0.4</highlight_alpha><arrow>bottom</arrow>");
