@@ -35,7 +35,7 @@ set(layers
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation
     screens/base
-    HOG
+    "HOG|tutorial/misc"
     screens
     entities
     worldengine/collision
@@ -43,7 +43,7 @@ set(layers
     fsm
     ui/stage3Doverlays/worldobjects
     entities/entityTypes
-    "screens/map|tutorial/tutorialActions/highlightActions|tutorial/tutorialActions/gameControlActions|tutorial/tutorialActions/animationActions"
+    "screens/map|tutorial/tutorialActions/highlightActions|tutorial/tutorialActions/gameControlActions|tutorial/tutorialActions/animationActions|tutorial/tutorialActions/sceneActions"
     "VessSharedGame|VessMobile")
 
 set(rank 0)

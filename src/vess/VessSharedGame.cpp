@@ -194,6 +194,7 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
@@ -759,9 +760,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::installStepRows(
                  table);
              vess::tutorial::tutorialActions::animationActions::AnimationActionRows::installStepRows(table);
+             vess::tutorial::tutorialActions::sceneActions::SceneActionRows::installStepRows(table);
          },
          [](VessSharedGame&) {
              auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::sceneActions::SceneActionRows::uninstallStepRows(table);
              vess::tutorial::tutorialActions::animationActions::AnimationActionRows::uninstallStepRows(table);
              vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::uninstallStepRows(
                  table);

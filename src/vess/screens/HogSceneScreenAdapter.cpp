@@ -1,5 +1,6 @@
 #include "vess/screens/HogSceneScreenAdapter.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/gpu/Sprite.h"
@@ -14,10 +15,11 @@ HogSceneScreenAdapter::HogSceneScreenAdapter(std::shared_ptr<HogScreen> screen)
     : screen_(std::move(screen)) {}
 
 void HogSceneScreenAdapter::install() {
-    HOG::managers::HogManager::setSceneScreenFactory([]() -> std::shared_ptr<HOG::managers::ISceneScreen> {
-        return std::make_shared<HogSceneScreenAdapter>(
-            std::make_shared<HogScreen>(ui::ScreenData(HogScreenShared::HOG_SCREEN_TYPE, false, false)));
-    });
+    HOG::managers::HogManager::setSceneScreenFactory(
+        [](const std::string& screenType) -> std::shared_ptr<HOG::managers::ISceneScreen> {
+            return std::make_shared<HogSceneScreenAdapter>(
+                std::make_shared<HogScreen>(ui::ScreenData(screenType, false, false)));
+        });
 }
 
 std::shared_ptr<r51core::ui::Screen> HogSceneScreenAdapter::screen() {

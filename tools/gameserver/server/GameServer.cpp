@@ -28,6 +28,7 @@
 #include "AchievementCalls.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
+#include "FixedInkDrops.h"
 #include "FriendRoster.h"
 #include "FriendsCalls.h"
 #include "HubRecord.h"
@@ -1643,26 +1644,33 @@ struct GameServer::Impl {
         }
         ScenePlay& session = scenePlays[uid];
         std::mt19937 rng(static_cast<std::uint32_t>(uid * 7919 + static_cast<std::int64_t>(++sceneDraws)));
-        std::vector<std::pair<std::string, int>> drawn;
+        SceneState state = sceneState(uid, name);
+        // The first plays of a few early scenes give the client's fixed drops, which it sends back
+        // in place of a draw; the count rises only at the finish.
+        std::vector<std::pair<std::string, int>> drawn =
+            fixedInkDrops(name, static_cast<int>(state.count));
+        if (drawn.empty()) {
+            for (const auto& r : row->rewards) {
+                if (std::uniform_real_distribution<double>(0, 1)(rng) >= r.probability)
+                    continue;
+                const int lo = static_cast<int>(r.min_amount);
+                const int hi = std::max(lo, static_cast<int>(r.max_amount));
+                const int amount = std::uniform_int_distribution<int>(lo, hi)(rng);
+                if (amount <= 0)
+                    continue;
+                drawn.emplace_back(r.rewardTypeKey, amount);
+            }
+        }
         Value rewards = Value::array();
-        for (const auto& r : row->rewards) {
-            if (std::uniform_real_distribution<double>(0, 1)(rng) >= r.probability)
-                continue;
-            const int lo = static_cast<int>(r.min_amount);
-            const int hi = std::max(lo, static_cast<int>(r.max_amount));
-            const int amount = std::uniform_int_distribution<int>(lo, hi)(rng);
-            if (amount <= 0)
-                continue;
-            drawn.emplace_back(r.rewardTypeKey, amount);
+        for (const auto& [key, amount] : drawn) {
             Value v = rec("SceneRewardVO");
             v.set("scene", S(name));
-            v.set("rewardTypeKey", S(r.rewardTypeKey));
+            v.set("rewardTypeKey", S(key));
             v.set("amount", N(amount));
             rewards.push(v);
         }
         session.modules[name] = drawn;
         session.order.push_back(name);
-        SceneState state = sceneState(uid, name);
         state.started_at = nowWhole();
         store.setScene(uid, state);
         payload.set("userSceneVO", userSceneVO(uid, state));

@@ -16,7 +16,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Multitouch.h"
@@ -67,6 +66,8 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
+#include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -149,6 +150,15 @@ const std::vector<std::string>& HogManager::rateThisAppSceneKeys() {
 
 HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {}
 
+// Not a singleton: it hands out one of the two managers' own instances.
+HogManager& HogManager::instance() {
+    const auto& tutorial = vess::tutorial::TutorialManager::instance();
+    if (tutorial.isTutorialPlaying() && !tutorial.isTutorialScenePlayed()) {
+        return vess::tutorial::misc::TutorialHogManager::instance();
+    }
+    return normalInstance();
+}
+
 HogManager::~HogManager() {
     scenePlay_.reset();
     if (cleanupTimer_ != 0) {
@@ -176,16 +186,29 @@ void HogManager::setCompleteAnimationParent(std::shared_ptr<platform::gpu::Displ
 void HogManager::initialize() {
     // The player's scene records are registered for by the mastery manager's own initialize.
     registerHogView();
+    // A second initialise (after the tutorial's scene) drops the scenes and drops of the first.
+    if (_sceneCacher) {
+        _sceneCacher->dispose();
+    }
     _sceneCacher = std::make_unique<helper::HogSceneCacher>();
     audio::AudioManager::instance().CreateAudio(STAR_TALLY_SOUND);
+    if (_lootRewardController) {
+        _lootRewardController->resetLootRewardData();
+    }
     _lootRewardController = std::make_unique<::vess::managers::hog::HogLootRewardController>();
+    scenePlay_->hints()->disposeIdleTimer();
+}
+
+std::shared_ptr<ISceneScreen> HogManager::makeScreen(const std::string& screenType) {
+    auto screen = screenFactory() ? screenFactory()(screenType) : nullptr;
+    return screen ? screen : StandInSceneScreen::create();
 }
 
 void HogManager::registerHogView() {
-    _screen = screenFactory() ? screenFactory()() : nullptr;
-    if (!_screen) {
-        _screen = StandInSceneScreen::create();
-    }
+    // The view manager keeps a key's first view: an earlier one goes first, or the view would keep
+    // showing the screen this replaces.
+    deregisterView();
+    _screen = makeScreen(HOG_SCREEN);
     _hogView = std::make_shared<r51core::ui::View>(
         std::vector<std::shared_ptr<r51core::ui::Screen>>{_screen->screen()});
     r51core::ui::ViewManager::instance().registerView(HOG_VIEW, _hogView);
@@ -490,8 +513,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     RewardList rewards;
     if (payload.has("userSceneVO")) {
         if (const auto userScene = backend::VO::UserSceneVO::from(payload.get("userSceneVO"))) {
-            rewards = SeamRegistry::instance().get<backend::seams::ITutorialProbe>().hardCodeNUFInkDrops(
-                textOf(userScene->sceneName), userScene->count);
+            rewards = vess::tutorial::misc::HardCodeNUFInkDrops(*userScene).rewardList();
         }
     } else {
         // The fixed drops are counted from the player's record; without it there are none.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/VO/SceneObjectVO.h"
@@ -86,18 +87,27 @@ public:
     using RewardList = std::vector<Reward>;
     using DisplayObjectPtr = std::shared_ptr<platform::gpu::DisplayObject>;
     using DisplayObjectList = std::vector<DisplayObjectPtr>;
-    using ScreenFactory = std::function<std::shared_ptr<ISceneScreen>()>;
+    // Makes the screen of a scene view of that screen type ("hog_screen", "tutorial_hog_screen").
+    using ScreenFactory = std::function<std::shared_ptr<ISceneScreen>(const std::string& screenType)>;
     using FinishObserver = std::function<void(const std::string& sceneName, std::int32_t total)>;
 
     static constexpr const char* EXIT_HOG = "exit_hog";
     static constexpr const char* ON_COMPLETE_DEFAULT_SOUND = "BV_SFX_VALMO_PU_1";
     static constexpr const char* HOG_VIEW = "hog_view";
+    static constexpr const char* HOG_SCREEN = "hog_screen";
     static constexpr double EXIT_CLEANUP_DELAY_MS = 1000.0 / 30.0;
     // A banner that has not ended by then gives way to the result popup.
     static constexpr double COMPLETE_ANIMATION_TIMEOUT_MS = 10000;
     static constexpr const char* STAR_TALLY_SOUND = "$CATALOG$/sounds/UI/BV_UI_HOGStarTally.mp3";
     // The scenes whose first play counts as the significant event of the rate-the-app hook.
     static const std::vector<std::string>& rateThisAppSceneKeys();
+
+    // Chosen at every call: the tutorial's scene manager while a tutorial plays and its scene is
+    // not yet played, else the normal one; each is its own class's singleton.
+    // Not a singleton: it hands out one of the two managers' own instances.
+    [[nodiscard]] static HogManager& instance();
+    // The normal scene manager, whatever plays.
+    [[nodiscard]] static HogManager& normalInstance() { return Singleton::instance(); }
 
     ~HogManager() override;
     HogManager(const HogManager&) = delete;
@@ -253,6 +263,18 @@ protected:
     virtual void tryLaunchingRateThisAppPopup();
     virtual void deregisterView();
 
+    // The view a run of this manager shows.
+    [[nodiscard]] virtual const char* viewName() const { return HOG_VIEW; }
+    // A new run: what the replies and timers of an earlier one carry no longer counts.
+    std::uint64_t newRun() { return ++runId_; }
+    [[nodiscard]] bool isCurrentRun(std::uint64_t runId) const { return runId == runId_; }
+    [[nodiscard]] bool option(const std::string& key) const;
+    void stopListening(platform::ListenerHandle& handle);
+    // The completion sound the exit's clean-up stops.
+    void setCompleteSound(std::string path) { completeSound_ = std::move(path); }
+    // A screen of that type from the installed factory, else the stand-in.
+    [[nodiscard]] static std::shared_ptr<ISceneScreen> makeScreen(const std::string& screenType);
+
     datatypes::hog::SceneRun run_;
     SceneList& _sceneVOList = run_.modules;
     bool sceneActive = false;
@@ -300,8 +322,6 @@ private:
     void showResultPopup(bool showPlayAgain, bool withOptions);
     void onPopupRemoved(platform::Event& event);
     void onSpecialTileAppeared(platform::Event& event);
-    void stopListening(platform::ListenerHandle& handle);
-    [[nodiscard]] bool option(const std::string& key) const;
     [[nodiscard]] static std::int64_t nowSeconds();
 
     // One per started run, so that the replies of a run left early do nothing in the next.

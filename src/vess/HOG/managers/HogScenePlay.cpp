@@ -114,9 +114,19 @@ void HogScenePlay::setCloseButtonVisible(bool visible) {
     }
 }
 
+void HogScenePlay::hideCloseButtonArt() {
+    setCloseButtonVisible(false);
+    if (hud_.topHogHud && hud_.topHogHud->sceneCloseBtn()) {
+        hud_.topHogHud->sceneCloseBtn()->setVisible(false);
+    }
+}
+
 // --- handlers
 
-void HogScenePlay::createHandlers(const std::string& kind, double width, double height) {
+void HogScenePlay::createHandlers(
+    const std::string& kind, double width, double height,
+    const std::function<std::unique_ptr<controllers::HogBaseGamePlayController>(
+        const std::map<std::string, std::shared_ptr<backend::VO::SceneObjectVO>>&)>& controllerMaker) {
     dropHandlers();
     const auto& scene = HogManager::instance().currScene();
     if (!scene || !scene->rootObj()) {
@@ -125,7 +135,9 @@ void HogScenePlay::createHandlers(const std::string& kind, double width, double 
     }
     input_ = HogPlayFactory::makeUIEventHandler(kind, width, height);
     // The controller reads the handler's camera from the module's parts.
-    controller_ = HogPlayFactory::makeGamePlayController(kind, HogManager::instance().sceneObjectsArray());
+    controller_ = controllerMaker
+                      ? controllerMaker(HogManager::instance().sceneObjectsArray())
+                      : HogPlayFactory::makeGamePlayController(kind, HogManager::instance().sceneObjectsArray());
     if (finding_ && timer_ == 0) {
         findNext();
     }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/VO/SceneObjectVO.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "vess/HOG/controllers/IHintCamera.h"
@@ -54,8 +56,14 @@ public:
     // Disposes the module's HUD; nothing without one.
     void disposeHud();
     void setCloseButtonVisible(bool visible);
-    // The input handler, then the gameplay controller, of a module of `kind` (one of the six kinds).
-    void createHandlers(const std::string& kind, double width, double height);
+    // Hides the close button's picture as well as the button.
+    void hideCloseButtonArt();
+    // The input handler, then the gameplay controller, of a module of `kind` (one of the six kinds);
+    // the controller from `controllerMaker` when one is given, whatever the kind.
+    void createHandlers(const std::string& kind, double width, double height,
+                        const std::function<std::unique_ptr<controllers::HogBaseGamePlayController>(
+                            const std::map<std::string, std::shared_ptr<backend::VO::SceneObjectVO>>&)>&
+                            controllerMaker = nullptr);
     void dropHandlers();
     void resetInputHandler();
     void waitForUserReady();

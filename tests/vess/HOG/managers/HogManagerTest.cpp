@@ -428,12 +428,9 @@ TEST_F(HogManagerTest, EachOfThreeModulesPostsItsOwnStory) {
 
 // What a module's rewards are made of, and whether its loot is set up on them.
 TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFirstQuestInk) {
-    auto drop = std::make_shared<backend::VO::SceneRewardVO>();
-    drop->rewardTypeKey = "ink_blue";
-    drop->amount = 1;
     struct Case {
         const char* name;
-        bool fixedDrops;
+        bool fixedDrops; // the reply's record is the first play of a scene with fixed drops
         const char* questRewards; // "" for no active quest line
         const char* location;
         std::vector<std::string> rewards; // key*amount
@@ -441,7 +438,12 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
     };
     const Case cases[] = {
         {"the reply's", false, "", "qel_cottage", {"ink_red*2"}, true},
-        {"fixed drops over the reply's", true, "", "qel_cottage", {"ink_blue*1"}, true},
+        {"fixed drops over the reply's",
+         true,
+         "",
+         "qel_cottage",
+         {"qel_blue*1", "ink_yellow*1", "ink_red*1"},
+         true},
         {"only the quest's first ink_black",
          false,
          "silver*5,ink_black*3,ink_black*7",
@@ -453,10 +455,6 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial->drops.clear();
-        if (c.fixedDrops) {
-            tutorial->drops.push_back(drop);
-        }
         // The player's quest line: one active "play_scene" task for this scene, with these rewards.
         auto& questManager = vess::quests::managers::QuestManager::instance();
         questManager.reset();
@@ -473,9 +471,16 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
         loadScenes({s});
         forgetCalls();
         flow.startScene({s});
-        answer(waitFor("scene.start"), startReply({reward("ink_red", 2)}));
+        Value reply = startReply({reward("ink_red", 2)});
+        if (c.fixedDrops) {
+            // The table is read by the reply's record, whatever scene was started.
+            Value record = Value::object();
+            record.set("sceneName", Value("qel_cottage_entrance"));
+            record.set("count", Value(0));
+            reply.set("userSceneVO", record);
+        }
+        answer(waitFor("scene.start"), reply);
         ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
-        EXPECT_EQ(tutorial->dropsAskedFor, "library 1") << "asked with the reply's play count";
         std::vector<std::string> rewards;
         for (const auto& r : flow.run().rewards.at(0)) {
             rewards.push_back(backend::VO::textOf(r->rewardTypeKey) + "*" + std::to_string(r->amount));

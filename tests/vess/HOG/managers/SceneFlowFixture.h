@@ -154,18 +154,10 @@ struct FakeFriends : backend::seams::IFriendProfiles {
     [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {"11", "12", "13"}; }
 };
 
-// The tutorial's fixed ink drops, which the scene flow asks for below the tutorial manager.
+// The tutorial's answer below the game, from the tutorial manager.
 struct Tutorial : backend::seams::ITutorialProbe {
-    // The fixed ink drops it hands out, and for which scene and play count it was last asked.
-    std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> drops;
-    mutable std::string dropsAskedFor;
     [[nodiscard]] bool isFirstTutorialPlayed() const override {
         return vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed();
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneRewardVO>>
-    hardCodeNUFInkDrops(const std::string& sceneName, std::int32_t count) const override {
-        dropsAskedFor = sceneName + " " + std::to_string(count);
-        return drops;
     }
 };
 
