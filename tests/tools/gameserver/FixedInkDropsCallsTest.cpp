@@ -34,7 +34,7 @@ protected:
             if (s["objects"].get<int>() >= 3)
                 model = s;
         ASSERT_FALSE(model.is_null()) << "the generated world has a scene with objects";
-        for (const std::string name : {ENTRANCE, std::string("qel_village_market")}) {
+        for (const std::string& name : {ENTRANCE, std::string("qel_village_market")}) {
             bool present = false;
             for (const auto& s : world["scenes"])
                 present = present || s["name"] == name;

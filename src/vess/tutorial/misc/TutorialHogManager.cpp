@@ -84,6 +84,8 @@ void TutorialHogManager::startScene(SceneList sceneVOList, bool switchView, bool
         return;
     }
     cancelTimers();
+    // The game root hands its world HUD to the normal manager; this one borrows it for the scene.
+    setWorldHud(normalInstance().worldHud());
     registerHogView();
     if (auto* hud = worldHud()) {
         hud->hideContextOptions();
@@ -291,6 +293,10 @@ void TutorialHogManager::onSceneArtFailed() {
     const bool shown = r51core::ui::ViewManager::instance().currentViewType() ==
                        std::optional<std::string>(TUTORIAL_HOG_VIEW);
     hideLoaderPopup();
+    // The tree that failed is inside its own failure call: it goes on the next turn.
+    if (auto failed = std::exchange(_scene, nullptr)) {
+        platform::MainLoop::instance().post([failed] { failed->dispose(); });
+    }
     reset();
     if (shown) {
         auto& islands = ::vess::managers::islands::UserIslandManager::instance();
@@ -330,6 +336,8 @@ void TutorialHogManager::reset() {
         scene->dispose();
     }
     _lootRewardController = std::make_unique<::vess::managers::hog::HogLootRewardController>();
+    // Borrowed per scene: it is not kept past a reset, which the root's may not outlive.
+    setWorldHud(nullptr);
 }
 
 } // namespace vess::tutorial::misc

@@ -39,6 +39,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        launchVars_ = r51core::Game::getFlashVars();
         auto& tutorial = TutorialManager::instance();
         vess::tutorial::tutorialActions::sceneActions::SceneActionRows::installStepRows(tutorial.stepTable());
         tutorial.stepTable().add("nuf_test_wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
@@ -59,7 +60,9 @@ protected:
             TutorialManager::instance().reset();
             TutorialManager::instance().isTutorialScenePlayed(true);
             TutorialHogManager::instance().reset();
-            r51core::Game::setFlashVars(flashVars_);
+            vess::tutorial::tutorialActions::sceneActions::SceneActionRows::uninstallStepRows(
+                TutorialManager::instance().stepTable());
+            r51core::Game::setFlashVars(launchVars_);
         }
         SceneFlowFixture::TearDown();
     }
@@ -109,7 +112,7 @@ protected:
         ASSERT_TRUE(tutorial.tryLaunchingTutorial("nuf_part_1"));
     }
     void withLaunchParameter(const std::string& scene) {
-        Value vars = flashVars_.isObject() ? flashVars_ : Value::object();
+        Value vars = launchVars_.isObject() ? launchVars_ : Value::object();
         vars.set("tutorialScene", Value(scene));
         r51core::Game::setFlashVars(vars);
     }
@@ -161,7 +164,7 @@ protected:
     int tilesAtReady_ = -2;
     int stepsCompleted_ = 0;
     std::vector<platform::ScopedListener> bus_;
-    const Value flashVars_ = r51core::Game::getFlashVars();
+    Value launchVars_;
 };
 
 TEST_F(TutorialHogManagerTest, TheScenePlaysOnTheDeviceFromItsStartToTheHandBack) {
@@ -360,7 +363,7 @@ TEST_F(TutorialHogManagerTest, TheLaunchParameterNamesTheSceneOverTheRuleAndAnUn
                          Case{"no_such_scene", "tut_scene"}}) {
         SCOPED_TRACE(c.parameter);
         loadTutorialScenes("tut_scene");
-        r51core::Game::setFlashVars(flashVars_);
+        r51core::Game::setFlashVars(launchVars_);
         if (*c.parameter) {
             withLaunchParameter(c.parameter);
         }
