@@ -71,8 +71,9 @@ TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInI
     startUpOnTheGeneratedFile();
     ASSERT_EQ(manager().definitionsError(), "");
     ASSERT_EQ(heard, (std::vector<std::string>{"tutorial_manager_ready:"}));
+    // The new-user flow's first part has its steps, which wait for its scene: the first start's
+    // tests run it.
     const char* keys[] = {"revisit_lantern_tutorial",
-                          "nuf_part_1",
                           "nuf_part_2",
                           "qel_kingdom_quest_2",
                           "qel_kingdom_quest_3",
@@ -104,8 +105,7 @@ TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInI
         SCOPED_TRACE(key);
         saves.clear();
         ASSERT_TRUE(manager().tryLaunchingTutorial(key));
-        EXPECT_FALSE(manager().isTutorialPlaying())
-            << "no steps yet, or none with an action here: it ends within the launch";
+        EXPECT_FALSE(manager().isTutorialPlaying()) << "no steps yet: it ends within the launch";
         ASSERT_EQ(saves.size(), 1U);
         const bool newUserFlow = std::string(key).rfind("nuf_part_", 0) == 0;
         EXPECT_EQ(saves[0].type(), newUserFlow ? 1 : 0);
@@ -113,8 +113,9 @@ TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInI
         EXPECT_NE(saves[0].mask(), 0);
         bits |= static_cast<std::uint32_t>(saves[0].mask());
     }
-    // The 28 keys above and "activate_hint_arrow" hold the 29 bits, each once.
-    EXPECT_EQ(bits | static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("activate_hint_arrow")),
+    // The 27 keys above, "nuf_part_1" and "activate_hint_arrow" hold the 29 bits, each once.
+    EXPECT_EQ(bits | static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("nuf_part_1")) |
+                  static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("activate_hint_arrow")),
               0xFFFFFFFFu & ~((1u << 9) | (1u << 13) | (1u << 14)));
 }
 
@@ -197,7 +198,7 @@ TEST(GeneratedNewUserFlow, EachDeviceClassCirclesTheTutorialScenesThreeObjectsBe
         SCOPED_TRACE(device);
         std::vector<std::string> order;
         for (const auto& [index, step] : flow.steps) {
-            if (step.device && *step.device != device) {
+            if (step.device && !step.device->empty() && *step.device != device) {
                 continue;
             }
             const std::string type = step.action_type.value_or("");
@@ -223,7 +224,7 @@ TEST(GeneratedNewUserFlow, ItsConversationsFollowTheFunnelsNumbersOnEachDeviceCl
         std::vector<std::string> seen;
         for (const auto& [index, step] : flow.steps) {
             const std::string dialogue = step.data("Dialogue");
-            if (dialogue.empty() || (step.device && *step.device != device)) {
+            if (dialogue.empty() || (step.device && !step.device->empty() && *step.device != device)) {
                 continue;
             }
             SCOPED_TRACE(dialogue);

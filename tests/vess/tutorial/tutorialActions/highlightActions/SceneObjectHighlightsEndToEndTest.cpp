@@ -31,6 +31,7 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CircleCutHighlightUI.h"
@@ -41,6 +42,7 @@ namespace {
 
 using vess::HOG::managers::HogManager;
 using vess::tutorial::TutorialManager;
+using vess::tutorial::datatypes::TutorialEnum;
 using vess::tutorial::ui::highlightUI::CircleCutHighlightUI;
 using vess::tutorial::ui::highlightUI::CutHighlightBaseUI;
 using vess::tutorial::utils::TutorialCommand;
@@ -93,8 +95,13 @@ protected:
         tutorial.takeDefinitions(parser);
         ASSERT_TRUE(tutorial.tryLaunchingTutorial(key));
     }
+    // The current circle once it is drawn; null before.
     static std::shared_ptr<CircleCutHighlightUI> circle() {
-        return std::dynamic_pointer_cast<CircleCutHighlightUI>(CutHighlightBaseUI::current());
+        auto overlay = std::dynamic_pointer_cast<CircleCutHighlightUI>(CutHighlightBaseUI::current());
+        return overlay && overlay->uiInitialized() ? overlay : nullptr;
+    }
+    bool circleDrawn() {
+        return runUntil([] { return circle() != nullptr; }, 5);
     }
     static bool listed(const std::shared_ptr<platform::gpu::DisplayObject>& object) {
         for (const auto& o : flow().currObjects()) {
@@ -143,7 +150,7 @@ TEST_F(SceneObjectHighlightsEndToEnd, TheFirstObjectIsCircledAfterTheZoomOutAndT
     launch("<s><type>highlight_first_object</type><padding>0.25</padding></s>");
     EXPECT_TRUE(r51core::utils::MiscUtils::isStageDisabled()) << "no touch while the scene zooms out";
     EXPECT_FALSE(circle()) << "the circle waits for the whole view";
-    ASSERT_TRUE(runUntil([] { return circle() != nullptr; }, 5));
+    ASSERT_TRUE(circleDrawn());
     EXPECT_FALSE(r51core::utils::MiscUtils::isStageDisabled());
     EXPECT_NEAR(scene->scaleX(), camera.fitScale(), 1e-6) << "the whole scene is in view";
 
@@ -178,8 +185,8 @@ TEST_F(SceneObjectHighlightsEndToEnd, AfterAPinchOfFactorTwoTheQuadrantCircleIsD
     ASSERT_TRUE(sceneRuns());
     r51core::device::StageReference::setSceneUIscale(2);
     launch("<s><type>highlight_object_in_quadrant</type></s>");
+    ASSERT_TRUE(circleDrawn());
     const auto overlay = circle();
-    ASSERT_TRUE(overlay);
     const auto object = flow().currObjects().front();
     const auto origin = object->localToGlobal(platform::Point(0, 0));
     expectCircle(*overlay, {origin.x + object->width(), origin.y + object->height()},
@@ -200,6 +207,12 @@ TEST_F(SceneObjectHighlightsEndToEnd, SelectTileAndObjectLocksTheIdleTimerUntilI
     ASSERT_TRUE(sceneRuns());
     auto* hints = play().hints().get();
     ASSERT_TRUE(hints);
+    // The server's returning player has played every tutorial: these two are made unplayed.
+    auto& tutorial = TutorialManager::instance();
+    const auto unplayed = static_cast<std::uint32_t>(tutorial.interactiveField()) &
+                          ~static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("std_scene_tutorial")) &
+                          ~static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("lsd_scene_tutorial"));
+    tutorial.setTutorialStatus(std::to_string(unplayed), std::to_string(tutorial.newUserField()));
     ASSERT_EQ(trackedWith("click_std-tile"), 0);
     struct Case {
         const char* key;
@@ -211,8 +224,8 @@ TEST_F(SceneObjectHighlightsEndToEnd, SelectTileAndObjectLocksTheIdleTimerUntilI
         launch("<s><type>highlight_action</type><action_type>select_tile_and_object</action_type>"
                "<highlight_alpha>0.5</highlight_alpha><arrow>left</arrow></s>",
                key);
+        ASSERT_TRUE(circleDrawn());
         const auto overlay = circle();
-        ASSERT_TRUE(overlay);
         EXPECT_TRUE(hints->idleTimerLocked());
         EXPECT_DOUBLE_EQ(overlay->alpha(), 0.5);
         const auto origin = object->localToGlobal(platform::Point(0, 0));
@@ -227,7 +240,7 @@ TEST_F(SceneObjectHighlightsEndToEnd, SelectTileAndObjectLocksTheIdleTimerUntilI
     }
 
     launch("<s><type>highlight_action</type><action_type>select_tile_and_object</action_type></s>");
-    ASSERT_TRUE(circle());
+    ASSERT_TRUE(circleDrawn());
     ASSERT_TRUE(hints->idleTimerLocked());
     TutorialManager::instance().endTutorial();
     EXPECT_FALSE(hints->idleTimerLocked()) << "a reset does not leave the hint timer locked";
@@ -253,14 +266,17 @@ TEST_F(SceneObjectHighlightsEndToEnd, TheSpecialObjectIsCircledAfterTheSceneIsPu
     launch("<s><type>highlight_action</type><action_type>special_object_select</action_type></s>");
     EXPECT_DOUBLE_EQ(scene->x(), x);
     EXPECT_DOUBLE_EQ(scene->y(), y);
+    ASSERT_TRUE(circleDrawn());
     const auto overlay = circle();
-    ASSERT_TRUE(overlay);
     const auto origin = object->localToGlobal(platform::Point(0, 0));
     expectCircle(*overlay, {origin.x + object->width() / 2, origin.y + object->height() / 2},
                  std::max(object->width(), object->height()) / 2);
     EXPECT_TRUE(tile->filters().empty()) << "the special tile does not glow";
+    // The find may end the module at once, and the tutorial with it: the step's end is counted.
+    int ends = 0;
+    auto listen = TutorialManager::instance().addEventListener("step_completed", [&](platform::Event&) { ++ends; });
     EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos);
-    EXPECT_EQ(stepsDone(), 1);
+    EXPECT_EQ(ends, 1);
     EXPECT_FALSE(listed(object)) << "the tap found the special object";
     TutorialManager::instance().endTutorial();
 }
