@@ -1263,7 +1263,7 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
     EXPECT_EQ(run(tests / "tutorial" / "first-start.script"), 0) << errTail();
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
     EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; nuf_part_1 ended with 18 steps run, 6 skipped, 1 save confirmed; "
+              "tutorial: none playing; nuf_part_1 ended with 20 steps run, 6 skipped, 1 save confirmed; "
               "new-user field 3; input on; view game_island_view")
         << out;
     const auto tally = tallyBatches();

@@ -193,7 +193,7 @@ vess::tutorial::datatypes::TutorialsVO nufPartOne() {
 // scene's play precedes the finds and its exit follows them, on both.
 TEST(GeneratedNewUserFlow, EachDeviceClassCirclesTheTutorialScenesThreeObjectsBetweenPlayAndExit) {
     const auto flow = nufPartOne();
-    ASSERT_EQ(flow.steps.size(), 24u);
+    ASSERT_EQ(flow.steps.size(), 26u);
     for (const std::string device : {"small", "big"}) {
         SCOPED_TRACE(device);
         std::vector<std::string> order;
@@ -211,7 +211,7 @@ TEST(GeneratedNewUserFlow, EachDeviceClassCirclesTheTutorialScenesThreeObjectsBe
         EXPECT_EQ(order, (std::vector<std::string>{"play_scene", "find", "find", "find", "exit_tutorial_scene",
                                                    "post_scene_exit"}));
     }
-    EXPECT_EQ(flow.steps.at(5).action_type.value_or(""), "highlight_first_object");
+    EXPECT_EQ(flow.steps.at(6).action_type.value_or(""), "highlight_first_object");
 }
 
 // On each device class the conversations come in the funnel's order, from the welcome to the world

@@ -64,7 +64,9 @@ std::string nufPartOneStepsXml() {
     xml += step("transition</type><Entity_type>Island</Entity_type><Entity_name>davave</Entity_name>");
     xml += conversation("show_animated_conversation", "tutorial_welcome1");
     xml += conversation("show_animated_conversation", "tutorial_welcome2");
-    // 3 to 4: the tutorial scene, the first object circled; its find is the funnel's 4.
+    // 3 to 4: the tutorial scene, the world HUD out of its way, the first object circled; its find
+    // is the funnel's 4.
+    xml += step("toggle_ui_visibility</type><name>world_hud</name><visible>0</visible>");
     xml += step("play_scene</type>");
     xml += conversation("show_animated_conversation", "tutorial_items2");
     xml += step("highlight_first_object</type><padding>0.25</padding>");
@@ -88,6 +90,7 @@ std::string nufPartOneStepsXml() {
                 "<highlight_alpha>0.4</highlight_alpha><arrow>bottom</arrow>");
     xml += step("exit_tutorial_scene</type>");
     xml += step("post_scene_exit</type>");
+    xml += step("toggle_ui_visibility</type><name>world_hud</name><visible>1</visible>");
     // 14 to 16 on the hub island: the story video, the ink moment over the island and its splash
     // at the theatre, then the guide on the island, the inklings and the world ahead.
     xml += step("play_video</type><video_name>story_intro</video_name>");
