@@ -135,9 +135,10 @@ void HogScenePlay::createHandlers(
     }
     input_ = HogPlayFactory::makeUIEventHandler(kind, width, height);
     // The controller reads the handler's camera from the module's parts.
-    controller_ = controllerMaker
-                      ? controllerMaker(HogManager::instance().sceneObjectsArray())
-                      : HogPlayFactory::makeGamePlayController(kind, HogManager::instance().sceneObjectsArray());
+    controller_ =
+        controllerMaker
+            ? controllerMaker(HogManager::instance().sceneObjectsArray())
+            : HogPlayFactory::makeGamePlayController(kind, HogManager::instance().sceneObjectsArray());
     if (finding_ && timer_ == 0) {
         findNext();
     }

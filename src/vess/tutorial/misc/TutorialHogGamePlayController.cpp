@@ -26,8 +26,8 @@ std::string TutorialHogGamePlayController::deviceWordOf(const std::string& devic
 }
 
 std::pair<std::string, std::string> TutorialHogGamePlayController::findLine(const std::string& deviceWord,
-                                                                             std::int32_t findNumber,
-                                                                             const std::string& objectName) {
+                                                                            std::int32_t findNumber,
+                                                                            const std::string& objectName) {
     const std::string prefix = findNumber == FIRST_FIND_NUMBER ? "hog_glow_" : "hog_";
     return {prefix + objectName, deviceWord + "-" + std::to_string(findNumber)};
 }

@@ -102,8 +102,8 @@ void TutorialHogManager::startScene(SceneList sceneVOList, bool switchView, bool
     const std::uint64_t runId = newRun();
     auto proceed = [this, runId, switchView] { onBannerLoaded(runId, switchView); };
     // Without the banner the scene still plays; its end goes on to the exit after the banner's wait.
-    bannerPreload_ = HOG::ui::SceneCompleteAnimation::preloadAssets([proceed](const std::string&) { proceed(); },
-                                                                    proceed);
+    bannerPreload_ =
+        HOG::ui::SceneCompleteAnimation::preloadAssets([proceed](const std::string&) { proceed(); }, proceed);
 }
 
 void TutorialHogManager::onBannerLoaded(std::uint64_t runId, bool switchView) {
@@ -113,7 +113,8 @@ void TutorialHogManager::onBannerLoaded(std::uint64_t runId, bool switchView) {
     bannerPreload_.reset();
     resetLayerData();
     startModule();
-    if (switchView && isCurrentRun(runId) && sceneActive) {
+    // The module's start begins a run of its own; a scene given up within it is no longer active.
+    if (switchView && sceneActive) {
         r51core::ui::ViewManager::instance().switchToView(TUTORIAL_HOG_VIEW);
         if (auto* hud = worldHud()) {
             hud->setViewMode(TUTORIAL_HOG_VIEW);
@@ -130,7 +131,8 @@ void TutorialHogManager::startModule() {
     addSceneViewSounds(*record);
     // Every object of the scene, none chosen at random and no mastery: only "never" stays hidden.
     _sceneObjectsToFindMap.clear();
-    if (const auto* objects = ::vess::managers::hog::HogStaticDataManager::instance().getSceneObjectsForScene(name)) {
+    if (const auto* objects =
+            ::vess::managers::hog::HogStaticDataManager::instance().getSceneObjectsForScene(name)) {
         for (const auto& object : *objects) {
             if (object && textOf(object->difficulty) != "never") {
                 _sceneObjectsToFindMap[object->symbolName()] = object;
@@ -219,16 +221,17 @@ void TutorialHogManager::playScene() {
     }
     playing_ = record;
     const std::string handlerKind = textOf(record->kind) == "std" ? "std" : "regular";
-    scenePlay().createHandlers(handlerKind, record->width, record->height,
-                               [](const HOG::controllers::HogBaseGamePlayController::ObjectMap& findMap) {
-                                   return HOG::controllers::HogBaseGamePlayController::create<
-                                       TutorialHogGamePlayController>(findMap);
-                               });
+    scenePlay().createHandlers(
+        handlerKind, record->width, record->height,
+        [](const HOG::controllers::HogBaseGamePlayController::ObjectMap& findMap) {
+            return HOG::controllers::HogBaseGamePlayController::create<TutorialHogGamePlayController>(
+                findMap);
+        });
     hasHandlers_ = true;
     dispatchOnTutorialBus(TutorialManager::SCENE_READY.data());
     if (!textOf(record->intro_sfx).empty()) {
-        audio::AudioManager::instance().CreateAndPlay(common::AudioPaths::getSFXPathByKey(textOf(record->intro_sfx)),
-                                                      audio::AudioConstants::SOUND);
+        audio::AudioManager::instance().CreateAndPlay(
+            common::AudioPaths::getSFXPathByKey(textOf(record->intro_sfx)), audio::AudioConstants::SOUND);
     }
     ::vess::managers::util::AssetPreloader::instance().preloadDatapack2DuringNUF();
 }

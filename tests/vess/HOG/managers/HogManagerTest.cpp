@@ -430,7 +430,7 @@ TEST_F(HogManagerTest, EachOfThreeModulesPostsItsOwnStory) {
 TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFirstQuestInk) {
     struct Case {
         const char* name;
-        bool fixedDrops; // the reply's record is the first play of a scene with fixed drops
+        bool fixedDrops;          // the reply's record is the first play of a scene with fixed drops
         const char* questRewards; // "" for no active quest line
         const char* location;
         std::vector<std::string> rewards; // key*amount

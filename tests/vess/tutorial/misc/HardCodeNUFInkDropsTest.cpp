@@ -17,7 +17,8 @@ std::vector<std::string> dropsOf(const std::optional<std::string>& scene, std::i
     record.sceneName = scene;
     record.count = count;
     std::vector<std::string> keys;
-    for (const auto& reward : HardCodeNUFInkDrops(record).rewardList()) {
+    const HardCodeNUFInkDrops drops(record);
+    for (const auto& reward : drops.rewardList()) {
         keys.push_back(reward->rewardTypeKey.value_or("") + "*" + std::to_string(reward->amount));
     }
     return keys;

@@ -2,6 +2,8 @@
 // own scene manager while the scene phase lasts, no scene call, the preload window, one listed
 // object until the first find, the banner, the exit after its wait and the hand-back to the normal
 // manager; a reset in each wait; the dead ends; the scene chosen by the launch parameter or the rule.
+#include "vess/tutorial/misc/TutorialHogManager.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,7 +16,6 @@
 #include "r51core/utils/MiscUtils.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
 #include "vess/tutorial/misc/TutorialHogGamePlayController.h"
-#include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 
 namespace {
@@ -42,7 +43,8 @@ protected:
         launchVars_ = r51core::Game::getFlashVars();
         auto& tutorial = TutorialManager::instance();
         vess::tutorial::tutorialActions::sceneActions::SceneActionRows::installStepRows(tutorial.stepTable());
-        tutorial.stepTable().add("nuf_test_wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        tutorial.stepTable().add("nuf_test_wait",
+                                 [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
         for (const char* type : {"scene_ready", "object_found", TutorialHogManager::SCENE_FAILED}) {
             bus_.push_back(tutorial.addEventListener(type, [this](platform::Event& e) {
                 log.push_back("tutorial " + e.type());
@@ -51,8 +53,8 @@ protected:
                 }
             }));
         }
-        bus_.push_back(tutorial.addEventListener("step_completed",
-                                                 [this](platform::Event&) { ++stepsCompleted_; }));
+        bus_.push_back(
+            tutorial.addEventListener("step_completed", [this](platform::Event&) { ++stepsCompleted_; }));
     }
     void TearDown() override {
         if (!IsSkipped()) {
@@ -71,7 +73,8 @@ protected:
     // which is "never"; the rule tutorial/"tutorial_scene" names `ruleScene`.
     void loadTutorialScenes(const std::string& ruleScene = "tut_scene",
                             const std::string& artFolder = sceneflowtest::ART) {
-        std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes = {scene("tut_scene"), scene("other_scene")};
+        std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes = {scene("tut_scene"),
+                                                                     scene("other_scene")};
         for (auto& s : scenes) {
             s->asset_path = artFolder;
         }
@@ -106,7 +109,8 @@ protected:
         auto& tutorial = TutorialManager::instance();
         tutorial.setTutorialStatus("0", "1");
         auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
-        parser->parse(platform::Xml::parse("<tutorials><t key=\"nuf_part_1\">" + SCENE_STEPS + "</t></tutorials>"));
+        parser->parse(
+            platform::Xml::parse("<tutorials><t key=\"nuf_part_1\">" + SCENE_STEPS + "</t></tutorials>"));
         tutorial.takeDefinitions(parser);
         forgetCalls();
         ASSERT_TRUE(tutorial.tryLaunchingTutorial("nuf_part_1"));
@@ -179,7 +183,8 @@ TEST_F(TutorialHogManagerTest, TheScenePlaysOnTheDeviceFromItsStartToTheHandBack
     for (const auto& [symbol, object] : tutorialFlow().sceneObjectsArray()) {
         toFind.push_back(symbol);
     }
-    EXPECT_EQ(toFind, (std::vector<std::string>{"apple0", "bell1", "candle2", "dice3", "egg4", "fan5", "glove6"}));
+    EXPECT_EQ(toFind,
+              (std::vector<std::string>{"apple0", "bell1", "candle2", "dice3", "egg4", "fan5", "glove6"}));
 
     // The preload window: the loader stays up and play waits its 3000 ms.
     const double opened = untilPreloadWindow();
@@ -237,6 +242,7 @@ TEST_F(TutorialHogManagerTest, TheScenePlaysOnTheDeviceFromItsStartToTheHandBack
     ASSERT_TRUE(runUntil([&] { return stepsCompleted_ == 4; }, 6000));
     EXPECT_FALSE(servesTutorial());
     EXPECT_FALSE(r51core::utils::MiscUtils::isStageDisabled());
+    EXPECT_FALSE(loaderUp()) << "the exit's loader goes with the phase";
     EXPECT_NE(flow.sceneCacher(), cacherBefore) << "the normal manager's second initialise";
     EXPECT_TRUE(TutorialManager::instance().isTutorialPlaying());
     EXPECT_TRUE(noSceneCall());
@@ -311,9 +317,8 @@ TEST_F(TutorialHogManagerTest, AResetDuringPostSceneExitTurnsInputBackOnAndHands
     auto& tutorial = TutorialManager::instance();
     tutorial.setTutorialStatus("0", "1");
     auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
-    parser->parse(platform::Xml::parse(
-        "<tutorials><t key=\"nuf_part_1\"><s><type>post_scene_exit</type></s>"
-        "<s><type>nuf_test_wait</type></s></t></tutorials>"));
+    parser->parse(platform::Xml::parse("<tutorials><t key=\"nuf_part_1\"><s><type>post_scene_exit</type></s>"
+                                       "<s><type>nuf_test_wait</type></s></t></tutorials>"));
     tutorial.takeDefinitions(parser);
     ASSERT_TRUE(tutorial.tryLaunchingTutorial("nuf_part_1"));
     EXPECT_TRUE(r51core::utils::MiscUtils::isStageDisabled());
@@ -359,8 +364,8 @@ TEST_F(TutorialHogManagerTest, TheLaunchParameterNamesTheSceneOverTheRuleAndAnUn
         const char* parameter; // "" for none
         const char* played;
     };
-    for (const Case c : {Case{"", "tut_scene"}, Case{"other_scene", "other_scene"},
-                         Case{"no_such_scene", "tut_scene"}}) {
+    for (const Case c :
+         {Case{"", "tut_scene"}, Case{"other_scene", "other_scene"}, Case{"no_such_scene", "tut_scene"}}) {
         SCOPED_TRACE(c.parameter);
         loadTutorialScenes("tut_scene");
         r51core::Game::setFlashVars(launchVars_);
@@ -385,10 +390,8 @@ TEST(TutorialHogGamePlayControllerLines, EachFindsFunnelLineNamesTheDeviceAndThe
         const char* context;
     };
     const Case cases[] = {
-        {"phone", 4, "hog_glow_apple0", "phone-4"},
-        {"phone", 5, "hog_apple0", "phone-5"},
-        {"tablet", 4, "hog_glow_apple0", "tablet-4"},
-        {"web", 4, "hog_glow_apple0", "fb-4"},
+        {"phone", 4, "hog_glow_apple0", "phone-4"},   {"phone", 5, "hog_apple0", "phone-5"},
+        {"tablet", 4, "hog_glow_apple0", "tablet-4"}, {"web", 4, "hog_glow_apple0", "fb-4"},
         {"tv", 6, "hog_apple0", "tablet-6"},
     };
     for (const auto& c : cases) {

@@ -13,11 +13,12 @@ constexpr const char* EXIT_HOG = "exit_hog";
 void ExitTutoriaSceneAction::startStep() {
     // The handle does not hold the action: the reset registration does, until the end.
     std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
-    exit_ = r51core::managers::GlobalEventManager::instance().addEventListener(EXIT_HOG, [weak](platform::Event& e) {
-        if (auto self = weak.lock()) {
-            static_cast<ExitTutoriaSceneAction&>(*self).endStep(&e);
-        }
-    });
+    exit_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        EXIT_HOG, [weak](platform::Event& e) {
+            if (auto self = weak.lock()) {
+                static_cast<ExitTutoriaSceneAction&>(*self).endStep(&e);
+            }
+        });
 }
 
 void ExitTutoriaSceneAction::onReset(platform::Event* event) {

@@ -16,7 +16,8 @@ const std::string& foundType() {
 
 void FindObjectAction::startStep() {
     TutorialManager::instance().addEventListener(
-        foundType(), std::static_pointer_cast<FindObjectAction>(shared_from_this()), &FindObjectAction::onObjectFound);
+        foundType(), std::static_pointer_cast<FindObjectAction>(shared_from_this()),
+        &FindObjectAction::onObjectFound);
 }
 
 void FindObjectAction::onObjectFound(platform::Event& event) {
