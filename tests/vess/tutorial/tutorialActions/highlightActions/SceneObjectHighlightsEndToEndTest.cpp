@@ -248,7 +248,8 @@ TEST_F(SceneObjectHighlightsEndToEnd, SelectTileAndObjectLocksTheIdleTimerUntilI
 }
 
 // A keyword scene's special object, named first by its tile, which does not glow; on a big screen
-// the scene is first put back where it started.
+// the scene is first put back where it started. Its find ends the tutorial, as the scene's challenge
+// ends every tutorial at the find of that object.
 TEST_F(SceneObjectHighlightsEndToEnd, TheSpecialObjectIsCircledAfterTheSceneIsPutBackOnABigScreen) {
     platform::Capabilities::setScreenResolution(800, 500);
     platform::Capabilities::setScreenDPI(100);
@@ -272,12 +273,11 @@ TEST_F(SceneObjectHighlightsEndToEnd, TheSpecialObjectIsCircledAfterTheSceneIsPu
     expectCircle(*overlay, {origin.x + object->width() / 2, origin.y + object->height() / 2},
                  std::max(object->width(), object->height()) / 2);
     EXPECT_TRUE(tile->filters().empty()) << "the special tile does not glow";
-    // The find may end the module at once, and the tutorial with it: the step's end is counted.
-    int ends = 0;
-    auto listen = TutorialManager::instance().addEventListener("step_completed", [&](platform::Event&) { ++ends; });
     EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos);
-    EXPECT_EQ(ends, 1);
     EXPECT_FALSE(listed(object)) << "the tap found the special object";
+    EXPECT_FALSE(TutorialManager::instance().isTutorialPlaying())
+        << "the special object's find ends the tutorial that pointed at it";
+    EXPECT_FALSE(circle());
     TutorialManager::instance().endTutorial();
 }
 
