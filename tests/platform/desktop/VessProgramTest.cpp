@@ -130,8 +130,9 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
 // The local game server over a generated world, as the run script starts it.
 class LocalServer {
 public:
-    // With `faults`, the server's control endpoints for tests are open too.
-    explicit LocalServer(bool faults = false) {
+    // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
+    // new players have played no tutorial.
+    explicit LocalServer(bool faults = false, bool newPlayersNew = false) {
         const auto bin = vessProgram().parent_path();
         pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
         int status = 0;
@@ -147,6 +148,9 @@ public:
                                          content_.str()};
         if (faults) {
             args.emplace_back("--faults");
+        }
+        if (newPlayersNew) {
+            args.insert(args.end(), {"--new-players", "new"});
         }
         server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
@@ -1243,6 +1247,33 @@ TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap
               "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
               "saves confirmed; new-user field 6; input on; view world_view")
         << out;
+}
+
+// tests/tutorial/first-start.script on a server whose new players have played nothing: the intro
+// video skipped, the welcome's start, the hub island and the new-user flow's first part, each object
+// of the tutorial scene found by the tap inside its circle, saved once on the server; no scene call
+// from the tutorial scene's start to its exit. The scene under its first circle against its picture
+// (VESS_UPDATE_GOLDEN=1 writes it again; look at it before committing).
+TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTheTutorialScene) {
+    server = std::make_unique<LocalServer>(false, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "tutorial" / "first-start.script"), 0) << errTail();
+    EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; nuf_part_1 ended with 20 steps run, 6 skipped, 1 save confirmed; "
+              "new-user field 3; input on; view game_island_view")
+        << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("user.markTutorial"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+    EXPECT_EQ(tally.sent("scene.start") + tally.sent("scene.finish"), 0) << "the tutorial scene plays on the device";
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "first_circle.png").string());
+    // The sparkles move on the frames: a few pixels may differ.
+    EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "tutorial" / "golden" / "first_circle.png", 8,
+                                            shot.width * shot.height / 100));
 }
 
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft

@@ -2,6 +2,7 @@
 // they parse whole (readiness is announced), every key with a bit is there to start and end at once
 // and be saved in its own field, and the engine's and the chain's tutorials run as the scripts
 // expect.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "FirstStartContent.h"
 #include "TutorialContent.h"
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "platform/codec/Xml.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
+#include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
 
 namespace {
@@ -67,8 +71,9 @@ TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInI
     startUpOnTheGeneratedFile();
     ASSERT_EQ(manager().definitionsError(), "");
     ASSERT_EQ(heard, (std::vector<std::string>{"tutorial_manager_ready:"}));
+    // The new-user flow's first part has its steps, which wait for its scene: the first start's
+    // tests run it.
     const char* keys[] = {"revisit_lantern_tutorial",
-                          "nuf_part_1",
                           "nuf_part_2",
                           "qel_kingdom_quest_2",
                           "qel_kingdom_quest_3",
@@ -108,8 +113,9 @@ TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInI
         EXPECT_NE(saves[0].mask(), 0);
         bits |= static_cast<std::uint32_t>(saves[0].mask());
     }
-    // The 28 keys above and "activate_hint_arrow" hold the 29 bits, each once.
-    EXPECT_EQ(bits | static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("activate_hint_arrow")),
+    // The 27 keys above, "nuf_part_1" and "activate_hint_arrow" hold the 29 bits, each once.
+    EXPECT_EQ(bits | static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("nuf_part_1")) |
+                  static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("activate_hint_arrow")),
               0xFFFFFFFFu & ~((1u << 9) | (1u << 13) | (1u << 14)));
 }
 
@@ -161,6 +167,77 @@ TEST_F(GeneratedTutorialDefinitionsTest, TheEngineTutorialJumpsOnlyWhileACraftIs
         }
         manager().reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The funnel numbers of the new-user flow's conversations (their end lines; welcome1 also starts
+// the island's 0.5).
+const std::map<std::string, double> FUNNEL = {
+    {"tutorial_welcome1", 1},      {"tutorial_welcome2", 2},    {"tutorial_items2", 3},
+    {"tutorial_items3", 4.25},     {"tutorial_zoom", 4.5},      {"tutorial_zoom2", 4.75},
+    {"tutorial_swipe_iphone", 5.25}, {"found_objects", 4.75},   {"tutorial_davave", 14},
+    {"tutorial_inklings", 15},     {"tutorial_first_world_dialog", 16},
+};
+
+// The flow's first part, as the parser reads the generated file.
+vess::tutorial::datatypes::TutorialsVO nufPartOne() {
+    vess::tutorial::TutorialXmlParser parser;
+    parser.parse(platform::Xml::parse(contentgen::tutorialDefinitionsXml()));
+    return parser.getTutorialData().at("nuf_part_1");
+}
+
+// Each device class finds every object of the tutorial scene by a circle, the first one first; the
+// scene's play precedes the finds and its exit follows them, on both.
+TEST(GeneratedNewUserFlow, EachDeviceClassCirclesTheTutorialScenesThreeObjectsBetweenPlayAndExit) {
+    const auto flow = nufPartOne();
+    ASSERT_EQ(flow.steps.size(), 26u);
+    for (const std::string device : {"small", "big"}) {
+        SCOPED_TRACE(device);
+        std::vector<std::string> order;
+        for (const auto& [index, step] : flow.steps) {
+            if (step.device && !step.device->empty() && *step.device != device) {
+                continue;
+            }
+            const std::string type = step.action_type.value_or("");
+            const bool finds = type == "highlight_first_object" || type == "highlight_object_in_quadrant" ||
+                               (type == "highlight_action" && step.data("action_type") == "select_tile_and_object");
+            if (finds || type == "play_scene" || type == "exit_tutorial_scene" || type == "post_scene_exit") {
+                order.push_back(finds ? "find" : type);
+            }
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"play_scene", "find", "find", "find", "exit_tutorial_scene",
+                                                   "post_scene_exit"}));
+    }
+    EXPECT_EQ(flow.steps.at(6).action_type.value_or(""), "highlight_first_object");
+}
+
+// On each device class the conversations come in the funnel's order, from the welcome to the world
+// ahead (16): the zoom's lines on a small screen, the found-objects line on a big one.
+TEST(GeneratedNewUserFlow, ItsConversationsFollowTheFunnelsNumbersOnEachDeviceClass) {
+    const auto flow = nufPartOne();
+    for (const std::string device : {"small", "big"}) {
+        SCOPED_TRACE(device);
+        double last = 0;
+        std::vector<std::string> seen;
+        for (const auto& [index, step] : flow.steps) {
+            const std::string dialogue = step.data("Dialogue");
+            if (dialogue.empty() || (step.device && !step.device->empty() && *step.device != device)) {
+                continue;
+            }
+            SCOPED_TRACE(dialogue);
+            ASSERT_TRUE(FUNNEL.contains(dialogue));
+            EXPECT_GE(FUNNEL.at(dialogue), last);
+            last = FUNNEL.at(dialogue);
+            seen.push_back(dialogue);
+        }
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), "tutorial_welcome1");
+        EXPECT_EQ(seen.back(), "tutorial_first_world_dialog");
+    }
+    EXPECT_EQ(flow.nextTutorialToStart, "") << "the second part comes with the full run";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "AccountArt.h"
 #include "CharacterLockTexts.h"
 #include "ConversationArt.h"
+#include "FirstStartContent.h"
 #include "HubPageArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
@@ -776,6 +777,7 @@ void ContentGenerator::buildWorld() {
                                                               {"click_sound", S("")}}));
     }
     addViralTemplates();
+    addFirstStartContent();
     addRow("VazViralVO", obj("VazViralVO", {{"viral_type", S("story")},
                                             {"key", S("level_up")},
                                             {"title_text", S("level_up_title")},
@@ -935,12 +937,12 @@ void ContentGenerator::addSceneVocabulary() {
     ruleRow("hint", "circle_radius", "240");
     ruleRow("hint", "tick_interval", "100");
     ruleRow("combo_bar", "time_intervals", "4,3,3,2,2");
-    ruleRow("tutorial", "tutorial_scene", buildings_[kingdom][0] + "_location_scene1");
+    ruleRow("tutorial", "tutorial_scene", TUTORIAL_SCENE);
     ruleRow("tutorial", "hint_idle_time_interval", "10");
     ruleRow("game", "hint_idle_time_interval", "10");
     // The hint's length and its cool-down in ms, by the scene key the hint controller reads: every
     // scene's, and the tutorial scene's.
-    for (const auto& key : {std::string("default_scene"), buildings_[kingdom][0] + "_location_scene1"}) {
+    for (const auto& key : {std::string("default_scene"), std::string(TUTORIAL_SCENE)}) {
         ruleRow("hint_duration_timer", key, "5000");
         ruleRow("hint_cooldown_timer", key, "3000");
     }

@@ -131,6 +131,9 @@ private:
     void addNotificationsContent();
     // The achievement groups of the islands visited and of asking for gifts (AchievementsContent.cpp).
     void addAchievementsContent();
+    // The tutorial scene, the early scenes of the new-user flow and their inks (FirstStartContent.cpp).
+    void addFirstStartContent();
+    void writeFirstStartFiles(const std::filesystem::path& out) const;
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

@@ -136,6 +136,10 @@ void structureFullBundle(const fs::path& folder, const std::string& base, const 
     setMember(kids[2], "_transformMatrix", matrix(dx + 70.0 * s, dy));
     for (int n : markers)
         kids.push_back(emptyNode("ink_" + std::to_string(n), dx + inkMarkerX(n) * s, dy + inkMarkerY(n) * s));
+    // The theatre's ink splash of the new-user flow, played from its label "action".
+    if (base == "davave_theater")
+        kids.push_back(frameClip("ci_ulo_theater", imageNode("splash", flagKey, dx + 24.0 * s, dy + 8.0 * s), 6,
+                                 24, {{"action", 0}}));
     if (focusArea)
         kids.push_back(
             imageNode("upgrade_location", bodyKey, dx - 100.0 * s, dy - 60.0 * s, 400.0 / 64, 200.0 / 64));
@@ -238,6 +242,17 @@ void energyReductionBundle(const fs::path& folder) {
                             nullptr, {texture(master, 192, 96)}, symbols));
 }
 
+// The ink moment of the new-user flow: the symbol "Ink_davavesisland", a clip of 12 frames over a
+// 128 x 96 cloud.
+void inkMomentBundle(const fs::path& folder) {
+    const std::string master = "ink_moment_art";
+    auto clip = frameClip("Ink_davavesisland", imageNode("cloud", master, -64, -96), 12, 24);
+    auto symbols = dictionary();
+    symbols->set("Ink_davavesisland", clip);
+    saveBundle(folder, meta(node(NODE, "ink_moment"), {imageRecord(master, master, 128, 96)}, nullptr,
+                            {texture(master, 128, 96)}, symbols));
+}
+
 // A test island: a 64 x 48 ground, "island_name" 48 x 16 at (8, 8), and "center_point" when asked.
 void namedIslandBundle(const fs::path& folder, const std::string& key, bool centerPoint) {
     const std::string master = key + "_art";
@@ -329,6 +344,7 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
     islandNameBundle(assets / "symbols/IslandNames/web/1x");
     comingSoonBundle(assets / "symbols/ComingSoon_v2/web/1x");
     energyReductionBundle(assets / "symbols/Energy_reduction_animation/web/1x");
+    inkMomentBundle(assets / "symbols/inkMoment/web/1x");
     for (const char* key : {NAMED_TEST_ISLAND, CENTERED_TEST_ISLAND}) {
         const bool centered = std::string(key) == CENTERED_TEST_ISLAND;
         namedIslandBundle(assets / "islands" / key / "web/1x", key, centered);

@@ -1,5 +1,5 @@
 // The tutorial definitions of the generated world. Every key with a progress bit is here, without
-// steps until its feature's flow is built: such a tutorial starts and ends at once when its feature
+// steps until its feature's flow is built (the new-user flow's first part has its steps): such a tutorial starts and ends at once when its feature
 // launches it, and is saved as played, so a new player meets each one once. Beside them: the first
 // kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the hint's
 // dialogue, and three tutorials that only the console launches, to check the engine and the
@@ -8,6 +8,8 @@
 #include "TutorialContent.h"
 
 #include <vector>
+
+#include "FirstStartContent.h"
 
 namespace contentgen {
 
@@ -64,8 +66,11 @@ std::string type(const std::string& t) {
 std::string tutorialDefinitionsXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tutorials>\n";
     for (const auto& k : MASKED) {
-        xml += "  <tutorial key=\"" + std::string(k.key) + "\" saveState=\"1\" tutorialType=\"" +
-               std::to_string(k.type) + "\"/>\n";
+        const std::string head = "  <tutorial key=\"" + std::string(k.key) + "\" saveState=\"1\" tutorialType=\"" +
+                                 std::to_string(k.type) + "\"";
+        // The new-user flow's first part has its steps (FirstStartContent.cpp).
+        xml += std::string(k.key) == "nuf_part_1" ? head + ">\n" + nufPartOneStepsXml() + "  </tutorial>\n"
+                                                  : head + "/>\n";
     }
     // The world map's highlight of the first kingdom: no bit, played for the rest of the run once saved.
     xml += "  <tutorial key=\"highlight_qel_key\" saveState=\"1\" tutorialType=\"0\"/>\n";

@@ -292,7 +292,8 @@ const std::vector<StoryVideo>& storyVideos() {
         VideoFileSpec intro;
         intro.width = 320;
         intro.height = 180;
-        intro.seconds = 3;
+        // Long enough that a first start's script can skip it a few seconds in.
+        intro.seconds = 8;
         intro.toneHz = 440;
         v.push_back({"intro", "app/assets/common/intro.mp4", intro});
         VideoFileSpec story;

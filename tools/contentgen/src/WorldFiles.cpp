@@ -497,6 +497,8 @@ void ContentGenerator::write(const fs::path& out) {
             writeFile(out / "catalog/sounds" / sound, silent);
     }
 
+    writeFirstStartFiles(out);
+
     // The hub buildings' tap sounds.
     {
         auto mp3 = silentMp3();

@@ -622,14 +622,23 @@ void VideoUI::onAssetsArrived() {
     if (options_.skipEnabled) {
         if (auto picture = skipPicture()) {
             skipButton_ = std::make_shared<platform::Sprite>();
+            // Named after its picture, as the player's scripts tap it.
+            skipButton_->setName("videoSkipButton");
             skipButton_->addChild(std::make_shared<platform::Bitmap>(picture));
             skipButton_->setButtonMode(true);
             skipButton_->setUseHandCursor(true);
             skipButton_->setVisible(false);
             if (stage != nullptr) {
                 stage->addChild(skipButton_);
-                tapListener_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP,
-                                                       [this](platform::Event&) { stageTapped(); });
+                tapListener_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
+                    // A tap on the shown button is its click's: hiding the button first would
+                    // leave the click nothing to skip.
+                    const auto* on = dynamic_cast<const platform::DisplayObject*>(e.target());
+                    if (on != nullptr && skipButton_ && (on == skipButton_.get() || skipButton_->contains(on))) {
+                        return;
+                    }
+                    stageTapped();
+                });
             }
             clickListener_ =
                 skipButton_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {

@@ -10,12 +10,16 @@
 #include "vess/tutorial/tutorialActions/highlightActions/FriendIslandBackButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveSocialHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveVillageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightFirstSceneObjectAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightIslandAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HighlightObjectInQuadrantAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QelCottageHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QelIslandHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaCharacterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SelectTileAndObjectHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SocialButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SocialMeterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SpecialObjectSelectHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/UnlockVillageHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/WorldButtonHighlightAction.h"
 #include "vess/tutorial/utils/TutorialStepTable.h"
@@ -62,8 +66,10 @@ std::vector<HighlightActionFactory::Row> initialRows() {
         {"quenna_book_craft_btn", "QuennaBookCraftBtnHighlightAction", nullptr},
         {"morning_scene_select_new", "PlaySceneWithUpgradeBtnHiglightAction", nullptr},
         {"upgrade_btn_highlight_action", "UpgradeBtnHighlightAction", nullptr},
-        {"special_object_select", "SpecialObjectSelectHighlightAction", nullptr},
-        {"select_tile_and_object", "SelectTileAndObjectHighlightAction", nullptr},
+        {"special_object_select", "SpecialObjectSelectHighlightAction",
+         make<SpecialObjectSelectHighlightAction>()},
+        {"select_tile_and_object", "SelectTileAndObjectHighlightAction",
+         make<SelectTileAndObjectHighlightAction>()},
         {"default_friend_highlight_action", "DefaultFriendPicHighlightAction", nullptr},
         {"request_button_highlight_action", "RequestButtonHighlightAction", nullptr},
         {"craft_close_button_highlight_action", "CraftCloseButtonHighlightAction", nullptr},
@@ -136,12 +142,22 @@ void HighlightActionFactory::installStepRows(utils::TutorialStepTable& table) {
     table.add(std::string(T::HIGHTLIGHT_ISLAND), [](const datatypes::StepsVO& step, std::int32_t) {
         TutorialBaseAction::create<HighlightIslandAction>(step);
     });
+    // The two hidden-object steps of their own carry no step number: their end completes the
+    // current step.
+    table.add(std::string(T::HIGHLIGHT_FIRST_OBJECT), [](const datatypes::StepsVO& step, std::int32_t) {
+        (void)TutorialBaseAction::create<HighlightFirstSceneObjectAction>(step);
+    });
+    table.add(std::string(T::HIGHLIGHT_OBJECT_IN_QUADRANT), [](const datatypes::StepsVO& step, std::int32_t) {
+        (void)TutorialBaseAction::create<HighlightObjectInQuadrantAction>(step);
+    });
 }
 
 void HighlightActionFactory::uninstallStepRows(utils::TutorialStepTable& table) {
     using T = datatypes::TutorialActionTypeEnum;
     table.remove(std::string(T::HIGHLIGHT_ACTION));
     table.remove(std::string(T::HIGHTLIGHT_ISLAND));
+    table.remove(std::string(T::HIGHLIGHT_FIRST_OBJECT));
+    table.remove(std::string(T::HIGHLIGHT_OBJECT_IN_QUADRANT));
 }
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

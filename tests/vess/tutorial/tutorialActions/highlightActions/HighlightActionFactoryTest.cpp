@@ -55,7 +55,8 @@ TEST_F(HighlightActionFactoryTest, TheTableHoldsEverySubTypeInTestOrderWithTheCl
     EXPECT_EQ(built, (std::set<std::string>{"social_button", "back_button", "davave_social_select",
                                             "friends_davave_social_select", "friends_davave_village_select",
                                             "cottage_select", "qel_select", "unlock_village", "craft_button",
-                                            "quenna_character_highlight", "world_button", "social_meter"}));
+                                            "quenna_character_highlight", "world_button", "social_meter",
+                                            "select_tile_and_object", "special_object_select"}));
 }
 
 // Without a HUD or a map every built member ends at once (no target); a sub-type whose class is not
@@ -76,10 +77,17 @@ TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingThe
         {"social_button", "circle_cut", "no social button yet"},
         {"world_button", "rectangle_cut", "no world button yet"},
         {"back_button", "filter", "no back button yet"},
+        // No scene runs: no object to circle, no special tile.
+        {"select_tile_and_object", "", "\"select_tile_and_object\" finds no object to circle"},
+        {"special_object_select", "circle_cut", "\"special_object_select\" finds no object to circle"},
+        {"", "highlight_first_object", "highlight_first_object: no listed object"},
+        {"", "highlight_object_in_quadrant", "highlight_object_in_quadrant: no listed object"},
     };
     std::string xml = "<t key=\"rate_this_app\">";
     for (const auto& c : cases) {
-        xml += highlight(c.subType, c.kind);
+        // A case without a sub-type is a step type of its own.
+        xml += *c.subType != 0 ? highlight(c.subType, c.kind)
+                               : "<s><type>" + std::string(c.kind) + "</type></s>";
     }
     startUp(xml + "<s><type>hold</type></s></t>");
     traces.clear();

@@ -11,8 +11,13 @@ void CircleCutHighlightAction::showCircle(platform::Point centre, double radius,
 
 void CircleCutHighlightAction::showCircle(platform::Point centre, double radius, double alpha, double padding,
                                           const std::string& info) {
-    highlightSprite = ui::highlightUI::CircleCutHighlightUI::make(centre, radius, clickCallback(), alpha,
-                                                                  _stepsVO.data("arrow"), padding, info);
+    showCircle(centre, radius, alpha, _stepsVO.data("arrow"), padding, info);
+}
+
+void CircleCutHighlightAction::showCircle(platform::Point centre, double radius, double alpha,
+                                          const std::string& arrow, double padding, const std::string& info) {
+    highlightSprite =
+        ui::highlightUI::CircleCutHighlightUI::make(centre, radius, clickCallback(), alpha, arrow, padding, info);
     postUISetupDone();
 }
 

@@ -19,6 +19,9 @@ protected:
     void showCircle(platform::Point centre, double radius, double padding, const std::string& info = {});
     void showCircle(platform::Point centre, double radius, double alpha, double padding,
                     const std::string& info);
+    // The same with the arrow's side given instead of the step's "arrow".
+    void showCircle(platform::Point centre, double radius, double alpha, const std::string& arrow,
+                    double padding, const std::string& info);
     // The step's "padding" as a number (none: 0).
     [[nodiscard]] double stepPadding() const;
 };
