@@ -1,6 +1,8 @@
 // The friends ladder in the whole game against the local server: opened as the console's
 // `ladder` does, its strip over the generated friends, its slides, its tiles' help and hover, the
 // visit from a tile's picture, the action button and a resize while it is up.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/events/FriendsEvent.h"
 #include "vess/friendladder/FriendInviteTile.h"
 #include "vess/friendladder/FriendTile.h"
 #include "vess/friendladder/FriendsPanel.h"
@@ -23,8 +26,11 @@
 #include "vess/friendladder/HelpingFixture.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
+#include "vess/messagecenter/ui/views/friends/help/SocialDooberComponent.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/base/UIComponentSprite.h"
 
 namespace helpingtest {
 namespace {
@@ -35,6 +41,7 @@ using vess::friendladder::FriendsPanelView;
 using vess::friendladder::FriendTile;
 using vess::friendladder::HelpingCommands;
 using vess::messagecenter::friends::help::HelpOutcome;
+using vess::messagecenter::friends::help::SocialDooberComponent;
 
 class Ladder : public HelpingOnLocalServer {
 protected:
@@ -114,6 +121,100 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().originalYValue());
     EXPECT_NE(view().getTileSheet(), strip) << "a new strip after the slide down";
     EXPECT_TRUE(view().getTileSheet()->renderedTiles().empty());
+}
+
+// The friends' details come whenever a network gets ready, so they may arrive at any moment of the
+// ladder's life. Each moment below gets them once: the ladder then stands up with its first page
+// of tiles, every one of them on the strip, and a tile the refresh let go helps nobody.
+TEST_F(Ladder, DetailsArrivingAtAnyMomentOfItsSlidesLeaveTheLadderUpWithItsTiles) {
+    startUp();
+    const auto deliverDetails = [] {
+        vess::events::FriendsEvent event(vess::events::FriendsEvent::FRIEND_DETAILS_RECEIVED);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
+    };
+    const auto upWithTiles = [] {
+        const auto tiles = view().friendTiles();
+        if (!view().activeFlag() || tiles.size() < 3) {
+            return false;
+        }
+        const auto& strip = *view().getTileSheet();
+        for (const auto& tile : strip.renderedTiles()) {
+            const auto* widget = dynamic_cast<const vess::ui::UIComponentSprite*>(tile.get());
+            if (!widget || widget->isDisposed() || !tile->isAllReady() || !tile->sprite() ||
+                tile->sprite()->parent() != strip.container().get()) {
+                return false;
+            }
+        }
+        // Nothing but the strip's own tiles stands on it.
+        return strip.container()->numChildren() == static_cast<int>(strip.renderedTiles().size());
+    };
+    const auto closeLadder = [&] {
+        if (view().visible()) {
+            panel()->hideMe();
+        }
+        ASSERT_TRUE(runUntil([] { return !view().visible(); }));
+    };
+    const auto halfway = [] {
+        const double y = view().panelArt()->y();
+        return y < view().originalYValue() - 5 && y > view().shownY() + 5;
+    };
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"before the ladder's art is in",
+         [] {
+             // A restart's new ladder, put beside the HUD as a view change does, opened at once.
+             FriendsPanel::resetInstance();
+             vess::ui::VessUIManager::instance().addUIForCurrentView();
+             (void)HelpingCommands::ladder();
+         }},
+        {"as it starts to slide up", [] { (void)HelpingCommands::ladder(); }},
+        {"halfway up",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(view().panelArt());
+             ASSERT_TRUE(runUntil(halfway));
+         }},
+        {"once it is up",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(runUntil(upWithTiles));
+         }},
+        {"halfway down, opened again after",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(runUntil(upWithTiles));
+             panel()->hideMe();
+             ASSERT_TRUE(runUntil(halfway));
+             deliverDetails();
+             ASSERT_TRUE(runUntil([] { return !view().visible(); }));
+             (void)HelpingCommands::ladder();
+         }},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        moment.reach();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto before = view().friendTiles();
+        deliverDetails();
+        ASSERT_TRUE(runUntil(upWithTiles)) << "the ladder up with its first tiles";
+        EXPECT_EQ(view().friendTiles().front()->getFriend()->socialId, FriendTile::DEFAULT_FRIEND_ID);
+        const int helpsBefore = countOf("socialHelp.helpMeter");
+        for (const auto& old : before) {
+            ASSERT_TRUE(old->isDisposed()) << "the refresh makes new tiles";
+            old->onFillMeter();
+            old->onMouseOver();
+            old->onVisitClicked();
+        }
+        EXPECT_EQ(SocialDooberComponent::liveCount(), 0U) << "no animation over a tile let go";
+        EXPECT_TRUE(view().activeFlag()) << "no visit from a tile let go";
+        closeLadder();
+        EXPECT_EQ(countOf("socialHelp.helpMeter"), helpsBefore);
+    }
 }
 
 TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
