@@ -73,18 +73,23 @@ protected:
         record->level = level;
         UserSocialNetworksManager::instance().friendsData()->addFriendDetails({record});
     }
-    // The pending status call answered: every friend may be helped both ways.
-    void answerStatuses(const std::vector<int>& userIds) {
+    struct Status {
+        int userId;
+        bool craft = true;
+        bool meter = true;
+    };
+    // The pending status call answered with these statuses.
+    void answerStatuses(const std::vector<Status>& statuses) {
         for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
             if (it->command != "friends.fetchHelpStatus" || !it->ok) {
                 continue;
             }
             Value list = Value::object();
-            for (int id : userIds) {
+            for (const auto& status : statuses) {
                 Value entry = Value::object();
-                entry.set("canAssistCraft", true);
-                entry.set("canAssistMeter", true);
-                list.set(std::to_string(id), entry);
+                entry.set("canAssistCraft", status.craft);
+                entry.set("canAssistMeter", status.meter);
+                list.set(std::to_string(status.userId), entry);
             }
             Value payload = Value::object();
             payload.set("friendStatusList", list);
@@ -150,9 +155,32 @@ TEST_F(FriendHelpTab, TheDefaultFriendComesFirstAndAFriendOnTwoNetworksHasTwoRow
         EXPECT_TRUE(tab->friendTiles()[i]->divider()->visible()) << i;
     }
     EXPECT_FALSE(tab->friendTiles().back()->divider()->visible());
-    answerStatuses({2, 5000, 5001, 3100});
+    answerStatuses({{2}, {5000}, {5001}, {3100}});
     for (const auto& row : tab->friendTiles()) {
         EXPECT_TRUE(row->isFillMeterBtnActive()) << row->userID();
+    }
+}
+
+TEST_F(FriendHelpTab, StatusesSetTheRowsAndAllButtonsAndAFriendWithoutStatusKeepsItsButtonsOff) {
+    befriend(*community, "2");
+    befriend(*community, "31");
+    befriend(*community, "32");
+    login();
+    details("mock", "31", 3100, 4);
+    details("mock", "32", 3200, 9);
+    auto tab = openTab();
+    ASSERT_EQ(tab->friendTiles().size(), 3U);
+    EXPECT_TRUE(tab->fillAllEnabled() && tab->speedAllEnabled()) << "both on until statuses are known";
+    for (const auto& row : tab->friendTiles()) {
+        EXPECT_FALSE(row->isFillMeterBtnActive() || row->isSpeedCraftActive()) << row->userID();
+    }
+    // Nobody's meter may be filled, one friend's craft may be sped up; 3200 has no status.
+    answerStatuses({{2, false, false}, {3100, true, false}});
+    EXPECT_FALSE(tab->fillAllEnabled());
+    EXPECT_TRUE(tab->speedAllEnabled());
+    for (const auto& row : tab->friendTiles()) {
+        EXPECT_FALSE(row->isFillMeterBtnActive()) << row->userID();
+        EXPECT_EQ(row->isSpeedCraftActive(), row->userID() == 3100) << row->userID();
     }
 }
 
@@ -177,7 +205,7 @@ TEST_F(FriendHelpTab, WhileATutorialPlaysTheTabIsReadyOnceWhateverLaterLayoutsAn
     pump(100);
     validate();
     EXPECT_EQ(readySignals, 1) << "once all rows are ready";
-    answerStatuses({2, 3100});
+    answerStatuses({{2}, {3100}});
     tab->invalidate();
     validate();
     pump(500);

@@ -39,6 +39,7 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> button = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
 
     void SetUp() override {
         r51core::assets::AssetsContentManager::instance().activate();
@@ -50,7 +51,8 @@ protected:
         stage->setFrameRate(30);
         stage->addChild(root);
         vess::ui::LayerEnum::initialize(nullptr);
-        vess::ui::LayerEnum::stackLayers(root, std::make_shared<platform::gpu::Sprite>());
+        vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+        vess::ui::LayerEnum::stackLayers(root, gpuRoot);
         // A help button on a page of the popup layer, below the tooltip layer.
         button->graphics()->beginFill(0x3A6FD0);
         button->graphics()->drawRect(0, 0, 80, 40);
