@@ -28,7 +28,6 @@
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
 #include "vess/messagecenter/ui/views/friends/help/SocialDooberComponent.h"
 #include "vess/ui/LayerEnum.h"
-#include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
@@ -77,10 +76,10 @@ protected:
 };
 
 TEST_F(Ladder, SlidesUpOnTheHudLayerWithTheDefaultFriendFirstAndAnInviteTileEveryFourth) {
-    startUp();
+    ASSERT_NO_FATAL_FAILURE(startUp());
     ASSERT_EQ(panel()->parent(), vess::ui::LayerEnum::hudLayer().get()) << "beside the world HUD";
     EXPECT_FALSE(view().visible()) << "hidden until opened";
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     EXPECT_EQ(count(FriendsPanelView::FRIEND_LADDER_SHOWN), 1);
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().shownY());
     EXPECT_DOUBLE_EQ(view().shownY(), r51core::Game::appHeight() - (view().panelArt()->height() - 2))
@@ -103,8 +102,8 @@ TEST_F(Ladder, SlidesUpOnTheHudLayerWithTheDefaultFriendFirstAndAnInviteTileEver
 }
 
 TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFreshStrip) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto strip = view().getTileSheet();
     ASSERT_FALSE(strip->renderedTiles().empty());
     const auto tile = strip->renderedTiles().front();
@@ -127,7 +126,7 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
 // ladder's life. Each moment below gets them once: the ladder then stands up with its first page
 // of tiles, every one of them on the strip, and a tile the refresh let go helps nobody.
 TEST_F(Ladder, DetailsArrivingAtAnyMomentOfItsSlidesLeaveTheLadderUpWithItsTiles) {
-    startUp();
+    ASSERT_NO_FATAL_FAILURE(startUp());
     const auto deliverDetails = [] {
         vess::events::FriendsEvent event(vess::events::FriendsEvent::FRIEND_DETAILS_RECEIVED);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
@@ -165,9 +164,10 @@ TEST_F(Ladder, DetailsArrivingAtAnyMomentOfItsSlidesLeaveTheLadderUpWithItsTiles
     const Moment moments[] = {
         {"before the ladder's art is in",
          [] {
-             // A restart's new ladder, put beside the HUD as a view change does, opened at once.
+             // A restart's new ladder, put beside the HUD as the UI shell does, opened at once.
              FriendsPanel::resetInstance();
-             vess::ui::VessUIManager::instance().addUIForCurrentView();
+             vess::ui::LayerEnum::hudLayer()->addComponent(FriendsPanel::instance());
+             EXPECT_FALSE(view().panelArt()) << "its art is still on its way";
              (void)HelpingCommands::ladder();
          }},
         {"as it starts to slide up", [] { (void)HelpingCommands::ladder(); }},
@@ -213,13 +213,16 @@ TEST_F(Ladder, DetailsArrivingAtAnyMomentOfItsSlidesLeaveTheLadderUpWithItsTiles
         EXPECT_EQ(SocialDooberComponent::liveCount(), 0U) << "no animation over a tile let go";
         EXPECT_TRUE(view().activeFlag()) << "no visit from a tile let go";
         closeLadder();
+        if (HasFatalFailure()) {
+            return;
+        }
         EXPECT_EQ(countOf("socialHelp.helpMeter"), helpsBefore);
     }
 }
 
 TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto& strip = view().getTileSheet();
     view().shiftToPrevPage();
     EXPECT_EQ(strip->currentPage(), 0);
@@ -229,7 +232,7 @@ TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
 }
 
 TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
-    startUp();
+    ASSERT_NO_FATAL_FAILURE(startUp());
     (void)HelpingCommands::ladder();
     EXPECT_TRUE(view().visible());
     EXPECT_FALSE(view().activeFlag()) << "not active while it slides up";
@@ -239,8 +242,8 @@ TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
 }
 
 TEST_F(Ladder, ATapOnATilesPictureVisitsThatFriendAndSlidesTheLadderDown) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto tiles = view().friendTiles();
     ASSERT_GE(tiles.size(), 2U);
     const auto second = tiles[1];
@@ -257,8 +260,8 @@ TEST_F(Ladder, ATapOnATilesPictureVisitsThatFriendAndSlidesTheLadderDown) {
 }
 
 TEST_F(Ladder, ATilesHelpButtonsShowWhileHoveredAndAHelpOfTheDefaultFriendSendsNoNotice) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto tile = view().friendTiles().front();
     ASSERT_TRUE(tile->isDefaultFriend());
     EXPECT_FALSE(tile->fillButton()->visible()) << "hidden until hovered";
@@ -287,8 +290,8 @@ TEST_F(Ladder, ATilesHelpButtonsShowWhileHoveredAndAHelpOfTheDefaultFriendSendsN
 }
 
 TEST_F(Ladder, AFailedSpeedAllGivesTheButtonBackAndTheTilesTheirStatus) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     ASSERT_TRUE(view().speedAllEnabled()) << "a generated friend crafts";
     fault("socialHelp.helpCraft");
     platform::MouseEvent click(platform::MouseEvent::CLICK);
@@ -304,8 +307,8 @@ TEST_F(Ladder, AFailedSpeedAllGivesTheButtonBackAndTheTilesTheirStatus) {
 }
 
 TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto callsBefore = r51core::backend::ExternalInterfaceController::instance().calls().size();
     platform::MouseEvent click(platform::MouseEvent::CLICK);
     view().actionButton()->dispatchEvent(click);
@@ -317,8 +320,8 @@ TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
 }
 
 TEST_F(Ladder, AResizeWhileShownKeepsThePanelFlushWithTheNewBottomEdge) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     // A window made larger: the screen's size, then the stage's resize.
     runtime->stage().setFullScreenSize(1024, 700);
     runtime->stage().resize(1024, 700);

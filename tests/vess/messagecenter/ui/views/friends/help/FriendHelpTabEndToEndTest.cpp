@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(FriendsTab, ListsEveryFriendWithDetailsDefaultFirstWithButtonsByTheirStatus) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto expected = friendsWithDetails();
     ASSERT_EQ(tab->friendTiles().size(), expected.size());
     EXPECT_EQ(tab->friendTiles().front()->friendSocialData()->socialId, "2") << "the default friend first";
@@ -115,8 +115,8 @@ TEST_F(FriendsTab, ListsEveryFriendWithDetailsDefaultFirstWithButtonsByTheirStat
 }
 
 TEST_F(FriendsTab, AFillMeterHelpPlaysOverItsButtonSendsTheHelpAndTheFriendsNotice) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row) << "a generated friend whose meter may be filled";
     const auto status = helper().friendHelpStatus()->at(row->userID());
@@ -137,8 +137,8 @@ TEST_F(FriendsTab, AFillMeterHelpPlaysOverItsButtonSendsTheHelpAndTheFriendsNoti
 }
 
 TEST_F(FriendsTab, TheAnimationOutlivesItsPageAndLeavesNothingOnTheTooltipLayer) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row);
     const auto& layer = vess::ui::LayerEnum::popupTooltipLayer();
@@ -154,8 +154,8 @@ TEST_F(FriendsTab, TheAnimationOutlivesItsPageAndLeavesNothingOnTheTooltipLayer)
 }
 
 TEST_F(FriendsTab, AFailedSingleHelpGivesBackButtonAndStatusAndShowsTheServerError) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row);
     const auto status = helper().friendHelpStatus()->at(row->userID());
@@ -168,8 +168,8 @@ TEST_F(FriendsTab, AFailedSingleHelpGivesBackButtonAndStatusAndShowsTheServerErr
 }
 
 TEST_F(FriendsTab, FillAllDisablesEveryRowsMeterUntilTheNextStatusAndAFailureEnablesOnlyItself) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     ASSERT_TRUE(tab->fillAllEnabled());
     fault("socialHelp.helpMeter");
     std::vector<bool> craftBefore;
@@ -192,8 +192,8 @@ TEST_F(FriendsTab, FillAllDisablesEveryRowsMeterUntilTheNextStatusAndAFailureEna
 }
 
 TEST_F(FriendsTab, NewDetailsReplaceTheRowsAndTheLookupFindsOnlyTheNewOnes) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto first = tab->friendTiles();
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event(vess::events::FriendsEvent::FRIEND_DETAILS_RECEIVED));
