@@ -115,6 +115,9 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     platform::MouseEvent click(platform::MouseEvent::CLICK);
     view().checkButton()->dispatchEvent(click);
     EXPECT_TRUE(view().activeFlag()) << "active while it slides down";
+    panel()->showMe();
+    EXPECT_FALSE(view().expansionMode()) << "showMe while it slides down does nothing";
+    EXPECT_EQ(view().getTileSheet()->renderedTiles().front(), tile);
     ASSERT_TRUE(runUntil([&] { return !view().visible(); }));
     EXPECT_FALSE(view().activeFlag());
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().originalYValue());
