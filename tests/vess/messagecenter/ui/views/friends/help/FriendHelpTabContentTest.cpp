@@ -42,9 +42,9 @@ protected:
     void SetUp() override {
         PickerFixture::SetUp();
         using vess::datatypes::VessAssetDescriptorEnum;
-        for (const auto& ad : {VessAssetDescriptorEnum::messageCenterFriendsHelpContent(),
-                               VessAssetDescriptorEnum::friendHelpTile(),
-                               VessAssetDescriptorEnum::horizontalDivider()}) {
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::messageCenterFriendsHelpContent(),
+              VessAssetDescriptorEnum::friendHelpTile(), VessAssetDescriptorEnum::horizontalDivider()}) {
             serveAny(ad);
         }
         auto& networks = UserSocialNetworksManager::instance();

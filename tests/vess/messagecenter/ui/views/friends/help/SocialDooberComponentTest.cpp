@@ -121,8 +121,9 @@ protected:
 
 TEST_F(Doober, EveryHelpClipStandsOverItsButtonShowsEachFrameOnceAndLeavesTheLayer) {
     serveSocialArt();
-    for (const char* type : {SocialDooberComponent::INK_ANIMATION, SocialDooberComponent::INK_ANIMATION_ALL,
-                             SocialDooberComponent::CRAFT_ANIMATION, SocialDooberComponent::CRAFT_ANIMATION_ALL}) {
+    for (const char* type :
+         {SocialDooberComponent::INK_ANIMATION, SocialDooberComponent::INK_ANIMATION_ALL,
+          SocialDooberComponent::CRAFT_ANIMATION, SocialDooberComponent::CRAFT_ANIMATION_ALL}) {
         SCOPED_TRACE(type);
         SocialDooberComponent::play(type, button);
         ASSERT_TRUE(frames([] { return playing() != nullptr; })) << "the clip arrives";
