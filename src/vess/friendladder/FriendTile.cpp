@@ -214,6 +214,9 @@ void FriendTile::announceReady() {
 }
 
 void FriendTile::update() {
+    if (disposed_) {
+        return;
+    }
     lookUpDetails();
     updateHelpButtons();
     updateLevel();
@@ -280,12 +283,18 @@ bool FriendTile::getFillHelpStatus() const {
 }
 
 void FriendTile::setSpeedHelpButtonsState(bool enable) {
+    if (disposed_) {
+        return;
+    }
     speedUpEnabled_ = enable;
     turn(speedButton_, enable);
     setMarker();
 }
 
 void FriendTile::setFillHelpButtonsState(bool enable) {
+    if (disposed_) {
+        return;
+    }
     fillUpEnabled_ = enable;
     turn(fillButton_, enable);
     setMarker();
@@ -293,7 +302,8 @@ void FriendTile::setFillHelpButtonsState(bool enable) {
 
 void FriendTile::onFillMeter() {
     const auto& helper = managers::UserSocialNetworksManager::instance().friendStatusHelper();
-    if (!friendDetails_ || !helper) {
+    // A tile the strip has let go (a refresh, a slide down) helps nobody.
+    if (disposed_ || !friendDetails_ || !helper) {
         return;
     }
     SocialDooberComponent::play(SocialDooberComponent::INK_ANIMATION, fillButton_);
@@ -322,7 +332,7 @@ void FriendTile::onFillMeter() {
 
 void FriendTile::onSpeedCraft() {
     const auto& helper = managers::UserSocialNetworksManager::instance().friendStatusHelper();
-    if (!friendDetails_ || !helper) {
+    if (disposed_ || !friendDetails_ || !helper) {
         return;
     }
     SocialDooberComponent::play(SocialDooberComponent::CRAFT_ANIMATION, speedButton_);
@@ -350,6 +360,9 @@ void FriendTile::onSpeedCraft() {
 }
 
 void FriendTile::onMouseOver() {
+    if (disposed_) {
+        return;
+    }
     mouseOverInProgress_ = true;
     setShown(comboBg_, true);
     setShown(fillButton_, true);
@@ -376,7 +389,7 @@ void FriendTile::setTutorialMode(bool yes) {
 }
 
 void FriendTile::onVisitClicked() {
-    if (onClickedCB) {
+    if (!disposed_ && onClickedCB) {
         // The handler may hide the ladder and dispose this tile.
         auto self = std::static_pointer_cast<FriendTile>(shared_from_this());
         auto callback = onClickedCB;

@@ -175,6 +175,10 @@ void FriendsPanelView::onAssetsArrived() {
                 }
             });
     }
+    if (auto pending = std::move(pendingList_)) {
+        pendingList_.reset();
+        addFriends(*pending);
+    }
     if (expansionMode_) {
         expand();
     }
@@ -197,8 +201,11 @@ void FriendsPanelView::makeStrip() {
 
 void FriendsPanelView::addFriends(const std::vector<ui::TileCreationData>& list) {
     if (!friendsList_) {
+        // The ladder may be opened before its art is in: the strip shows the list once made.
+        pendingList_ = list;
         return;
     }
+    pendingList_.reset();
     const double width =
         holder_ ? holder_->width() : TILES_IN_A_PAGE * (FriendTile::TILE_WIDTH + TILE_PADDING);
     const double height = holder_ ? holder_->height() : FriendTile::TILE_HEIGHT * scaleFactor;
@@ -456,6 +463,7 @@ void FriendsPanelView::dispose() {
     busListeners_.clear();
     resizeListener_ = platform::ScopedListener();
     onHideRequested = nullptr;
+    pendingList_.reset();
     if (friendsList_) {
         friendsList_->disposeTiles();
         friendsList_->dispose();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
@@ -96,6 +98,8 @@ private:
     std::shared_ptr<platform::Sprite> fillAllButton_;
     std::shared_ptr<platform::Sprite> speedAllButton_;
     std::shared_ptr<platform::gpu::Tween> slide_;
+    // The last list handed in before the strip was made.
+    std::optional<std::vector<ui::TileCreationData>> pendingList_;
     std::vector<platform::ScopedListener> busListeners_;
     platform::ScopedListener resizeListener_;
     double originalYValue_ = 0;

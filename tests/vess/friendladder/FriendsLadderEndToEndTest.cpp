@@ -1,6 +1,8 @@
 // The friends ladder in the whole game against the local server: opened as the console's
 // `ladder` does, its strip over the generated friends, its slides, its tiles' help and hover, the
 // visit from a tile's picture, the action button and a resize while it is up.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/events/FriendsEvent.h"
 #include "vess/friendladder/FriendInviteTile.h"
 #include "vess/friendladder/FriendTile.h"
 #include "vess/friendladder/FriendsPanel.h"
@@ -23,8 +26,10 @@
 #include "vess/friendladder/HelpingFixture.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
+#include "vess/messagecenter/ui/views/friends/help/SocialDooberComponent.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/base/UIComponentSprite.h"
 
 namespace helpingtest {
 namespace {
@@ -35,6 +40,7 @@ using vess::friendladder::FriendsPanelView;
 using vess::friendladder::FriendTile;
 using vess::friendladder::HelpingCommands;
 using vess::messagecenter::friends::help::HelpOutcome;
+using vess::messagecenter::friends::help::SocialDooberComponent;
 
 class Ladder : public HelpingOnLocalServer {
 protected:
@@ -70,10 +76,10 @@ protected:
 };
 
 TEST_F(Ladder, SlidesUpOnTheHudLayerWithTheDefaultFriendFirstAndAnInviteTileEveryFourth) {
-    startUp();
+    ASSERT_NO_FATAL_FAILURE(startUp());
     ASSERT_EQ(panel()->parent(), vess::ui::LayerEnum::hudLayer().get()) << "beside the world HUD";
     EXPECT_FALSE(view().visible()) << "hidden until opened";
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     EXPECT_EQ(count(FriendsPanelView::FRIEND_LADDER_SHOWN), 1);
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().shownY());
     EXPECT_DOUBLE_EQ(view().shownY(), r51core::Game::appHeight() - (view().panelArt()->height() - 2))
@@ -96,8 +102,8 @@ TEST_F(Ladder, SlidesUpOnTheHudLayerWithTheDefaultFriendFirstAndAnInviteTileEver
 }
 
 TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFreshStrip) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto strip = view().getTileSheet();
     ASSERT_FALSE(strip->renderedTiles().empty());
     const auto tile = strip->renderedTiles().front();
@@ -109,6 +115,9 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     platform::MouseEvent click(platform::MouseEvent::CLICK);
     view().checkButton()->dispatchEvent(click);
     EXPECT_TRUE(view().activeFlag()) << "active while it slides down";
+    panel()->showMe();
+    EXPECT_FALSE(view().expansionMode()) << "showMe while it slides down does nothing";
+    EXPECT_EQ(view().getTileSheet()->renderedTiles().front(), tile);
     ASSERT_TRUE(runUntil([&] { return !view().visible(); }));
     EXPECT_FALSE(view().activeFlag());
     EXPECT_DOUBLE_EQ(view().panelArt()->y(), view().originalYValue());
@@ -116,9 +125,107 @@ TEST_F(Ladder, ShowMeWhileShownChangesNothingAndTheCloseButtonSlidesItDownToAFre
     EXPECT_TRUE(view().getTileSheet()->renderedTiles().empty());
 }
 
+// The friends' details come whenever a network gets ready, so they may arrive at any moment of the
+// ladder's life. Each moment below gets them once: the ladder then stands up with its first page
+// of tiles, every one of them on the strip, and a tile the refresh let go helps nobody.
+TEST_F(Ladder, DetailsArrivingAtAnyMomentOfItsSlidesLeaveTheLadderUpWithItsTiles) {
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    const auto deliverDetails = [] {
+        vess::events::FriendsEvent event(vess::events::FriendsEvent::FRIEND_DETAILS_RECEIVED);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
+    };
+    const auto upWithTiles = [] {
+        const auto tiles = view().friendTiles();
+        if (!view().activeFlag() || tiles.size() < 3) {
+            return false;
+        }
+        const auto& strip = *view().getTileSheet();
+        for (const auto& tile : strip.renderedTiles()) {
+            const auto* widget = dynamic_cast<const vess::ui::UIComponentSprite*>(tile.get());
+            if (!widget || widget->isDisposed() || !tile->isAllReady() || !tile->sprite() ||
+                tile->sprite()->parent() != strip.container().get()) {
+                return false;
+            }
+        }
+        // Nothing but the strip's own tiles stands on it.
+        return strip.container()->numChildren() == static_cast<int>(strip.renderedTiles().size());
+    };
+    const auto closeLadder = [&] {
+        if (view().visible()) {
+            panel()->hideMe();
+        }
+        ASSERT_TRUE(runUntil([] { return !view().visible(); }));
+    };
+    const auto halfway = [] {
+        const double y = view().panelArt()->y();
+        return y < view().originalYValue() - 5 && y > view().shownY() + 5;
+    };
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"before the ladder's art is in",
+         [] {
+             // A restart's new ladder, put beside the HUD as the UI shell does, opened at once.
+             FriendsPanel::resetInstance();
+             vess::ui::LayerEnum::hudLayer()->addComponent(FriendsPanel::instance());
+             EXPECT_FALSE(view().panelArt()) << "its art is still on its way";
+             (void)HelpingCommands::ladder();
+         }},
+        {"as it starts to slide up", [] { (void)HelpingCommands::ladder(); }},
+        {"halfway up",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(view().panelArt());
+             ASSERT_TRUE(runUntil(halfway));
+         }},
+        {"once it is up",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(runUntil(upWithTiles));
+         }},
+        {"halfway down, opened again after",
+         [&] {
+             (void)HelpingCommands::ladder();
+             ASSERT_TRUE(runUntil(upWithTiles));
+             panel()->hideMe();
+             ASSERT_TRUE(runUntil(halfway));
+             deliverDetails();
+             ASSERT_TRUE(runUntil([] { return !view().visible(); }));
+             (void)HelpingCommands::ladder();
+         }},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        moment.reach();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto before = view().friendTiles();
+        deliverDetails();
+        ASSERT_TRUE(runUntil(upWithTiles)) << "the ladder up with its first tiles";
+        EXPECT_EQ(view().friendTiles().front()->getFriend()->socialId, FriendTile::DEFAULT_FRIEND_ID);
+        const int helpsBefore = countOf("socialHelp.helpMeter");
+        for (const auto& old : before) {
+            ASSERT_TRUE(old->isDisposed()) << "the refresh makes new tiles";
+            old->onFillMeter();
+            old->onMouseOver();
+            old->onVisitClicked();
+        }
+        EXPECT_EQ(SocialDooberComponent::liveCount(), 0U) << "no animation over a tile let go";
+        EXPECT_TRUE(view().activeFlag()) << "no visit from a tile let go";
+        closeLadder();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ(countOf("socialHelp.helpMeter"), helpsBefore);
+    }
+}
+
 TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto& strip = view().getTileSheet();
     view().shiftToPrevPage();
     EXPECT_EQ(strip->currentPage(), 0);
@@ -128,7 +235,7 @@ TEST_F(Ladder, PageBackFromTheFirstPageStaysAndPageOnMovesFourPlaces) {
 }
 
 TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
-    startUp();
+    ASSERT_NO_FATAL_FAILURE(startUp());
     (void)HelpingCommands::ladder();
     EXPECT_TRUE(view().visible());
     EXPECT_FALSE(view().activeFlag()) << "not active while it slides up";
@@ -138,8 +245,8 @@ TEST_F(Ladder, ShowMeWhileSlidingUpRebuildsTheListAndSlidesOn) {
 }
 
 TEST_F(Ladder, ATapOnATilesPictureVisitsThatFriendAndSlidesTheLadderDown) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto tiles = view().friendTiles();
     ASSERT_GE(tiles.size(), 2U);
     const auto second = tiles[1];
@@ -156,8 +263,8 @@ TEST_F(Ladder, ATapOnATilesPictureVisitsThatFriendAndSlidesTheLadderDown) {
 }
 
 TEST_F(Ladder, ATilesHelpButtonsShowWhileHoveredAndAHelpOfTheDefaultFriendSendsNoNotice) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto tile = view().friendTiles().front();
     ASSERT_TRUE(tile->isDefaultFriend());
     EXPECT_FALSE(tile->fillButton()->visible()) << "hidden until hovered";
@@ -186,8 +293,8 @@ TEST_F(Ladder, ATilesHelpButtonsShowWhileHoveredAndAHelpOfTheDefaultFriendSendsN
 }
 
 TEST_F(Ladder, AFailedSpeedAllGivesTheButtonBackAndTheTilesTheirStatus) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     ASSERT_TRUE(view().speedAllEnabled()) << "a generated friend crafts";
     fault("socialHelp.helpCraft");
     platform::MouseEvent click(platform::MouseEvent::CLICK);
@@ -203,8 +310,8 @@ TEST_F(Ladder, AFailedSpeedAllGivesTheButtonBackAndTheTilesTheirStatus) {
 }
 
 TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     const auto callsBefore = r51core::backend::ExternalInterfaceController::instance().calls().size();
     platform::MouseEvent click(platform::MouseEvent::CLICK);
     view().actionButton()->dispatchEvent(click);
@@ -216,8 +323,8 @@ TEST_F(Ladder, TheActionButtonHidesTheLadderAndLeavesFullScreen) {
 }
 
 TEST_F(Ladder, AResizeWhileShownKeepsThePanelFlushWithTheNewBottomEdge) {
-    startUp();
-    openLadder();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openLadder());
     // A window made larger: the screen's size, then the stage's resize.
     runtime->stage().setFullScreenSize(1024, 700);
     runtime->stage().resize(1024, 700);

@@ -167,7 +167,7 @@ void FriendsHelpTile::setButtonsActive(bool speedCraftActive, bool fillMeterActi
 
 void FriendsHelpTile::onFillMeter() {
     const auto& helper = managers::UserSocialNetworksManager::instance().friendStatusHelper();
-    if (!friendUserData_ || !helper) {
+    if (isDisposed() || !friendUserData_ || !helper) {
         return;
     }
     SocialDooberComponent::play(SocialDooberComponent::INK_ANIMATION, fillButton_);
@@ -199,7 +199,7 @@ void FriendsHelpTile::onFillMeter() {
 
 void FriendsHelpTile::onSpeedCraft() {
     const auto& helper = managers::UserSocialNetworksManager::instance().friendStatusHelper();
-    if (!friendUserData_ || !helper) {
+    if (isDisposed() || !friendUserData_ || !helper) {
         return;
     }
     SocialDooberComponent::play(SocialDooberComponent::CRAFT_ANIMATION, speedButton_);

@@ -111,11 +111,26 @@ void SocialDooberComponent::onAssetsArrived() {
     clip_->gotoAndPlay(clip_->totalFrames());
 }
 
+void SocialDooberComponent::assetDownloadingFailed(platform::Event& evt) {
+    VessWaitingForAssetsSprite::assetDownloadingFailed(evt);
+    finish();
+}
+
 void SocialDooberComponent::onClipFrame() {
-    if (clip_ && clip_->currentFrame() >= clip_->totalFrames()) {
-        clip_->stop();
-        finish();
+    if (!clip_) {
+        return;
     }
+    // The clip starts on its last frame and a new clip holds its first frame one turn, so the
+    // last frame seen before the playhead has moved off it is the start, not the end.
+    if (clip_->currentFrame() < clip_->totalFrames()) {
+        leftLastFrame_ = true;
+        return;
+    }
+    if (clip_->totalFrames() > 1 && !leftLastFrame_) {
+        return;
+    }
+    clip_->stop();
+    finish();
 }
 
 void SocialDooberComponent::abandon() {

@@ -50,6 +50,8 @@ public:
 protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
+    // The base's refresh popup, and the animation that will never show lets itself go.
+    void assetDownloadingFailed(platform::Event& evt) override;
 
 private:
     void onClipFrame();
@@ -61,6 +63,9 @@ private:
     std::shared_ptr<r51core::ui::UIComponent> component_;
     platform::ScopedListener frameListener_;
     bool finished_ = false;
+    // The playhead has left the last frame it started on: the next time it stands there, the
+    // clip has played through once.
+    bool leftLastFrame_ = false;
 };
 
 } // namespace vess::messagecenter::friends::help

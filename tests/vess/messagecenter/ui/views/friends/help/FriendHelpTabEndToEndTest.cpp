@@ -1,6 +1,7 @@
 // The message centre's friends tab in the whole game against the local server: its rows over the
 // generated friends, the help of one friend with its animation and its notice, the helps of all,
 // and the failures that give the state back.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +86,8 @@ protected:
 };
 
 TEST_F(FriendsTab, ListsEveryFriendWithDetailsDefaultFirstWithButtonsByTheirStatus) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto expected = friendsWithDetails();
     ASSERT_EQ(tab->friendTiles().size(), expected.size());
     EXPECT_EQ(tab->friendTiles().front()->friendSocialData()->socialId, "2") << "the default friend first";
@@ -115,30 +116,67 @@ TEST_F(FriendsTab, ListsEveryFriendWithDetailsDefaultFirstWithButtonsByTheirStat
 }
 
 TEST_F(FriendsTab, AFillMeterHelpPlaysOverItsButtonSendsTheHelpAndTheFriendsNotice) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row) << "a generated friend whose meter may be filled";
     const auto status = helper().friendHelpStatus()->at(row->userID());
     const int noticesBefore = countOf("appRequest.sendRequest");
 
-    row->onFillMeter();
+    const auto& layer = vess::ui::LayerEnum::popupTooltipLayer();
+    ASSERT_TRUE(layer);
+    const auto onLayerBefore = layer->components().size();
+    // The player's tap on the row's button.
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    row->fillButton()->dispatchEvent(click);
     EXPECT_FALSE(row->isFillMeterBtnActive()) << "disabled while its call runs";
     EXPECT_FALSE(status->canAssistMeter) << "the shared status changed in place";
-    ASSERT_TRUE(runUntil([] { return SocialDooberComponent::liveCount() == 1; }, 10));
-    // The ink animation over the button, on the popup tooltip layer above the full-screen page.
+    ASSERT_TRUE(runUntil(
+        [] {
+            const auto all = SocialDooberComponent::liveAnimations();
+            return all.size() == 1 && all.front()->clip();
+        },
+        10))
+        << "the ink animation's clip arrives";
+    // The ink animation over the button as the player sees it, on the popup tooltip layer above the
+    // full-screen page.
+    const auto animation = SocialDooberComponent::liveAnimations().front();
+    EXPECT_EQ(animation->type(), SocialDooberComponent::INK_ANIMATION);
+    ASSERT_TRUE(animation->layerComponent());
+    EXPECT_EQ(animation->layerComponent()->parent(), layer.get());
+    EXPECT_GT(layer->zindex(), vess::ui::LayerEnum::popupLayer()->zindex());
+    const auto clip = animation->clip();
+    ASSERT_TRUE(clip->stage()) << "on the stage";
+    ASSERT_TRUE(clip->parent());
+    const auto button = row->fillButton()->getBounds(&runtime->stage());
+    const auto top = clip->parent()->localToGlobal({clip->x(), clip->y()});
+    const auto bottom = clip->parent()->localToGlobal({clip->x(), clip->y() + clip->height()});
+    EXPECT_NEAR(top.x, button.x + button.width / 2, 1) << "the button's horizontal centre";
+    EXPECT_NEAR(bottom.y, button.y, 1) << "standing on the button's top edge";
+    // It plays its frames through once and leaves the layer as it was.
+    std::vector<int> seen = {clip->currentFrame()};
+    platform::ScopedListener watch = clip->addEventListener(
+        platform::Event::EXIT_FRAME, [&](platform::Event&) { seen.push_back(clip->currentFrame()); });
+    EXPECT_TRUE(settled()) << "the animation ends by itself";
+    const auto first = std::find(seen.begin(), seen.end(), 1);
+    ASSERT_NE(first, seen.end()) << "it never played";
+    std::vector<int> once;
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+        once.push_back(f);
+    }
+    EXPECT_EQ(std::vector<int>(first, seen.end()), once);
+    EXPECT_EQ(layer->components().size(), onLayerBefore);
     ASSERT_TRUE(runUntil([&] { return HelpOutcome::helped() == 1; })) << "the help's reply";
     EXPECT_EQ(countOf("socialHelp.helpMeter"), 1);
     ASSERT_TRUE(runUntil([&] { return countOf("appRequest.sendRequest") == noticesBefore + 1; }))
         << "the help notice to the friend";
     EXPECT_EQ(HelpOutcome::notices(), 1);
-    EXPECT_TRUE(settled()) << "the animation ends by itself";
     EXPECT_FALSE(row->isFillMeterBtnActive());
 }
 
 TEST_F(FriendsTab, TheAnimationOutlivesItsPageAndLeavesNothingOnTheTooltipLayer) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row);
     const auto& layer = vess::ui::LayerEnum::popupTooltipLayer();
@@ -154,8 +192,8 @@ TEST_F(FriendsTab, TheAnimationOutlivesItsPageAndLeavesNothingOnTheTooltipLayer)
 }
 
 TEST_F(FriendsTab, AFailedSingleHelpGivesBackButtonAndStatusAndShowsTheServerError) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto row = helpableRow(true);
     ASSERT_TRUE(row);
     const auto status = helper().friendHelpStatus()->at(row->userID());
@@ -168,8 +206,8 @@ TEST_F(FriendsTab, AFailedSingleHelpGivesBackButtonAndStatusAndShowsTheServerErr
 }
 
 TEST_F(FriendsTab, FillAllDisablesEveryRowsMeterUntilTheNextStatusAndAFailureEnablesOnlyItself) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     ASSERT_TRUE(tab->fillAllEnabled());
     fault("socialHelp.helpMeter");
     std::vector<bool> craftBefore;
@@ -192,8 +230,8 @@ TEST_F(FriendsTab, FillAllDisablesEveryRowsMeterUntilTheNextStatusAndAFailureEna
 }
 
 TEST_F(FriendsTab, NewDetailsReplaceTheRowsAndTheLookupFindsOnlyTheNewOnes) {
-    startUp();
-    openTab();
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openTab());
     const auto first = tab->friendTiles();
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event(vess::events::FriendsEvent::FRIEND_DETAILS_RECEIVED));
