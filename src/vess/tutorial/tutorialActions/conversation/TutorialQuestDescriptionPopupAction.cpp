@@ -1,0 +1,71 @@
+#include "vess/tutorial/tutorialActions/conversation/TutorialQuestDescriptionPopupAction.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/managers/QuestManager.h"
+
+namespace vess::tutorial::tutorialActions::conversation {
+
+namespace {
+
+TutorialQuestDescriptionPopupAction::PopupMaker& popupMaker() {
+    static TutorialQuestDescriptionPopupAction::PopupMaker maker;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::tutorial::tutorialActions::conversation::QuestDescriptionPopupMaker", [] { maker = nullptr; });
+    return maker;
+}
+
+} // namespace
+
+void TutorialQuestDescriptionPopupAction::setPopupMaker(PopupMaker maker) {
+    popupMaker() = std::move(maker);
+}
+
+void TutorialQuestDescriptionPopupAction::startStep() {
+    if (tryShow()) {
+        return;
+    }
+    std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+    waiting_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        quests::events::QuestEvent::QUESTS_REFRESHED, [weak](platform::Event&) {
+            if (auto self = std::static_pointer_cast<TutorialQuestDescriptionPopupAction>(weak.lock())) {
+                if (self->tryShow()) {
+                    self->waiting_.reset();
+                }
+            }
+        });
+}
+
+bool TutorialQuestDescriptionPopupAction::tryShow() {
+    const std::string key = _stepsVO.data(MACRO_QUEST);
+    auto quest = quests::managers::QuestManager::instance().getUserMacroQuestVOByMacroQuestTypeKey(key);
+    if (!quest) {
+        return false;
+    }
+    const auto& maker = popupMaker();
+    if (!maker) {
+        platform::trace("TutorialQuestDescriptionPopupAction: no tutorial quest description popup to show \"" +
+                        key + "\"; the step ends");
+        endStep();
+        return true;
+    }
+    popup_ = maker(std::move(quest), endStepCallback());
+    audio::AudioManager::instance().CreateAndPlay(WINDOW_SOUND, audio::AudioConstants::SOUND);
+    (void)r51core::popups::PopupManager::instance().displayPopup(popup_);
+    return true;
+}
+
+void TutorialQuestDescriptionPopupAction::onReset(platform::Event* event) {
+    waiting_.reset();
+    TutorialBaseAction::onReset(event);
+}
+
+} // namespace vess::tutorial::tutorialActions::conversation
