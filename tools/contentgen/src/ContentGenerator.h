@@ -131,6 +131,8 @@ private:
     void addNotificationsContent();
     // The achievement groups of the islands visited and of asking for gifts (AchievementsContent.cpp).
     void addAchievementsContent();
+    // The tutorial's conversation texts (TutorialDialoguesContent.cpp).
+    void addTutorialDialoguesContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
