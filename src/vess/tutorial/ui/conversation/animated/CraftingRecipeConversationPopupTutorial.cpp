@@ -48,13 +48,12 @@ CraftingRecipeConversationPopupTutorial::CraftingRecipeConversationPopupTutorial
     }
 }
 
-bool CraftingRecipeConversationPopupTutorial::tileMatches(
-    const std::string& value, const crafts::ui::tiles::detailsview::CraftRequirementTile& tile) {
+bool CraftingRecipeConversationPopupTutorial::tileMatches(const std::string& value,
+                                                          const backend::VO::MaterialTypeVO* material) {
     if (value == "all_objects") {
         return true;
     }
-    const auto& material = tile.material();
-    if (!material) {
+    if (material == nullptr) {
         return false;
     }
     if (value == "paper") {
@@ -83,7 +82,7 @@ void CraftingRecipeConversationPopupTutorial::init() {
 void CraftingRecipeConversationPopupTutorial::highlightItem() {
     const std::string value = _stepsVO.data(HIGHLIGHT_CRAFTING_ITEM);
     for (const auto& tile : tiles_) {
-        if (tile && tileMatches(value, *tile)) {
+        if (tile && tileMatches(value, tile->material().get())) {
             tile->setFilters({vess::ui::UIFilters::TUTORIAL_FILTER()});
         }
     }

@@ -6,6 +6,10 @@
 
 #include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
 
+namespace backend::VO {
+class MaterialTypeVO;
+} // namespace backend::VO
+
 namespace vess::ui::popups {
 class PopupSubview;
 } // namespace vess::ui::popups
@@ -28,9 +32,8 @@ public:
     CraftingRecipeConversationPopupTutorial(const std::shared_ptr<vess::ui::popups::VessPopup>& parentPopup,
                                             datatypes::StepsVO stepsVO, std::function<void()> onCloseCallback);
 
-    // Whether a tile of this material glows for the value.
-    [[nodiscard]] static bool tileMatches(const std::string& value,
-                                          const crafts::ui::tiles::detailsview::CraftRequirementTile& tile);
+    // Whether a tile of this material (none: the tile has not found it) glows for the value.
+    [[nodiscard]] static bool tileMatches(const std::string& value, const backend::VO::MaterialTypeVO* material);
 
     [[nodiscard]] const std::vector<Tile>& tiles() const { return tiles_; }
 
