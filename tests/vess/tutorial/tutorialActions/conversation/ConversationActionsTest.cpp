@@ -81,6 +81,7 @@ const char* const TEXTS = "<texts><tutorial_dialogues>"
                           "<tutorial_welcome1>davave:Welcome!###_blott:Hello:sfx_hello</tutorial_welcome1>"
                           "<tutorial_qel_morning>quenna:Morning###No speaker here</tutorial_qel_morning>"
                           "<plain>davave:One line</plain>"
+                          "<social_meter_tutorial1>davave:The meter</social_meter_tutorial1>"
                           "</tutorial_dialogues></texts>";
 
 class ConversationSteps : public ::testing::Test, public VessPopupFixture {
@@ -200,6 +201,7 @@ TEST_F(ConversationSteps, TheStepTypesAreQueuedOrIndependentWithTheirProxyAndCat
         std::map<std::string, std::string> data;
         bool independent;
         bool normalCategory;
+        const char* line = "davave:One line";
     };
     const std::vector<Row> rows = {
         {"show_animated_conversation", {}, false, false},
@@ -213,7 +215,8 @@ TEST_F(ConversationSteps, TheStepTypesAreQueuedOrIndependentWithTheirProxyAndCat
         {"show_conversation_popup", {{"HighlightSpecialObject", ""}}, false, false},
         {"show_independent_conversation_popup", {}, true, false},
         {"craft_conversation_popup", {}, true, false},
-        {"social_meter_conversation", {}, true, false},
+        // The meter chooses its own dialogue.
+        {"social_meter_conversation", {}, true, false, "davave:The meter"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.type) + (row.data.empty() ? "" : " " + row.data.begin()->first));
@@ -231,7 +234,7 @@ TEST_F(ConversationSteps, TheStepTypesAreQueuedOrIndependentWithTheirProxyAndCat
         }
         EXPECT_EQ(proxy->isInCategory(VessPopupCategoryEnum::NORMAL_CATEGORY), row.normalCategory);
         ASSERT_EQ(views.size(), 1u);
-        EXPECT_EQ(views[0]->lines, std::vector<std::string>{"davave:One line"});
+        EXPECT_EQ(views[0]->lines, std::vector<std::string>{row.line});
     }
 }
 
@@ -259,7 +262,8 @@ TEST_F(ConversationSteps, OverTheUIByTheStepsTextTheCreatorsRequestOrAnotherPopu
                           Row{"show_independent_animated_conversation", nullptr, true, true},
                           Row{"show_animated_conversation", "1", false, true},
                           Row{"show_animated_conversation", nullptr, false, false},
-                          Row{"inklings_animated_conversation", nullptr, true, false},
+                          Row{"inklings_animated_conversation", "1", false, true},
+                          Row{"inklings_animated_conversation", nullptr, false, false},
                           Row{"social_meter_conversation", nullptr, false, true}}) {
         SCOPED_TRACE(std::string(row.type) + " " + (row.showOverUI ? row.showOverUI : "-") +
                      (row.otherUp ? " other up" : ""));
@@ -286,7 +290,8 @@ TEST_F(ConversationSteps, OverTheUIByTheStepsTextTheCreatorsRequestOrAnotherPopu
                 EXPECT_EQ(view->overUI, row.expected);
             }
         }
-        EXPECT_TRUE(gpuView);
+        // The meter's own dialogue has no animated speaker.
+        EXPECT_EQ(gpuView, std::string(row.type) != "social_meter_conversation");
     }
 }
 
@@ -400,11 +405,11 @@ TEST_F(ConversationSteps, FunnelLinesByTableWithTheirOrderAgainstTheCompletion) 
 TEST_F(ConversationSteps, TheHintConversationCompletesNoStepAndSendsNoLine) {
     using vess::tutorial::tutorialActions::TutorialBaseAction;
     using vess::tutorial::tutorialActions::conversation::HintTutorialPopupAction;
-    startTracking(1600);
+    startTracking(800);
     std::weak_ptr<HintTutorialPopupAction> action = TutorialBaseAction::create<HintTutorialPopupAction>(
         step("show_conversation_popup", {{"Dialogue", "tutorial_welcome1"}}));
     ASSERT_TRUE(staged()) << "shown at once when nothing else is up";
-    EXPECT_EQ(funnel(), std::vector<std::string>{"davave_dialog_loaded @tablet-0.5-davaveload new_user_flow"})
+    EXPECT_EQ(funnel(), std::vector<std::string>{"davave_dialog_loaded @phone-0.5-davaveload new_user_flow"})
         << "its start is the plain conversation's";
     skip();
     EXPECT_EQ(events, std::vector<std::string>{});

@@ -47,7 +47,12 @@ InklingsConversationPopupTutorial::~InklingsConversationPopupTutorial() {
 }
 
 void InklingsConversationPopupTutorial::startloadingInklingAnimation() {
-    classEffect() = InklingIntroEffect::create();
+    adoptEffect(InklingIntroEffect::create());
+}
+
+void InklingsConversationPopupTutorial::adoptEffect(std::shared_ptr<InklingIntroEffect> effect) {
+    dropEffect();
+    classEffect() = std::move(effect);
 }
 
 const std::shared_ptr<InklingIntroEffect>& InklingsConversationPopupTutorial::effect() {
@@ -77,7 +82,12 @@ void InklingsConversationPopupTutorial::showView() {
         return;
     }
     const auto& effect = classEffect();
-    if (!effect || effect->isDisposed() || !effect->hasArt() || !effect->container()) {
+    if (effect && effect->isDisposed()) {
+        // Its art failed to load: nothing will come to wait for.
+        showWithoutEffect("the ink characters' art failed to load: the conversation shows without them");
+        return;
+    }
+    if (!effect || !effect->hasArt() || !effect->container()) {
         if (waitedMs_ >= GIVE_UP_MS) {
             gaveUp_ = true;
             showWithoutEffect("the ink characters' art did not come within 10 s: the conversation shows "

@@ -34,6 +34,8 @@ public:
     // A new effect, which starts loading its art, becomes the class's (an earlier one is dropped).
     static void startloadingInklingAnimation();
     [[nodiscard]] static const std::shared_ptr<vess::ui::stage3DEffects::InklingIntroEffect>& effect();
+    // Makes an effect made elsewhere the class's, as a preload would (an earlier one is dropped).
+    static void adoptEffect(std::shared_ptr<vess::ui::stage3DEffects::InklingIntroEffect> effect);
     // Forgets the class's effect without showing it (a soft restart).
     static void dropEffect();
 
