@@ -65,6 +65,9 @@ void ContentGenerator::addTutorialDialoguesContent() {
         }
         group.try_emplace(key, text);
     }
+    // Shown over the UI by the test tutorial: only animated speakers, whose GPU view stands above the
+    // display list.
+    group["tutorial_qel_morning"] = "_inkling:Another morning!###_vess:The basket is gone.";
     // The key without the colon, which sends no funnel line.
     group.try_emplace("tutorial_std_scenes", "davave:Without the colon.");
     // The ink characters' conversation of the test tutorial: two "_" speakers.
