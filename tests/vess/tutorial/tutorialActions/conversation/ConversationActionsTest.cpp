@@ -12,6 +12,7 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Multitouch.h"
@@ -415,6 +416,22 @@ TEST_F(ConversationSteps, TheHintConversationCompletesNoStepAndSendsNoLine) {
     EXPECT_EQ(events, std::vector<std::string>{});
     EXPECT_EQ(funnel().size(), 1u);
     EXPECT_TRUE(action.expired()) << "nothing holds it once it has closed";
+}
+
+// Without the basket recipe in any table nothing can tell whether the player holds its
+// ingredients: the step's own "Dialogue" stands, and the reason is logged.
+TEST_F(ConversationSteps, ACraftStepWhoseRecipeNoTableHoldsKeepsItsDialogue) {
+    std::vector<std::string> traces;
+    auto previous = platform::DebugOutput::setSink([&traces](std::string_view line) { traces.emplace_back(line); });
+    start(step("craft_conversation_popup", {{"Dialogue", "plain"}, {"Dialogue1", "tutorial_welcome1"}}));
+    platform::DebugOutput::setSink(previous);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->lines, std::vector<std::string>{"davave:One line"});
+    bool logged = false;
+    for (const auto& line : traces) {
+        logged = logged || line.find("no recipe table holds \"qel_vornak_object_1_recipe\"") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
 }
 
 // The quest step waits for its quest record; a reset drops the wait, so no late popup can end a
