@@ -50,6 +50,11 @@ void ContentGenerator::addTutorialDialoguesContent() {
             continue;
         }
         ++n;
+        // An element name cannot end in ":": "tutorial_std_scenes:" has no text in the file, and its
+        // step speaks the fallback line as a missing key does.
+        if (key.back() == ':') {
+            continue;
+        }
         // Two lines each; every third conversation has an animated speaker, every fifth a line
         // without a speaker, and the first a sound on its first line.
         std::string text = "davave:" + key + " begins.";
