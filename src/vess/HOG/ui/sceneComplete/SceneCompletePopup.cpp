@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/ClassRegistry.h"
+#include "vess/HOG/ui/sceneComplete/TutorialSceneCompletePopupView.h"
 
 namespace vess::HOG::ui::sceneComplete {
 
@@ -23,8 +24,19 @@ SceneCompletePopup::SceneCompletePopup(ConstructionKey key, std::function<void()
       extraParams_(std::move(extraParams)) {
     // The scene's world keeps running under its tally.
     pausesGpu_ = false;
-    // The tutorial's own tally view (asked for by "showTutorialSceneCompletePopup") comes with the
-    // tutorial; until then every tally is the game's.
+    // The tutorial's scene asks for the tutorial's own tally view.
+    bool tutorial = false;
+    if (extraParams_.isObject() && extraParams_.has(SHOW_TUTORIAL_SCENE_COMPLETE_POPUP)) {
+        const auto flag = extraParams_.get(SHOW_TUTORIAL_SCENE_COMPLETE_POPUP);
+        tutorial = flag.isBoolean() && flag.asBool();
+    }
+    if (tutorial) {
+        view_ = r51core::assets::WaitingForAssetsSprite::create<TutorialSceneCompletePopupView>(
+            std::move(onContinueCB), std::move(playAgainCB), std::move(sceneVOList), std::move(resultVOList),
+            std::move(rewards), std::move(sceneProgressVOList), masterLevel, previousMastery,
+            showPlayAgainBtn, extraParams_, std::move(parts));
+        return;
+    }
     view_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompletePopupView>(
         std::move(onContinueCB), std::move(playAgainCB), std::move(sceneVOList), std::move(resultVOList),
         std::move(rewards), std::move(sceneProgressVOList), masterLevel, previousMastery, showPlayAgainBtn,

@@ -14,6 +14,8 @@ namespace vess::HOG::ui::sceneComplete {
 class SceneCompletePopup : public vess::ui::popups::VessPopup {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompletePopup";
+    // The start parameter (true) that makes the tally the tutorial's own view.
+    static constexpr const char* SHOW_TUTORIAL_SCENE_COMPLETE_POPUP = "showTutorialSceneCompletePopup";
 
     using Scenes = SceneCompletePopupView::Scenes;
     using Results = SceneCompletePopupView::Results;

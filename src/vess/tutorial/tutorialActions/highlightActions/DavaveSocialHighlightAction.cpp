@@ -1,10 +1,7 @@
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveSocialHighlightAction.h"
 
-#include "platform/core/DebugOutput.h"
-#include "vess/entities/entityTypes/structures/StructureEntity.h"
-#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
-#include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/tutorialActions/highlightActions/ITutorialFeaturePopups.h"
+#include "vess/tutorial/ui/TutorialSocialMeterView.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
 
@@ -14,9 +11,9 @@ void DavaveSocialHighlightAction::setWorldObjectEntity() {
 
 void DavaveSocialHighlightAction::onUIClicked() {
     auto self = shared_from_this();
-    if (auto target = building()) {
-        ITutorialFeaturePopups::current().showSocialMeterPage(*target);
-    }
+    using vess::ui::popups::PopupManagerBV;
+    (void)PopupManagerBV::instance().showSubviewClass(
+        PopupManagerBV::SubviewClass::of<vess::tutorial::ui::TutorialSocialMeterView>());
     endStep();
 }
 

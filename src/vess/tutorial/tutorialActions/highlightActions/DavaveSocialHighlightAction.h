@@ -4,8 +4,8 @@
 
 namespace vess::tutorial::tutorialActions::highlightActions {
 
-// "davave_social_select": the hub's social building; the tap opens its social meter page (the
-// tutorial variant once it exists), then ends the step.
+// "davave_social_select": the hub's social building; the tap opens the tutorial's social meter
+// page, then ends the step.
 class DavaveSocialHighlightAction : public BaseWorldObjectHightlightAction {
 protected:
     friend class TutorialBaseAction;

@@ -6,7 +6,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/tutorialActions/highlightActions/ITutorialFeaturePopups.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {

@@ -4,7 +4,6 @@
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/tutorialActions/highlightActions/ITutorialFeaturePopups.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
 

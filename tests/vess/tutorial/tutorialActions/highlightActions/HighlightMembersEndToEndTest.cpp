@@ -18,7 +18,9 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/popups/events/PopupEvent.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "vess/DesktopGameRun.h"
@@ -28,6 +30,8 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/tutorialActions/highlightActions/BaseWorldObjectHightlightAction.h"
+#include "vess/tutorial/ui/TutorialBuildingUnlockPopup.h"
+#include "vess/tutorial/ui/TutorialSocialMeterView.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/components/hud/WorldButton.h"
@@ -35,6 +39,9 @@
 #include "vess/ui/components/hud/core/MenuComponent.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace {
@@ -152,6 +159,25 @@ TEST_P(HighlightMembersEndToEnd, EachCutStandsOnItsMemberAndATapInsideEndsTheSte
     ASSERT_TRUE(runUntil([] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && transitionOver(); }, 60));
     settle(5);
     auto& manager = TutorialManager::instance();
+    // The hub's social building and the village open the tutorial's own page and popup.
+    bool tutorialMeterPage = false;
+    bool tutorialUnlockPopup = false;
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    const platform::ScopedListener pageShown =
+        bus.addEventListener(vess::ui::popups::PopupManagerBV::ACTIVE_SUBVIEW_READY, [&](platform::Event&) {
+            const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+            tutorialMeterPage =
+                tutorialMeterPage || (shell && shell->view() &&
+                                      std::dynamic_pointer_cast<vess::tutorial::ui::TutorialSocialMeterView>(
+                                          shell->view()->subView()));
+        });
+    const platform::ScopedListener popupShown =
+        bus.addEventListener(r51core::popups::PopupEvent::POPUP_SHOWN, [&](platform::Event& e) {
+            const auto* shown = dynamic_cast<const r51core::popups::PopupEvent*>(&e);
+            tutorialUnlockPopup =
+                tutorialUnlockPopup ||
+                (shown && dynamic_cast<vess::tutorial::ui::TutorialBuildingUnlockPopup*>(shown->popup.get()));
+        });
     ASSERT_EQ(TutorialCommand::run({"launch", "test_highlights"}).find("not started"), std::string::npos);
 
     const std::set<std::string> members = {"cottage_select", "unlock_village", "quenna_character_highlight",
@@ -214,6 +240,8 @@ TEST_P(HighlightMembersEndToEnd, EachCutStandsOnItsMemberAndATapInsideEndsTheSte
     EXPECT_FALSE(manager.isTutorialPlaying());
     EXPECT_EQ(manager.lastRun().key, "test_highlights");
     EXPECT_EQ(manager.lastRun().stepsSkipped, 0);
+    EXPECT_TRUE(tutorialMeterPage) << "the hub's social building opens the tutorial's meter page";
+    EXPECT_TRUE(tutorialUnlockPopup) << "the village opens the tutorial's unlock popup";
 
     // The island step showed the selection effect over the first kingdom on the world map.
     const auto qel = BaseWorldObjectHightlightAction::worldIsland("qel");
