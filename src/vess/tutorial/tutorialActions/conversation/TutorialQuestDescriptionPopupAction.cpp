@@ -3,31 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/ui/core/UIComponent.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 
 namespace vess::tutorial::tutorialActions::conversation {
-
-namespace {
-
-TutorialQuestDescriptionPopupAction::PopupMaker& popupMaker() {
-    static TutorialQuestDescriptionPopupAction::PopupMaker maker;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::tutorial::tutorialActions::conversation::QuestDescriptionPopupMaker", [] { maker = nullptr; });
-    return maker;
-}
-
-} // namespace
-
-void TutorialQuestDescriptionPopupAction::setPopupMaker(PopupMaker maker) {
-    popupMaker() = std::move(maker);
-}
 
 void TutorialQuestDescriptionPopupAction::startStep() {
     if (tryShow()) {
@@ -50,14 +35,10 @@ bool TutorialQuestDescriptionPopupAction::tryShow() {
     if (!quest) {
         return false;
     }
-    const auto& maker = popupMaker();
-    if (!maker) {
-        platform::trace("TutorialQuestDescriptionPopupAction: no tutorial quest description popup to show \"" +
-                        key + "\"; the step ends");
-        endStep();
-        return true;
-    }
-    popup_ = maker(std::move(quest), endStepCallback());
+    auto popup = r51core::ui::UIComponent::create<ui::TutorialQuestDescriptionPopup>(
+        [end = endStepCallback()](platform::Event*) { end(); });
+    popup->setMacroQuest(quest);
+    popup_ = popup;
     audio::AudioManager::instance().CreateAndPlay(WINDOW_SOUND, audio::AudioConstants::SOUND);
     (void)r51core::popups::PopupManager::instance().displayPopup(popup_);
     return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
@@ -29,9 +28,6 @@ public:
 
     using UserMacroQuest = std::shared_ptr<backend::VO::UserMacroQuestVO>;
     using PopupPtr = std::shared_ptr<r51core::popups::Popup>;
-    // Makes the tutorial's quest description popup for the record, calling `onClose` when it is done.
-    using PopupMaker = std::function<PopupPtr(UserMacroQuest quest, std::function<void()> onClose)>;
-    static void setPopupMaker(PopupMaker maker);
 
     [[nodiscard]] bool isWaitingForQuest() const { return waiting_.active(); }
     [[nodiscard]] const PopupPtr& popup() const { return popup_; }

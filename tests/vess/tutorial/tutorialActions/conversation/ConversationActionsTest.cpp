@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "../../../ui/popups/VessPopupTestSupport.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "gallerysupport/QuestSeed.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -28,11 +30,12 @@
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
-#include "vess/tutorial/tutorialActions/conversation/TutorialQuestDescriptionPopupAction.h"
+#include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 #include "vess/tutorial/ui/conversation/TutorialAnimatedPopupProxy.h"
 #include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
@@ -437,21 +440,50 @@ TEST_F(ConversationSteps, ACraftStepWhoseRecipeNoTableHoldsKeepsItsDialogue) {
 // The quest step waits for its quest record; a reset drops the wait, so no late popup can end a
 // step of another tutorial.
 TEST_F(ConversationSteps, TheQuestStepWaitsForItsQuestAndAResetDropsTheWait) {
-    using vess::tutorial::tutorialActions::conversation::TutorialQuestDescriptionPopupAction;
-    int made = 0;
-    TutorialQuestDescriptionPopupAction::setPopupMaker(
-        [&made](TutorialQuestDescriptionPopupAction::UserMacroQuest, std::function<void()>) {
-            ++made;
-            return TutorialQuestDescriptionPopupAction::PopupPtr();
-        });
-    start(step("quest_description_popup_action", {{"macroQuest", "qel_kingdom_quest_1"}}));
+    start(step("quest_description_popup_action", {{"macroQuest", "qel_kingdom_quest_3"}}));
     auto& bus = r51core::managers::GlobalEventManager::instance();
     bus.dispatchEvent(platform::Event(QuestEvent::QUESTS_REFRESHED));
-    EXPECT_EQ(made, 0) << "the record is still missing";
+    EXPECT_EQ(queue.numStaged(), 0) << "the record is still missing";
     TutorialManager::instance().reset();
     EXPECT_FALSE(bus.hasEventListener(QuestEvent::QUESTS_REFRESHED)) << "the reset drops the wait";
     EXPECT_EQ(events, std::vector<std::string>{});
-    TutorialQuestDescriptionPopupAction::setPopupMaker(nullptr);
+}
+
+// The quest step shows its quest's tutorial description at once when the player has the quest, and
+// on the first "QUESTS_REFRESHED" after which the player has it otherwise.
+TEST_F(ConversationSteps, TheQuestStepShowsAKnownQuestAtOnceAndAnUnknownOneOnTheRefreshThatBringsIt) {
+    using vess::tutorial::ui::TutorialQuestDescriptionPopup;
+    auto descriptions = [this] {
+        int n = 0;
+        for (const auto& list : {queue.getStagedPopups(), queue.getQueuedPopups()}) {
+            for (const auto& p : list) {
+                n += std::dynamic_pointer_cast<TutorialQuestDescriptionPopup>(p) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros = {
+        questtest::macro("qel_kingdom_quest_1", "qel", "t1"), questtest::macro("qel_kingdom_quest_2", "qel", "t1")};
+    questtest::seedQuests({questtest::task("t1", "play_scene", "s")}, macros,
+                          {questtest::userQuest("t1", "qel_kingdom_quest_1")});
+    start(step("quest_description_popup_action", {{"macroQuest", "qel_kingdom_quest_1"}}));
+    EXPECT_EQ(descriptions(), 1);
+    queue.killAll();
+    time.advance(2000);
+
+    start(step("quest_description_popup_action", {{"macroQuest", "qel_kingdom_quest_2"}}));
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    bus.dispatchEvent(platform::Event(QuestEvent::QUESTS_REFRESHED));
+    EXPECT_EQ(descriptions(), 0) << "still unknown";
+    auto info = platform::amf::Value::object();
+    info.set("userQuestVOList", platform::amf::Value::array({questtest::userQuest("t1", "qel_kingdom_quest_1"),
+                                                             questtest::userQuest("t1", "qel_kingdom_quest_2")}));
+    vess::quests::managers::QuestManager::instance().applyUserQuestInfo(info);
+    bus.dispatchEvent(platform::Event(QuestEvent::QUESTS_REFRESHED));
+    EXPECT_EQ(descriptions(), 1);
+    bus.dispatchEvent(platform::Event(QuestEvent::QUESTS_REFRESHED));
+    EXPECT_EQ(descriptions(), 1) << "shown once";
+    EXPECT_EQ(events, std::vector<std::string>{}) << "the step ends when the popup calls back";
 }
 
 } // namespace
