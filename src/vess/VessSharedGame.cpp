@@ -196,6 +196,7 @@
 #include "vess/tutorial/TutorialManagerProbe.h"
 #include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
+#include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
@@ -769,6 +770,20 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::uninstallStepRows(
                  table);
              r51core::utils::MiscUtils::setGpuStageSource(nullptr);
+         }},
+        // The conversation steps sit above the crafting pages and the scene they point at; the
+        // manager's hint conversation, the ink characters' preload and the console's next line
+        // reach the conversations through what is handed in here.
+        {"the conversation steps in TutorialManager's step table, the hint conversation and the ink preload",
+         [](VessSharedGame&) {
+             using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
+             ConversationActionRows::installStepRows(vess::tutorial::TutorialManager::instance().stepTable());
+             ConversationActionRows::installParts();
+         },
+         [](VessSharedGame&) {
+             using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
+             ConversationActionRows::uninstallParts();
+             ConversationActionRows::uninstallStepRows(vess::tutorial::TutorialManager::instance().stepTable());
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",

@@ -1276,6 +1276,18 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
                                             shot.width * shot.height / 100));
 }
 
+// tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
+// dialog box, the state last.
+TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTheWorldMap) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "dialogues.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial launch test_dialogues: started"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_dialogues ended with 8 steps run, 0 skipped, 0 "
+              "saves confirmed; new-user field 6; input on; view world_view")
+        << out;
+}
+
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
 // has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
 // its middle and at its end, both confirmed before the run ends, and the status line last.

@@ -631,6 +631,7 @@ void ContentGenerator::buildWorld() {
     addMessageScreensContent();
     addNotificationsContent();
     addAchievementsContent();
+    addTutorialDialoguesContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -134,6 +134,8 @@ private:
     // The tutorial scene, the early scenes of the new-user flow and their inks (FirstStartContent.cpp).
     void addFirstStartContent();
     void writeFirstStartFiles(const std::filesystem::path& out) const;
+    // The tutorial's conversation texts (TutorialDialoguesContent.cpp).
+    void addTutorialDialoguesContent();
     // The energy packs' pictures.
     void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

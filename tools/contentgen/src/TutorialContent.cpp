@@ -116,6 +116,7 @@ std::string tutorialDefinitionsXml() {
            highlight("back_button", "filter") + step(type("hightlight_island") + "<name>qel</name>") +
            highlight("qel_select", "circle_cut", "<arrow>right</arrow>") +
            highlight("world_button", "filter") + "  </tutorial>\n";
+    xml += tutorialDialoguesDefinitionXml();
     xml += "</tutorials>\n";
     return xml;
 }

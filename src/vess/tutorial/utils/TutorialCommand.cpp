@@ -17,7 +17,7 @@ namespace vess::tutorial::utils {
 
 namespace {
 
-constexpr const char* USAGE = "usage: tutorial launch KEY | step | status | tap_cut | tap_outside";
+constexpr const char* USAGE = "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line";
 
 std::string playingText(const TutorialManager& manager) {
     const auto* tutorial = manager.getCurrentTutorialVO();
@@ -102,6 +102,17 @@ void TutorialCommand::setOverlayProbe(OverlayProbe probe) {
     overlayProbe() = std::move(probe);
 }
 
+TutorialCommand::LineAdvancer& TutorialCommand::lineAdvancer() {
+    static LineAdvancer advancer;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::tutorial::utils::TutorialCommand::lineAdvancer", [] { advancer = nullptr; });
+    return advancer;
+}
+
+void TutorialCommand::setLineAdvancer(LineAdvancer advancer) {
+    lineAdvancer() = std::move(advancer);
+}
+
 TutorialCommand::InputProbe& TutorialCommand::inputProbe() {
     static InputProbe probe;
     // The probe reaches into the game that handed it in; each start hands it in again, so no run
@@ -160,6 +171,10 @@ std::string TutorialCommand::run(const std::vector<std::string>& words) {
     if ((words[0] == "tap_cut" || words[0] == "tap_outside") && words.size() == 1) {
         return tapOverlay(words[0] == "tap_cut", overlayProbe());
     }
+    if (words[0] == "next_line" && words.size() == 1) {
+        const auto& advance = lineAdvancer();
+        return std::string("tutorial next_line: ") + (advance ? advance() : "no conversation open");
+    }
     return USAGE;
 }
 
@@ -167,8 +182,8 @@ void TutorialCommand::registerCommand(InputProbe input) {
     inputProbe() = std::move(input);
     viz::VIZManager::instance().registerGameCommand(
         NAME,
-        "launch KEY | step | status | tap_cut | tap_outside - Starts a tutorial, ends its current step, "
-        "tells its state, or taps the highlight inside or outside its cut.",
+        "launch KEY | step | status | tap_cut | tap_outside | next_line - Starts a tutorial, ends its current "
+        "step, tells its state, taps the highlight inside or outside its cut, or advances the conversation.",
         2, [](const std::vector<std::string>& words) { return run(words); },
         [](const std::string& line) {
             r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(), line);

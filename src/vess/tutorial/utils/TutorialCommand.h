@@ -14,7 +14,7 @@ namespace vess::tutorial::utils {
 // so far, "1 save confirmed" for one). "input on" means the player's taps reach the game;
 // otherwise "input off:" names what holds them back. `tap_cut` and `tap_outside` tap the current
 // highlight overlay in the middle of its cut or in a corner outside it, through the stage's input as
-// a script's tap does.
+// a script's tap does. `next_line` advances the open conversation one line, as a tap on it.
 class TutorialCommand {
 public:
     static constexpr const char* NAME = "tutorial";
@@ -35,6 +35,10 @@ public:
     };
     using OverlayProbe = std::function<std::optional<Point>(bool inside)>;
     static void setOverlayProbe(OverlayProbe probe);
+    // `next_line`: the open conversation's next line, as a tap on its dialog box; answers what is
+    // left. The game root, which holds the conversations above this, hands it in.
+    using LineAdvancer = std::function<std::string()>;
+    static void setLineAdvancer(LineAdvancer advancer);
 
     // Registers it on the keyboard console (once a process) and on the overlay's; `input` is asked
     // at each status (none: input counts as on).
@@ -48,6 +52,7 @@ public:
 private:
     static InputProbe& inputProbe();
     static OverlayProbe& overlayProbe();
+    static LineAdvancer& lineAdvancer();
 };
 
 } // namespace vess::tutorial::utils

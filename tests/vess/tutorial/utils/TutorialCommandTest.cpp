@@ -63,8 +63,8 @@ TEST_F(TutorialCommandTest, StepEndsTheCurrentStepAndStatusFollowsTheRun) {
     EXPECT_EQ(TutorialCommand::status(),
               "tutorial: none playing; qel_kingdom_quest_2 ended with 2 steps run, 1 "
               "skipped, 1 save confirmed; new-user field 6; input on; view none");
-    EXPECT_EQ(line({}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside");
-    EXPECT_EQ(line({"launch"}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside");
+    EXPECT_EQ(line({}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line");
+    EXPECT_EQ(line({"launch"}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line");
 }
 
 TEST(TutorialCommandInput, NamesEverythingThatHoldsTapsBack) {

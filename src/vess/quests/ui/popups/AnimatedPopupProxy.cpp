@@ -73,9 +73,23 @@ AnimatedPopupProxy::AnimatedPopupProxy(ConstructionKey key, MacroQuest macroQues
                                        std::function<void()> onCloseCB, bool isIntro,
                                        std::vector<std::string> categories, bool showOverUI,
                                        bool useUITransparency)
-    : VessPopup(key, categoriesOf(categories), invisibleRect(200)), _macroQuestVO(std::move(macroQuestVO)),
-      _onCloseCB(std::move(onCloseCB)), _isIntro(isIntro), _category(std::move(categories)),
-      showOverUI_(showOverUI), useUITransparency_(useUITransparency) {
+    : AnimatedPopupProxy(key, std::move(macroQuestVO), std::move(onCloseCB), isIntro,
+                         std::optional<std::vector<std::string>>(std::move(categories)), showOverUI,
+                         useUITransparency, false) {}
+
+AnimatedPopupProxy::AnimatedPopupProxy(ConstructionKey key, MacroQuest macroQuestVO,
+                                       std::function<void()> onCloseCB, bool isIntro,
+                                       const std::optional<std::vector<std::string>>& categories,
+                                       bool showOverUI, bool useUITransparency, bool emptyCategoriesMeanNone)
+    : VessPopup(key,
+                !categories ? std::nullopt
+                : categories->empty() && emptyCategoriesMeanNone
+                    ? std::optional<VessPopupCategoryEnum::CategoryList>(VessPopupCategoryEnum::CategoryList{})
+                    : categoriesOf(*categories),
+                invisibleRect(200)),
+      _macroQuestVO(std::move(macroQuestVO)), _onCloseCB(std::move(onCloseCB)), _isIntro(isIntro),
+      _category(categories.value_or(std::vector<std::string>{})), showOverUI_(showOverUI),
+      useUITransparency_(useUITransparency) {
     pausesGpu_ = false;
     // The world stays undimmed behind the conversation.
     customOverlayRenderer = [](platform::Sprite& overlay) {

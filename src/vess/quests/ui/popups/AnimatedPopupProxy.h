@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     [[nodiscard]] bool holdsHintLock() const { return static_cast<bool>(releaseHintLock_); }
 
 protected:
+    // For subclasses that need "no category at all": there `categories` empty means none, and
+    // absent means the default categories.
+    AnimatedPopupProxy(ConstructionKey key, MacroQuest macroQuestVO, std::function<void()> onCloseCB,
+                       bool isIntro, const std::optional<std::vector<std::string>>& categories,
+                       bool showOverUI, bool useUITransparency, bool emptyCategoriesMeanNone);
+
     void runConstructorSteps() override;
     // Makes the dialogue player; the tutorial's proxy makes its own player instead.
     virtual void showConversation();

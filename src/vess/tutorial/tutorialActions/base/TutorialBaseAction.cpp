@@ -1,5 +1,6 @@
 #include "vess/tutorial/tutorialActions/base/TutorialBaseAction.h"
 
+#include <memory>
 #include <string>
 
 #include "vess/events/TutorialEvent.h"
@@ -32,6 +33,21 @@ void TutorialBaseAction::endStep(platform::Event* event) {
         return;
     }
     manager.dispatchEvent(events::TutorialEvent::stepCompleted(stepNum));
+}
+
+std::function<void()> TutorialBaseAction::endStepCallback() {
+    std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+    // Once: a second call would complete whatever step is current by then.
+    auto called = std::make_shared<bool>(false);
+    return [weak, called] {
+        if (*called) {
+            return;
+        }
+        *called = true;
+        if (auto self = weak.lock()) {
+            self->endStep();
+        }
+    };
 }
 
 void TutorialBaseAction::onReset(platform::Event* /*event*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -47,6 +48,9 @@ protected:
     // Takes the action down. Runs on "reset_tutorials" and at the start of `endStep`, so it may run
     // twice; overrides drop their own registrations and displays, then call this one.
     virtual void onReset(platform::Event* event);
+    // `endStep()` as a callback for a popup or a timer: it holds the action weakly, so a callback
+    // that comes after the action is gone (reset, or ended) does nothing, and it runs once.
+    [[nodiscard]] std::function<void()> endStepCallback();
 
     datatypes::StepsVO _stepsVO;
 

@@ -1,0 +1,82 @@
+#include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
+
+#include <string>
+#include <string_view>
+
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
+#include "vess/tutorial/tutorialActions/animationActions/PreloadAssetsAction.h"
+#include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
+#include "vess/tutorial/tutorialActions/conversation/TutorialConversationPopupAction.h"
+#include "vess/tutorial/tutorialActions/conversation/TutorialQuestDescriptionPopupAction.h"
+#include "vess/tutorial/ui/conversation/animated/InklingsConversationPopupTutorial.h"
+#include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
+#include "vess/tutorial/utils/TutorialStepTable.h"
+
+namespace vess::tutorial::tutorialActions::conversation {
+
+namespace {
+
+using T = datatypes::TutorialActionTypeEnum;
+
+template <class Action> void makes(const datatypes::StepsVO& step, std::int32_t /*index*/) {
+    (void)TutorialBaseAction::create<Action>(step);
+}
+
+constexpr std::string_view TYPES[] = {
+    T::SHOW_ANIMATED_CONVERSATION,    T::INKLINGS_ANIMATED_CONVERSATION, T::SHOW_INDEPENDENT_ANIMATED_CONVERSATION,
+    T::SHOW_CONVERSATION_POPUP,       T::INKLINGS_CONVERSATION_POPUP,    T::CRAFTING_RECIPE_POPUP,
+    T::LSD_SCENE,                     T::SHOW_INDEPENDENT_CONVERSATION_POPUP, T::CRAFT_CONVERSATION_POPUP,
+    T::SOCIAL_METER_CONVERSATION,     T::QUEST_DESCRIPTION_POPUP_ACTION};
+
+} // namespace
+
+void ConversationActionRows::installStepRows(utils::TutorialStepTable& table) {
+    auto row = [&table](std::string_view type, utils::TutorialStepTable::Factory factory) {
+        table.add(std::string(type), std::move(factory));
+    };
+    row(T::SHOW_ANIMATED_CONVERSATION, makes<AnimatedConversationPopupAction>);
+    row(T::INKLINGS_ANIMATED_CONVERSATION, makes<InklingAnimatedConversationPopupAction>);
+    row(T::SHOW_INDEPENDENT_ANIMATED_CONVERSATION, makes<IndependentAnimatedConversationPopupAction>);
+    row(T::SHOW_CONVERSATION_POPUP, makes<TutorialConversationPopupAction>);
+    row(T::INKLINGS_CONVERSATION_POPUP, makes<TutorialConversationPopupAction>);
+    row(T::CRAFTING_RECIPE_POPUP, makes<TutorialConversationPopupAction>);
+    row(T::LSD_SCENE, makes<TutorialConversationPopupAction>);
+    row(T::SHOW_INDEPENDENT_CONVERSATION_POPUP, makes<TutorialIndependentConversationPopupAction>);
+    row(T::CRAFT_CONVERSATION_POPUP, makes<CraftConversationPopup>);
+    row(T::SOCIAL_METER_CONVERSATION, makes<SocialMeterConversationAction>);
+    row(T::QUEST_DESCRIPTION_POPUP_ACTION, makes<TutorialQuestDescriptionPopupAction>);
+}
+
+void ConversationActionRows::uninstallStepRows(utils::TutorialStepTable& table) {
+    for (const std::string_view type : TYPES) {
+        table.remove(std::string(type));
+    }
+}
+
+void ConversationActionRows::installParts() {
+    TutorialManager::instance().setHintPopupMaker(
+        [](const datatypes::StepsVO& step) { (void)TutorialBaseAction::create<HintTutorialPopupAction>(step); });
+    animationActions::PreloadAssetsAction::setInklingPreloader(
+        &ui::conversation::animated::InklingsConversationPopupTutorial::startloadingInklingAnimation);
+    utils::TutorialCommand::setLineAdvancer([]() -> std::string {
+        using Conversation = ui::conversation::animated::TutorialAnimatedConversationPopup;
+        const auto open = Conversation::open();
+        if (!open || !open->advanceLine()) {
+            return "no conversation open";
+        }
+        if (open->isEnded()) {
+            return "the conversation ended";
+        }
+        return std::to_string(open->linesLeft()) + " lines left";
+    });
+}
+
+void ConversationActionRows::uninstallParts() {
+    utils::TutorialCommand::setLineAdvancer(nullptr);
+    animationActions::PreloadAssetsAction::setInklingPreloader(nullptr);
+    TutorialManager::instance().setHintPopupMaker(nullptr);
+}
+
+} // namespace vess::tutorial::tutorialActions::conversation
