@@ -7,6 +7,8 @@
 // are fixed: the game and the scripts name them.
 #include "TutorialContent.h"
 
+#include "TutorialWaitsContent.h"
+
 #include <vector>
 
 namespace contentgen {
@@ -111,6 +113,7 @@ std::string tutorialDefinitionsXml() {
            highlight("back_button", "filter") + step(type("hightlight_island") + "<name>qel</name>") +
            highlight("qel_select", "circle_cut", "<arrow>right</arrow>") +
            highlight("world_button", "filter") + "  </tutorial>\n";
+    xml += testWaitsTutorialXml();
     xml += "</tutorials>\n";
     return xml;
 }
