@@ -14,6 +14,7 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/utils/MiscUtils.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/friendladder/FriendsPanel.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
 #include "vess/tutorial/TutorialXmlParser.h"
@@ -292,6 +293,22 @@ TEST_F(WaitSteps, UnknownSubTypesPassAndTheContextMenuWaitsForWhateverCompletesI
     EXPECT_EQ(completed(), 0);
     manager().dispatchEvent(TutorialEvent::stepCompleted(-1));
     EXPECT_EQ(completed(), 1);
+}
+
+// A ladder without friends says so when asked for the default friend's tile; the wait then waits.
+TEST_F(WaitSteps, TheFriendTileWaitOnALadderWithoutFriendsAnnouncesItAndWaits) {
+    auto panel = vess::friendladder::FriendsPanel::instance();
+    int emptyLadder = 0;
+    platform::ScopedListener heard = GlobalEventManager::instance().addEventListener(
+        vess::friendladder::FriendsPanel::FRIENDS_PANEL_READY, [&](platform::Event&) { ++emptyLadder; });
+    play("friend_tile");
+    EXPECT_EQ(emptyLadder, 1);
+    EXPECT_EQ(completed(), 0);
+    EXPECT_EQ(blocker(), 1);
+    post(Bus::global, "default_friend_tile_ready");
+    EXPECT_EQ(completed(), 1);
+    EXPECT_EQ(blocker(), 0);
+    vess::friendladder::FriendsPanel::resetInstance();
 }
 
 } // namespace
