@@ -15,9 +15,11 @@
 #include "r51core/utils/MiscUtils.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/friendladder/FriendsPanel.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
 #include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForBuyingCraftingSlotAction.h"
 #include "vess/ui/VessUIManager.h"
@@ -25,6 +27,7 @@
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
 namespace {
@@ -309,6 +312,30 @@ TEST_F(WaitSteps, TheFriendTileWaitOnALadderWithoutFriendsAnnouncesItAndWaits) {
     EXPECT_EQ(completed(), 1);
     EXPECT_EQ(blocker(), 0);
     vess::friendladder::FriendsPanel::resetInstance();
+}
+
+// The message-centre step opens the message centre on its friends tab and keeps it for the steps
+// after it; the first gift tile's pick before its gifts tab was shown passes.
+TEST_F(WaitSteps, TheMessageCentreStepKeepsItsPageForTheGiftTilePick) {
+    using vess::tutorial::tutorialActions::transitionActions::TransitionActionRows;
+    TransitionActionRows::installStepRows(manager().stepTable());
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(platform::Xml::parse("<tutorials><t key=\"mc\"><s><type>show_social_menu_popup</type></s>"
+                                       "<s><type>first_tab_select</type></s><s><type>hold</type></s></t></tutorials>"));
+    manager().takeDefinitions(parser);
+    ASSERT_TRUE(manager().tryLaunchingTutorial("mc"));
+    EXPECT_EQ(completed(), 2) << "both end at once";
+    EXPECT_FALSE(MiscUtils::isStageDisabled());
+    const auto holder =
+        std::dynamic_pointer_cast<vess::ui::popups::FullScreenPopupPageHolder>(manager().messageCenterPopup);
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(holder->view());
+    const auto page = std::dynamic_pointer_cast<vess::messagecenter::MessageCenterTabView>(holder->view()->subView());
+    ASSERT_TRUE(page);
+    pump(1000);
+    EXPECT_EQ(page->activeTabID(), vess::messagecenter::MessageCenterTabView::FRIENDS_TAB);
+    EXPECT_FALSE(page->giftTabContent()) << "the gifts tab was never shown";
+    TransitionActionRows::uninstallStepRows(manager().stepTable());
 }
 
 } // namespace
