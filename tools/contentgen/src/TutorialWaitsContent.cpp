@@ -31,9 +31,9 @@ std::string testWaitsTutorialXml() {
            transition("Structure", "<Entity_name>qel_cottage</Entity_name><click>0</click>") +
            wait("crafting_tiles") + wait("stage_cleared") + wait("view_switch_event") +
            wait("message_center_popup") + wait("popup_action", "<name>message_center</name>") +
-           wait("stage_cleared") + step("show_social_menu_popup") +
-           wait("friends_tab_content") + step("first_tab_select") + step("kill_all_popups") +
-           wait("friends_ladder") + wait("friend_tile") + transition("frnd_davave") +
+           wait("stage_cleared") + step("show_social_menu_popup") + wait("friends_tab_content") +
+           step("first_tab_select") + step("kill_all_popups") + wait("friends_ladder") + wait("friend_tile") +
+           transition("frnd_davave") +
            transition("FriendStructure", "<Entity_name>davave_social</Entity_name>") + transition("World") +
            "  </tutorial>\n";
 }

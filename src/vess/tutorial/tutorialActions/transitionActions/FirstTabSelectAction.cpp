@@ -20,14 +20,17 @@ void FirstTabSelectAction::startStep() {
     const auto holder = std::dynamic_pointer_cast<vess::ui::popups::FullScreenPopupPageHolder>(
         TutorialManager::instance().messageCenterPopup);
     const auto& holderView = holder ? holder->view() : nullptr;
-    const auto page = holderView ? std::dynamic_pointer_cast<messagecenter::MessageCenterTabView>(holderView->subView())
-                                 : nullptr;
+    const auto page =
+        holderView ? std::dynamic_pointer_cast<messagecenter::MessageCenterTabView>(holderView->subView())
+                   : nullptr;
     const auto gifts =
-        page ? std::dynamic_pointer_cast<messagecenter::tabs::GiftsTabContent>(page->giftTabContent()) : nullptr;
+        page ? std::dynamic_pointer_cast<messagecenter::tabs::GiftsTabContent>(page->giftTabContent())
+             : nullptr;
     const auto& grid = gifts ? gifts->giftGrid() : nullptr;
-    const auto tile = grid && !grid->renderedTiles().empty()
-                          ? std::dynamic_pointer_cast<messagecenter::tabs::GiftTile>(grid->renderedTiles().front())
-                          : nullptr;
+    const auto tile =
+        grid && !grid->renderedTiles().empty()
+            ? std::dynamic_pointer_cast<messagecenter::tabs::GiftTile>(grid->renderedTiles().front())
+            : nullptr;
     if (!tile) {
         platform::trace(std::string("FirstTabSelectAction: ") +
                         (!page    ? "no message centre is open"

@@ -19,15 +19,17 @@ using friendladder::FriendsPanel;
 void FriendDavaveTransitionAction::startStep() {
     r51core::utils::MiscUtils::disableStage();
     stageOff_ = true;
-    listener_ = TutorialManager::instance().addEventListener(std::string(TutorialManager::FRIEND_VIEW_LOADED),
-                                                             [this](platform::Event&) { onFriendViewLoaded(); });
+    listener_ = TutorialManager::instance().addEventListener(
+        std::string(TutorialManager::FRIEND_VIEW_LOADED), [this](platform::Event&) { onFriendViewLoaded(); });
     const auto panel = FriendsPanel::isInstantiated() ? FriendsPanel::instance() : nullptr;
     const auto& view = panel ? panel->panelView() : nullptr;
     const auto& sheet = view ? view->getTileSheet() : nullptr;
-    const auto tile = sheet ? std::dynamic_pointer_cast<friendladder::FriendTile>(sheet->getTileAt(0)) : nullptr;
+    const auto tile =
+        sheet ? std::dynamic_pointer_cast<friendladder::FriendTile>(sheet->getTileAt(0)) : nullptr;
     const auto details = tile ? tile->getFriendDetails() : nullptr;
     if (!details) {
-        platform::trace("FriendDavaveTransitionAction: the friends ladder has no first friend to visit; the step ends");
+        platform::trace(
+            "FriendDavaveTransitionAction: the friends ladder has no first friend to visit; the step ends");
         endStep();
         return;
     }

@@ -13,7 +13,8 @@ namespace vess::tutorial::tutorialActions::transitionActions {
 class TutorialFriendStructureTransition : public TutorialBaseAction {
 protected:
     friend class TutorialBaseAction;
-    explicit TutorialFriendStructureTransition(datatypes::StepsVO step) : TutorialBaseAction(std::move(step)) {}
+    explicit TutorialFriendStructureTransition(datatypes::StepsVO step)
+        : TutorialBaseAction(std::move(step)) {}
     void startStep() override;
     void onReset(platform::Event* event) override;
 

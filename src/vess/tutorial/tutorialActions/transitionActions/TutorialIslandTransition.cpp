@@ -43,8 +43,10 @@ void TutorialIslandTransition::startStep() {
         return;
     }
     // False also while the hub's sync runs before its switch; only a refusal leaves nothing coming.
-    if (managers::islands::FriendIslandManager::instance().visitMode || vess::ui::transitions::TransitionManager::instance().isTransitionActive()) {
-        platform::trace("TutorialIslandTransition: the switch to \"" + key_ + "\" was refused; the step ends");
+    if (managers::islands::FriendIslandManager::instance().visitMode ||
+        vess::ui::transitions::TransitionManager::instance().isTransitionActive()) {
+        platform::trace("TutorialIslandTransition: the switch to \"" + key_ +
+                        "\" was refused; the step ends");
         finish();
     }
 }

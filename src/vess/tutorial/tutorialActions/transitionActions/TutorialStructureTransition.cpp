@@ -23,7 +23,8 @@ void TutorialStructureTransition::startStep() {
     auto structure = std::dynamic_pointer_cast<entities::entityTypes::structures::StructureEntity>(
         managers::structures::PlayerStructureManager::instance().getStructureByBaseId(key));
     if (!structure) {
-        platform::trace("TutorialStructureTransition: the player has no structure \"" + key + "\"; the step ends");
+        platform::trace("TutorialStructureTransition: the player has no structure \"" + key +
+                        "\"; the step ends");
         endStep();
         return;
     }
@@ -31,7 +32,8 @@ void TutorialStructureTransition::startStep() {
     const auto base = structure->structureBaseTypeVO();
     const std::string island = base ? backend::VO::textOf(base->island_key) : std::string();
     if (active && *active != island) {
-        platform::trace("TutorialStructureTransition: \"" + key + "\" stands on another island; the step ends");
+        platform::trace("TutorialStructureTransition: \"" + key +
+                        "\" stands on another island; the step ends");
         endStep();
         return;
     }

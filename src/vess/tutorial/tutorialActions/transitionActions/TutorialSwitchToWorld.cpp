@@ -14,7 +14,8 @@ using managers::islands::UserIslandManager;
 
 namespace {
 bool worldShown() {
-    return r51core::ui::ViewManager::instance().currentViewType().value_or("") == UserIslandManager::WORLD_VIEW;
+    return r51core::ui::ViewManager::instance().currentViewType().value_or("") ==
+           UserIslandManager::WORLD_VIEW;
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "platform/core/DebugOutput.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
-#include "vess/tutorial/utils/TutorialStepTable.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForBuyingCraftingSlotAction.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForCraftingFinishAction.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForCraftingStart.h"
@@ -25,6 +24,7 @@
 #include "vess/tutorial/tutorialActions/waitActions/WaitForStageClearedAction.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForStarMasteryRewardAction.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitForViewSwitchEventAction.h"
+#include "vess/tutorial/utils/TutorialStepTable.h"
 
 namespace vess::tutorial::tutorialActions::waitActions {
 
@@ -69,19 +69,19 @@ std::shared_ptr<TutorialBaseAction> WaitActionFactory::generateWaitAction(const 
 }
 
 void WaitActionFactory::installStepRows(utils::TutorialStepTable& table) {
-    table.add(std::string(datatypes::TutorialActionTypeEnum::WAIT_ACTION),
-              [](const datatypes::StepsVO& step, std::int32_t /*index*/) {
-                  if (generateWaitAction(step)) {
-                      return;
-                  }
-                  const std::string subType = step.data("action_type");
-                  if (subType == CONTEXT_MENU) {
-                      platform::trace("WaitActionFactory: a \"context_menu\" wait makes nothing; its step waits "
-                                      "for whatever completes it");
-                      return;
-                  }
-                  utils::TutorialStepTable::completeUnhandled(step, "no wait \"" + subType + "\"");
-              });
+    table.add(std::string(datatypes::TutorialActionTypeEnum::WAIT_ACTION), [](const datatypes::StepsVO& step,
+                                                                              std::int32_t /*index*/) {
+        if (generateWaitAction(step)) {
+            return;
+        }
+        const std::string subType = step.data("action_type");
+        if (subType == CONTEXT_MENU) {
+            platform::trace("WaitActionFactory: a \"context_menu\" wait makes nothing; its step waits "
+                            "for whatever completes it");
+            return;
+        }
+        utils::TutorialStepTable::completeUnhandled(step, "no wait \"" + subType + "\"");
+    });
 }
 
 void WaitActionFactory::uninstallStepRows(utils::TutorialStepTable& table) {

@@ -29,7 +29,8 @@ void WaitForBuyingCraftingSlotAction::startStep() {
     auto moved = [this](platform::Event&) { onMovedOn(); };
     auto& tutorial = TutorialManager::instance();
     auto& global = r51core::managers::GlobalEventManager::instance();
-    listeners_.emplace_back(tutorial.addEventListener(std::string(events::TutorialEvent::BUY_CRAFT_SLOT), moved));
+    listeners_.emplace_back(
+        tutorial.addEventListener(std::string(events::TutorialEvent::BUY_CRAFT_SLOT), moved));
     listeners_.emplace_back(
         tutorial.addEventListener(std::string(events::TutorialEvent::CRAFT_CLOSE_BUTTON_CLICKED), moved));
     listeners_.emplace_back(

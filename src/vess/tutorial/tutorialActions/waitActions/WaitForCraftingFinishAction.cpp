@@ -9,8 +9,9 @@
 namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForCraftingFinishAction::startStep() {
-    listener_ = TutorialManager::instance().addEventListener(
-        std::string(events::TutorialEvent::COLLECT_CRAFT), [this](platform::Event& event) { onEvent(event); });
+    listener_ =
+        TutorialManager::instance().addEventListener(std::string(events::TutorialEvent::COLLECT_CRAFT),
+                                                     [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForCraftingFinishAction::onEvent(platform::Event& /*event*/) {

@@ -9,7 +9,8 @@ namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForCraftingStart::startStep() {
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(events::CraftingEvent::CRAFTING_STARTED), [this](platform::Event& event) { onEvent(event); });
+        std::string(events::CraftingEvent::CRAFTING_STARTED),
+        [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForCraftingStart::onEvent(platform::Event& /*event*/) {

@@ -14,7 +14,8 @@ namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForCraftingTileAction::startStep() {
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(events::CraftingEvent::CRAFTING_TILES_LOADED), [this](platform::Event& event) { onEvent(event); });
+        std::string(events::CraftingEvent::CRAFTING_TILES_LOADED),
+        [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForCraftingTileAction::onEvent(platform::Event& /*event*/) {

@@ -8,8 +8,9 @@
 namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForDooberToStartAction::startStep() {
-    listener_ = TutorialManager::instance().addEventListener(
-        std::string(events::TutorialEvent::DOOBER_STARTED), [this](platform::Event& event) { onEvent(event); });
+    listener_ =
+        TutorialManager::instance().addEventListener(std::string(events::TutorialEvent::DOOBER_STARTED),
+                                                     [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForDooberToStartAction::onEvent(platform::Event& event) {

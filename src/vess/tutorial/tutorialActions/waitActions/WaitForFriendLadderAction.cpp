@@ -19,7 +19,8 @@ void WaitForFriendLadderAction::startStep() {
         return;
     }
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(friendladder::FriendsPanelView::FRIEND_LADDER_SHOWN), [this](platform::Event&) { finish(); });
+        std::string(friendladder::FriendsPanelView::FRIEND_LADDER_SHOWN),
+        [this](platform::Event&) { finish(); });
 }
 
 void WaitForFriendLadderAction::finish() {

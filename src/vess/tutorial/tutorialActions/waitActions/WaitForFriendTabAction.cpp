@@ -17,7 +17,8 @@ using messagecenter::friends::help::FriendHelpTabContent;
 bool WaitForFriendTabAction::tabIsReady() {
     const auto page = std::dynamic_pointer_cast<messagecenter::MessageCenterTabView>(
         FullScreenPage::pageOf(FullScreenPage::stagedHolder()));
-    const auto tab = page ? std::dynamic_pointer_cast<FriendHelpTabContent>(page->friendsTabContent()) : nullptr;
+    const auto tab =
+        page ? std::dynamic_pointer_cast<FriendHelpTabContent>(page->friendsTabContent()) : nullptr;
     // An empty tab announces itself when asked; nothing listens yet, so that is not counted.
     return tab && (tab->checkIfReady() || !tab->checkForDefaultFriend());
 }

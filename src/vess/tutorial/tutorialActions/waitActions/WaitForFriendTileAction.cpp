@@ -18,7 +18,8 @@ void WaitForFriendTileAction::startStep() {
         return;
     }
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(friendladder::FriendTile::DEFAULT_FRIEND_TILE_READY), [this](platform::Event&) { endStep(); });
+        std::string(friendladder::FriendTile::DEFAULT_FRIEND_TILE_READY),
+        [this](platform::Event&) { endStep(); });
 }
 
 void WaitForFriendTileAction::onReset(platform::Event* event) {

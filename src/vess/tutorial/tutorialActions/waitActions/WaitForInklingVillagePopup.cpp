@@ -9,7 +9,8 @@ namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForInklingVillagePopup::startStep() {
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(r51core::popups::PopupEvent::POPUP_ADDED_TO_STAGE), [this](platform::Event& event) { onEvent(event); });
+        std::string(r51core::popups::PopupEvent::POPUP_ADDED_TO_STAGE),
+        [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForInklingVillagePopup::onEvent(platform::Event& /*event*/) {

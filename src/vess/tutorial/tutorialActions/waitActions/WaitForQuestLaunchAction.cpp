@@ -11,8 +11,9 @@ namespace vess::tutorial::tutorialActions::waitActions {
 void WaitForQuestLaunchAction::startStep() {
     r51core::utils::MiscUtils::disableStage();
     stageOff_ = true;
-    listener_ = TutorialManager::instance().addEventListener(
-        std::string(events::TutorialEvent::NEW_QUEST_LAUNCHED), [this](platform::Event& e) { onLaunched(e); });
+    listener_ =
+        TutorialManager::instance().addEventListener(std::string(events::TutorialEvent::NEW_QUEST_LAUNCHED),
+                                                     [this](platform::Event& e) { onLaunched(e); });
 }
 
 void WaitForQuestLaunchAction::onLaunched(platform::Event& event) {

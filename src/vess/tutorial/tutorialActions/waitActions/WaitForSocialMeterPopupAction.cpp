@@ -10,7 +10,8 @@ namespace vess::tutorial::tutorialActions::waitActions {
 void WaitForSocialMeterPopupAction::startStep() {
     blocker_.raise();
     listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        std::string(vess::ui::popups::SocialMeterView::SOCIAL_METER_READY), [this](platform::Event& event) { onEvent(event); });
+        std::string(vess::ui::popups::SocialMeterView::SOCIAL_METER_READY),
+        [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForSocialMeterPopupAction::onEvent(platform::Event& /*event*/) {

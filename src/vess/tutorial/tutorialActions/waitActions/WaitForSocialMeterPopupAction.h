@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/core/EventDispatcher.h"
-#include "vess/tutorial/tutorialActions/waitActions/WaitBaseAction.h"
 #include "vess/tutorial/tutorialActions/waitActions/UIBlockerHold.h"
+#include "vess/tutorial/tutorialActions/waitActions/WaitBaseAction.h"
 
 namespace vess::tutorial::tutorialActions::waitActions {
 

@@ -9,7 +9,8 @@ namespace vess::tutorial::tutorialActions::waitActions {
 
 void WaitForStarMasteryRewardAction::startStep() {
     listener_ = TutorialManager::instance().addEventListener(
-        std::string(events::TutorialEvent::MASTERY_STAR_REWARD_EVENT), [this](platform::Event& event) { onEvent(event); });
+        std::string(events::TutorialEvent::MASTERY_STAR_REWARD_EVENT),
+        [this](platform::Event& event) { onEvent(event); });
 }
 
 void WaitForStarMasteryRewardAction::onEvent(platform::Event& /*event*/) {

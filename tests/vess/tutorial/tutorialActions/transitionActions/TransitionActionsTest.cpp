@@ -57,7 +57,8 @@ protected:
     }
     [[nodiscard]] static int completed() { return manager().numberOfStepsCompleted(); }
     [[nodiscard]] static bool inputOn() {
-        return !MiscUtils::isStageDisabled() && TutorialInputSwitch::isOn(TutorialInputSwitch::Kind::gestures);
+        return !MiscUtils::isStageDisabled() &&
+               TutorialInputSwitch::isOn(TutorialInputSwitch::Kind::gestures);
     }
     void runClouds() {
         ASSERT_FALSE(world->clouds.empty());

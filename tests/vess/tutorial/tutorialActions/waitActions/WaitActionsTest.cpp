@@ -137,13 +137,13 @@ const EventWait EVENT_WAITS[] = {
     {"ink", "", Bus::tutorial, "ink_drop", "", "", "", false, false, 1, false},
     {"mastery", "", Bus::tutorial, "master_star_reward", "", "", "", false, false, 1, false},
     {"craft", "", Bus::tutorial, "collect_craft", "", "", "", false, false, 1, false},
-    {"crafting_slot", "<Dialogue>tutorial_slot</Dialogue>", Bus::tutorial, "buy_craft_slot", "", "", "", false,
-     false, 2, false},
+    {"crafting_slot", "<Dialogue>tutorial_slot</Dialogue>", Bus::tutorial, "buy_craft_slot", "", "", "",
+     false, false, 2, false},
     {"crafting_slot", "", Bus::tutorial, "craft_close_button_clicked", "", "", "", false, false, 2, false},
     {"crafting_slot", "", Bus::global, "CRAFT_SUBVIEW_ACTIVATED", "", "", "", false, false, 2, false},
     {"crafting_slot", "", Bus::global, "inventory_popup_view", "", "", "", false, false, 2, false},
-    {"quest", "<macroQuest>mq_main</macroQuest>", Bus::tutorial, "new_quest_launched", "mq_main", "", "mq_other",
-     false, true, 1, false},
+    {"quest", "<macroQuest>mq_main</macroQuest>", Bus::tutorial, "new_quest_launched", "mq_main", "",
+     "mq_other", false, true, 1, false},
     {"view_switch_event", "", Bus::gpu, "SWITCHED_VIEW", "", "", "", false, false, 1, false},
     {"inkling_village_popup", "", Bus::global, "popupEvent_addedToStage", "", "", "", false, false, 1, false},
     {"social_meter", "", Bus::global, "social_meter_ready", "", "", "", true, false, 1, false},
@@ -320,8 +320,9 @@ TEST_F(WaitSteps, TheMessageCentreStepKeepsItsPageForTheGiftTilePick) {
     using vess::tutorial::tutorialActions::transitionActions::TransitionActionRows;
     TransitionActionRows::installStepRows(manager().stepTable());
     auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
-    parser->parse(platform::Xml::parse("<tutorials><t key=\"mc\"><s><type>show_social_menu_popup</type></s>"
-                                       "<s><type>first_tab_select</type></s><s><type>hold</type></s></t></tutorials>"));
+    parser->parse(
+        platform::Xml::parse("<tutorials><t key=\"mc\"><s><type>show_social_menu_popup</type></s>"
+                             "<s><type>first_tab_select</type></s><s><type>hold</type></s></t></tutorials>"));
     manager().takeDefinitions(parser);
     ASSERT_TRUE(manager().tryLaunchingTutorial("mc"));
     EXPECT_EQ(completed(), 2) << "both end at once";
@@ -330,7 +331,8 @@ TEST_F(WaitSteps, TheMessageCentreStepKeepsItsPageForTheGiftTilePick) {
         std::dynamic_pointer_cast<vess::ui::popups::FullScreenPopupPageHolder>(manager().messageCenterPopup);
     ASSERT_TRUE(holder);
     ASSERT_TRUE(holder->view());
-    const auto page = std::dynamic_pointer_cast<vess::messagecenter::MessageCenterTabView>(holder->view()->subView());
+    const auto page =
+        std::dynamic_pointer_cast<vess::messagecenter::MessageCenterTabView>(holder->view()->subView());
     ASSERT_TRUE(page);
     pump(1000);
     EXPECT_EQ(page->activeTabID(), vess::messagecenter::MessageCenterTabView::FRIENDS_TAB);
