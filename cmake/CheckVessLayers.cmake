@@ -43,7 +43,7 @@ set(layers
     fsm
     ui/stage3Doverlays/worldobjects
     entities/entityTypes
-    "screens/map|tutorial/tutorialActions/highlightActions|tutorial/tutorialActions/gameControlActions|tutorial/tutorialActions/animationActions|tutorial/tutorialActions/sceneActions|tutorial/tutorialActions/conversation|tutorial/ui/conversation"
+    "screens/map|tutorial/tutorialActions/highlightActions|tutorial/tutorialActions/gameControlActions|tutorial/tutorialActions/animationActions|tutorial/tutorialActions/sceneActions|tutorial/tutorialActions/conversation|tutorial/ui/conversation|tutorial/tutorialActions/waitActions|tutorial/tutorialActions/transitionActions"
     "VessSharedGame|VessMobile")
 
 set(rank 0)

@@ -198,6 +198,8 @@
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
+#include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
+#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
@@ -784,6 +786,18 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
              ConversationActionRows::uninstallParts();
              ConversationActionRows::uninstallStepRows(vess::tutorial::TutorialManager::instance().stepTable());
+         }},
+        // The waits and view moves sit above the maps, pages and ladder they follow and drive.
+        {"the wait and view-move steps in TutorialManager's step table",
+         [](VessSharedGame&) {
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::waitActions::WaitActionFactory::installStepRows(table);
+             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::installStepRows(table);
+         },
+         [](VessSharedGame&) {
+             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
+             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::uninstallStepRows(table);
+             vess::tutorial::tutorialActions::waitActions::WaitActionFactory::uninstallStepRows(table);
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",

@@ -345,6 +345,10 @@ MessageCenterManager::showPopup(const std::string& firstPage, bool usesOverlay, 
             header->setAllowLeftButton(false);
             header->setAllowRightButton(false);
         }
+        // The page is put in by hand rather than through the facade, which would announce it: the
+        // tutorial's page wait, which found the shell up without a page, waits for this.
+        platform::Event ready(ui::popups::PopupManagerBV::ACTIVE_SUBVIEW_READY);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(ready);
     }
     return shell;
 }

@@ -1304,6 +1304,22 @@ TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
 }
 
+// tests/tutorial/waits.script: the waits' and view moves' tutorial from the world map: onto the
+// first kingdom and its cottage, the player's workshop, way back and message centre, the
+// tutorial's own message centre and its friends tab, the ladder and the default friend's tile, the
+// friend's hub and its social building, and the move back to the world map last.
+TEST_F(ScriptOnServer, TheWaitsScriptFollowsThePlayerAndMovesTheViewToTheEnd) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "waits.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial launch test_waits: started"), std::string::npos) << out;
+    // The friend's hub was reached through the ladder's first tile.
+    EXPECT_NE(out.find("view friend_island_view"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; test_waits ended with 17 steps run, 0 skipped, 0 saves "
+              "confirmed; new-user field 6; input on; view world_view")
+        << out;
+}
+
 // tests/platform/sdk.script: on the desktop the SDK runs its default implementation, signed out,
 // and no call reaches a native side.
 TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {

@@ -7,6 +7,8 @@
 // are fixed: the game and the scripts name them.
 #include "TutorialContent.h"
 
+#include "TutorialWaitsContent.h"
+
 #include <vector>
 
 #include "FirstStartContent.h"
@@ -117,6 +119,7 @@ std::string tutorialDefinitionsXml() {
            highlight("qel_select", "circle_cut", "<arrow>right</arrow>") +
            highlight("world_button", "filter") + "  </tutorial>\n";
     xml += tutorialDialoguesDefinitionXml();
+    xml += testWaitsTutorialXml();
     xml += "</tutorials>\n";
     return xml;
 }

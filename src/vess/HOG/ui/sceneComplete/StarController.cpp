@@ -9,6 +9,7 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
@@ -140,6 +141,12 @@ void StarController::nextStar() {
         clip->gotoAndPlay(1);
         sounds().Play(REWARD_SOUND);
         testTutorialTriggers();
+        // The reward's start is the moment a tutorial's mastery wait (launched just above) waits for.
+        tutorial().dispatchEvent(
+            vess::events::TutorialEvent(std::string(vess::events::TutorialEvent::MASTERY_STAR_REWARD_EVENT)));
+        if (disposed_) {
+            return;
+        }
         playing_ = clip;
         playingEntry_ = f;
         if (clip->totalFrames() <= 1) {

@@ -8,6 +8,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/ValueText.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/crafts/helpers/CraftKingdomRecipeHelper.h"
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
 #include "vess/crafts/managers/CraftManager.h"
@@ -16,6 +17,7 @@
 #include "vess/crafts/ui/tiles/preview/CraftHiddenTile.h"
 #include "vess/crafts/ui/tiles/preview/CraftPreviewTile.h"
 #include "vess/crafts/ui/tiles/preview/CraftUpgradePreviewTile.h"
+#include "vess/events/CraftingEvent.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/UIComponentSprite.h"
@@ -164,6 +166,28 @@ void CraftSingleKingdomViewShared::refreshTiles() {
     }
     updateSheet(locationSheet_, locations, true);
     updateSheet(characterSheet_, getCharacterTileData(), true);
+    announceTilesWhenLoaded();
+}
+
+void CraftSingleKingdomViewShared::announceTilesWhenLoaded() {
+    if (tilesAnnounced_ || isDisposed()) {
+        return;
+    }
+    tileListeners_.clear();
+    for (auto* sheet : {&upgradeSheet_, &locationSheet_, &characterSheet_}) {
+        // An empty row has nothing to load.
+        if (*sheet && !(*sheet)->renderedTiles().empty() && !(*sheet)->firstPageIsReady()) {
+            tileListeners_.emplace_back((*sheet)->addEventListener(
+                vess::ui::TileSheet::ASSETS_READY_EVENT, [this](platform::Event&) { announceTilesWhenLoaded(); }));
+        }
+    }
+    if (!tileListeners_.empty()) {
+        return;
+    }
+    tilesAnnounced_ = true;
+    // Once a page: the tutorial's tiles wait starts on the first load.
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        events::CraftingEvent(events::CraftingEvent::CRAFTING_TILES_LOADED));
 }
 
 void CraftSingleKingdomViewShared::dispose() {
@@ -171,6 +195,7 @@ void CraftSingleKingdomViewShared::dispose() {
         return;
     }
     CraftRecipesView::dispose();
+    tileListeners_.clear();
     for (auto* sheet : {&upgradeSheet_, &locationSheet_, &characterSheet_}) {
         if (*sheet) {
             (*sheet)->dispose();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/crafts/ui/tiles/preview/CraftPreviewTileData.h"
 #include "vess/crafts/ui/views/CraftRecipesView.h"
 
@@ -81,6 +82,12 @@ protected:
     std::shared_ptr<vess::ui::TileSheet> locationSheet_;
     std::shared_ptr<vess::ui::TileSheet> characterSheet_;
     std::optional<int> firstLocationCount_;
+
+private:
+    // "craftinTilesLoaded" goes out once a page, when the rows' first pages have their art.
+    void announceTilesWhenLoaded();
+    std::vector<platform::ScopedListener> tileListeners_;
+    bool tilesAnnounced_ = false;
 };
 
 } // namespace vess::crafts::ui::views

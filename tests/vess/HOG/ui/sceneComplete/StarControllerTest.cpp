@@ -22,6 +22,7 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
+#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
@@ -210,6 +211,38 @@ TEST_F(StarControllerTest, TheTutorialHoldsTheChainAtTheClipsEndAndLetsItGo) {
         EXPECT_FALSE(formClips[1]->visible()) << "shrunk away";
         tutorials.endTutorial();
     }
+}
+
+// The reward's start is posted on the tutorial bus after the reward tutorial's launch, so the
+// mastery wait that tutorial opens with ends at that very reward.
+TEST_F(StarControllerTest, AMasteryRewardsStartEndsTheMasteryWaitOfTheTutorialItLaunches) {
+    auto& tutorials = vess::tutorial::TutorialManager::instance();
+    tutorials.setTutorialStatus(
+        std::to_string(0xFFFFFFFFu &
+                       ~static_cast<std::uint32_t>(
+                           vess::tutorial::datatypes::TutorialEnum::getTutorialMask("paper_house_tutorial"))),
+        "6");
+    vess::tutorial::tutorialActions::waitActions::WaitActionFactory::installStepRows(tutorials.stepTable());
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(platform::Xml::parse(
+        R"(<tutorials><t key="paper_house_tutorial"><s><type>wait</type><action_type>mastery</action_type></s>)"
+        R"(<s><type>wait</type><action_type>context_menu</action_type></s></t></tutorials>)"));
+    tutorials.takeDefinitions(parser);
+    int rewards = 0;
+    platform::ScopedListener heard =
+        tutorials.addEventListener("master_star_reward", [&](platform::Event&) { ++rewards; });
+    auto stars = row(5, true);
+    stars->setMasteryLevel(1, false);
+    stars->setMasteryLevel(2, true);
+    run(300);
+    EXPECT_EQ(rewards, 0) << "the first star still filling";
+    run(600);
+    ASSERT_TRUE(formClips[1]->visible());
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(tutorials.isTutorialPlaying());
+    EXPECT_EQ(tutorials.numberOfStepsCompleted(), 1) << "the mastery wait ended at the reward's start";
+    tutorials.reset();
+    vess::tutorial::tutorialActions::waitActions::WaitActionFactory::uninstallStepRows(tutorials.stepTable());
 }
 
 TEST_F(StarControllerTest, NothingRunsOnceTheRowIsDisposed) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "vess/tutorial/tutorialActions/base/TutorialBaseAction.h"
+
+namespace vess::screens::map {
+class WorldMap;
+}
+
+namespace vess::tutorial::tutorialActions::transitionActions {
+
+// "transition" back to the world map, with every island's lock overlay taken off first; it ends
+// when the world map is shown, at once when it is shown already, and at once, logged, when the
+// switch is refused.
+class TutorialSwitchToWorld : public TutorialBaseAction {
+protected:
+    friend class TutorialBaseAction;
+    explicit TutorialSwitchToWorld(datatypes::StepsVO step) : TutorialBaseAction(std::move(step)) {}
+    void startStep() override;
+    void onReset(platform::Event* event) override;
+
+private:
+    std::weak_ptr<screens::map::WorldMap> map_;
+    std::uint64_t shownCallback_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace vess::tutorial::tutorialActions::transitionActions
