@@ -43,21 +43,4 @@ void BaseCraftTileHighlightAction::setUIToHighlight() {
     BaseCraftHighlightAction::setUIToHighlight();
 }
 
-void QuennaCraftTileHighlightAction::setCraftTile() {
-    const auto page = std::dynamic_pointer_cast<crafts::ui::views::CraftSingleKingdomViewShared>(craftView);
-    craftTileSheet = page ? page->locationTileSheet() : nullptr;
-    craftPreviewTile.reset();
-    if (!craftTileSheet || craftTileSheet->renderedTiles().empty()) {
-        return;
-    }
-    craftPreviewTile = std::dynamic_pointer_cast<vess::ui::VessWaitingForAssetsSprite>(
-        craftTileSheet->renderedTiles().front());
-}
-
-void QuennaBasketCraftTileHighlightAction::endStep(platform::Event* event) {
-    auto self = shared_from_this();
-    TutorialManager::instance().trackStepWithPlatform("click_quenna-basket", "28.8", "new_user_flow");
-    QuennaCraftTileHighlightAction::endStep(event);
-}
-
 } // namespace vess::tutorial::tutorialActions::highlightActions

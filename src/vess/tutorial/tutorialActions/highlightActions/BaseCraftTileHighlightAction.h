@@ -28,34 +28,4 @@ protected:
     std::shared_ptr<vess::ui::TileSheet> craftTileSheet;
 };
 
-// The basket and book tile highlights: both point at the first rendered tile of the kingdom page's
-// location-recipe sheet, whatever their recipe; the recipe only decides which details page the tap
-// opens.
-class QuennaCraftTileHighlightAction : public BaseCraftTileHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using BaseCraftTileHighlightAction::BaseCraftTileHighlightAction;
-
-    void setCraftTile() override;
-};
-
-// "quenna_basket": the basket's recipe; the end tracks the funnel's "28.8".
-class QuennaBasketCraftTileHighlightAction : public QuennaCraftTileHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using QuennaCraftTileHighlightAction::QuennaCraftTileHighlightAction;
-
-    void setCraftRecipeKey() override { recipeKey = BASKET_RECIPE; }
-    void endStep(platform::Event* event = nullptr) override;
-};
-
-// "quenna_book": the book's recipe.
-class QuennaBookCraftTileHighlightAction : public QuennaCraftTileHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using QuennaCraftTileHighlightAction::QuennaCraftTileHighlightAction;
-
-    void setCraftRecipeKey() override { recipeKey = BOOK_RECIPE; }
-};
-
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -17,49 +17,6 @@
 
 namespace vess::tutorial::tutorialActions::highlightActions {
 
-void BasePopupCloseButtonHighlightAction::startStep() {
-    closeBtn_ = findCloseButton();
-    if (!closeBtn_ || !closeBtn_->sprite()) {
-        platform::trace("BasePopupCloseButtonHighlightAction: \"" + _actionType +
-                        "\" finds no close button; its popups close as if tapped");
-        onUIClicked();
-        return;
-    }
-    base::CircleCutHighlightAction::startStep();
-}
-
-void BasePopupCloseButtonHighlightAction::createCircleCutSprite() {
-    using r51core::device::StageReference;
-    const auto& button = closeBtn_->sprite();
-    // The button's bounds where the HUD draws: the HUD's display covers the stage from its origin.
-    const platform::DisplayObject* space = button->stage();
-    if (vess::ui::huds::WorldHUD::isInstantiated()) {
-        if (const auto& hud = vess::ui::huds::WorldHUD::instance()->display()) {
-            space = hud.get();
-        }
-    }
-    const auto b = button->getBounds(space);
-    const double s = StageReference::stageUIscaleX();
-    // Kept as the lessons were laid out: x's offset shrinks with the UI, y's does not.
-    const platform::Point centre{b.x * s + OFFSET_X / s, b.y * s + OFFSET_Y};
-    closeBtn_->setFilters({vess::ui::UIFilters::TUTORIAL_FILTER()});
-    showCircle(centre, std::max(b.width / 2, b.height / 2), 0);
-}
-
-void BasePopupCloseButtonHighlightAction::onUIClicked() {
-    auto self = shared_from_this();
-    track();
-    closePopups();
-    endStep();
-}
-
-void BasePopupCloseButtonHighlightAction::endStep(platform::Event* event) {
-    if (closeBtn_) {
-        closeBtn_->setFilters({});
-    }
-    base::CircleCutHighlightAction::endStep(event);
-}
-
 std::shared_ptr<vess::ui::popups::PopupCloseButton> CraftCloseButtonHighlightAction::findCloseButton() const {
     const auto popup = crafts::ui::CraftViewManager::instance().activePopup();
     const auto& view = popup ? popup->view() : nullptr;
@@ -76,19 +33,6 @@ void CraftCloseButtonHighlightAction::track() {
     if (tutorial && tutorial->key == "ostrel_cart_craft") {
         manager.trackStep("click_close-crafting", "tutorial-speedup-2", "tutorial-speedup");
     }
-}
-
-std::shared_ptr<vess::ui::popups::PopupCloseButton>
-SlotPopupCloseButtonHighlightAction::findCloseButton() const {
-    const auto popup = std::dynamic_pointer_cast<crafts::ui::popups::CraftSlotsPopup>(
-        r51core::popups::PopupManager::instance()
-            .getStagedPopupOfType<crafts::ui::popups::CraftSlotsPopup>());
-    const auto view = popup ? popup->overlayView() : nullptr;
-    return view ? view->closeBtn() : nullptr;
-}
-
-void SlotPopupCloseButtonHighlightAction::closePopups() {
-    (void)r51core::popups::PopupManager::instance().killActiveOfType<crafts::ui::popups::CraftSlotsPopup>();
 }
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

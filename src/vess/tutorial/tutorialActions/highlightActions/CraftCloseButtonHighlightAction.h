@@ -1,39 +1,8 @@
 #pragma once
 
-#include <memory>
-
-#include "vess/tutorial/tutorialActions/highlightActions/base/CircleCutHighlightAction.h"
-
-namespace vess::ui::popups {
-class PopupCloseButton;
-}
+#include "vess/tutorial/tutorialActions/highlightActions/BasePopupCloseButtonHighlightAction.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
-
-// The close buttons of the workshop's popups under a round cut: the tap closes the popups and ends
-// the step. A popup (or view, or button) that is not there is closed as if tapped at once.
-class BasePopupCloseButtonHighlightAction : public base::CircleCutHighlightAction {
-public:
-    // The circle's offsets from the button's corner: x scaled against the UI, y as it stands.
-    static constexpr double OFFSET_X = 50;
-    static constexpr double OFFSET_Y = 40;
-
-protected:
-    friend class TutorialBaseAction;
-    using base::CircleCutHighlightAction::CircleCutHighlightAction;
-
-    void startStep() override;
-    void createCircleCutSprite() override;
-    void onUIClicked() override;
-    void endStep(platform::Event* event = nullptr) override;
-
-    // The popup's close button; null when the popup, its view or the button is missing.
-    [[nodiscard]] virtual std::shared_ptr<vess::ui::popups::PopupCloseButton> findCloseButton() const = 0;
-    virtual void closePopups() = 0;
-    virtual void track() {}
-
-    std::shared_ptr<vess::ui::popups::PopupCloseButton> closeBtn_;
-};
 
 // "craft_close_button_highlight_action": the workshop's own close button; every staged popup goes.
 class CraftCloseButtonHighlightAction : public BasePopupCloseButtonHighlightAction {
@@ -44,17 +13,6 @@ protected:
     [[nodiscard]] std::shared_ptr<vess::ui::popups::PopupCloseButton> findCloseButton() const override;
     void closePopups() override;
     void track() override;
-};
-
-// "slot_popup_close_button_highlight_action": the craft-slots popup's close button; the slots
-// popups go.
-class SlotPopupCloseButtonHighlightAction : public BasePopupCloseButtonHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using BasePopupCloseButtonHighlightAction::BasePopupCloseButtonHighlightAction;
-
-    [[nodiscard]] std::shared_ptr<vess::ui::popups::PopupCloseButton> findCloseButton() const override;
-    void closePopups() override;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -1,33 +1,8 @@
 #pragma once
 
-#include <memory>
-
-#include "vess/tutorial/tutorialActions/highlightActions/BaseCraftHighlightAction.h"
-
-namespace vess::crafts::ui::tiles {
-class CraftOutputTile;
-}
+#include "vess/tutorial/tutorialActions/highlightActions/CraftOutputButtonHighlightAction.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
-
-// The buttons of a details page's output tile: the tile is the page's output tile, the target one
-// of its buttons. The tap does the button's work; the end takes the glow off and completes the
-// current step without a step number (the page may have moved the tutorial on meanwhile).
-class CraftOutputButtonHighlightAction : public BaseCraftHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using BaseCraftHighlightAction::BaseCraftHighlightAction;
-
-    void setCraftTile() override;
-    void setUIToHighlight() override;
-    void endStep(platform::Event* event = nullptr) override;
-
-    [[nodiscard]] std::shared_ptr<crafts::ui::tiles::CraftOutputTile> outputTile() const;
-    // The button of the output tile that glows.
-    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject> button() const = 0;
-    // The funnel line of the end; none by default.
-    virtual void track() {}
-};
 
 // The basket's two buttons on the tutorial details page.
 class QuennaBasketBtnHighlightAction : public CraftOutputButtonHighlightAction {
@@ -37,41 +12,6 @@ protected:
 
     void setCraftRecipeKey() override { recipeKey = BASKET_RECIPE; }
     void setCraftView() override;
-};
-
-// "quenna_basket_craft_btn": craft (with gems when ingredients are missing and cost some).
-class QuennaBasketCraftBtnHighlightAction : public QuennaBasketBtnHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using QuennaBasketBtnHighlightAction::QuennaBasketBtnHighlightAction;
-
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> button() const override;
-    void onUIClicked() override;
-    void track() override;
-};
-
-// "quenna_basket_speedup_btn": finish now and collect a running craft, collect a finished one,
-// nothing for an idle slot.
-class QuennaBasketSpeedUpBtnHighlightAction : public QuennaBasketBtnHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using QuennaBasketBtnHighlightAction::QuennaBasketBtnHighlightAction;
-
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> button() const override;
-    void onUIClicked() override;
-    void track() override;
-};
-
-// "quenna_book_craft_btn": the book's craft button on its ordinary details page.
-class QuennaBookCraftBtnHighlightAction : public CraftOutputButtonHighlightAction {
-protected:
-    friend class TutorialBaseAction;
-    using CraftOutputButtonHighlightAction::CraftOutputButtonHighlightAction;
-
-    void setCraftRecipeKey() override { recipeKey = BOOK_RECIPE; }
-    void setCraftView() override;
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> button() const override;
-    void onUIClicked() override;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions
