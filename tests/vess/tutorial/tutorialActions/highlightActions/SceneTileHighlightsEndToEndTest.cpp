@@ -14,6 +14,7 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/ContextMenuTile.h"
 #include "backend/seams/IStructureEntity.h"
+#include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "vess/DesktopGameRun.h"
@@ -287,7 +288,8 @@ TEST_F(SceneTileHighlightsEndToEnd,
     step = make("morning_scene_select_new");
     ASSERT_TRUE(cutShown(step));
     const auto area = vess::tutorial::ui::highlightUI::GameArea::rect();
-    expectRect(cutOf(step), PlaySceneWithUpgradeBtnHiglightAction::fixedRect(area.width, area.height, 0.5));
+    expectRect(cutOf(step), PlaySceneWithUpgradeBtnHiglightAction::fixedRect(
+                                area.width, area.height, r51core::device::StageReference::stageUIscaleX()));
     before = completions;
     tapCut();
     EXPECT_EQ(completions, before + 1) << "the step ends before the player presses play";
@@ -346,7 +348,9 @@ TEST_F(SceneTileHighlightsEndToEnd, TheSelectorsFirstFlaggedTileIsCutOnceEveryTi
     ASSERT_TRUE(second);
     EXPECT_EQ(selector->target(), second);
     const auto corner = second->localToGlobal({0, 0});
-    expectRect(cutOf(step), {corner.x / 0.5, corner.y / 0.5, second->width(), second->height()});
+    const double s = r51core::device::StageReference::stageUIscaleX();
+    EXPECT_DOUBLE_EQ(s, 0.5);
+    expectRect(cutOf(step), {corner.x / s, corner.y / s, second->width(), second->height()});
     const int before = completions;
     tapCut();
     EXPECT_EQ(completions, before + 1);
