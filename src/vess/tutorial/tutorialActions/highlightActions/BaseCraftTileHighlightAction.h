@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/MainLoop.h"
+
 #include "vess/tutorial/tutorialActions/highlightActions/BaseCraftHighlightAction.h"
 
 namespace vess::ui {
@@ -22,10 +24,16 @@ protected:
 
     void craftViewLoaded() override;
     void loadCraftPreviewTile() override;
+    void onReset(platform::Event* event) override;
+    // A sheet that will show no tile at all: nothing to wait for.
+    [[nodiscard]] virtual bool sheetIsEmpty() const;
     // The tile glows and is cut out.
     void setUIToHighlight() override;
 
     std::shared_ptr<vess::ui::TileSheet> craftTileSheet;
+
+private:
+    platform::MainLoop::TaskId lookAgain_ = 0;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

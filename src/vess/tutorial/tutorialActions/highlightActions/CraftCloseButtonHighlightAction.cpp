@@ -25,6 +25,9 @@ std::shared_ptr<vess::ui::popups::PopupCloseButton> CraftCloseButtonHighlightAct
 
 void CraftCloseButtonHighlightAction::closePopups() {
     r51core::popups::PopupManager::instance().killActivePopups();
+    // A workshop still waiting in the queue is not staged: it goes too, or the lesson would go on
+    // with the workshop about to show.
+    crafts::ui::CraftViewManager::instance().hideCraftingPopup();
 }
 
 void CraftCloseButtonHighlightAction::track() {

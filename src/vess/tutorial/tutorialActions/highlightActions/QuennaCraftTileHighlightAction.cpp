@@ -19,4 +19,9 @@ void QuennaCraftTileHighlightAction::setCraftTile() {
         craftTileSheet->renderedTiles().front());
 }
 
+bool QuennaCraftTileHighlightAction::sheetIsEmpty() const {
+    const auto page = std::dynamic_pointer_cast<crafts::ui::views::CraftSingleKingdomViewShared>(craftView);
+    return !page || (page->firstLocationCount() && *page->firstLocationCount() == 0);
+}
+
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -13,6 +13,8 @@ protected:
     using BaseCraftTileHighlightAction::BaseCraftTileHighlightAction;
 
     void setCraftTile() override;
+    // The kingdom page counts its location tiles at its first refresh; before that it may fill yet.
+    [[nodiscard]] bool sheetIsEmpty() const override;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

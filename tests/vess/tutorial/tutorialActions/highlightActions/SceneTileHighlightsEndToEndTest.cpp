@@ -14,6 +14,7 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/ContextMenuTile.h"
 #include "backend/seams/IStructureEntity.h"
+#include "platform/display/GlowFilter.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
@@ -149,8 +150,11 @@ protected:
         EXPECT_NEAR(got.height, want.height, 0.01);
     }
     static bool glows(const platform::DisplayObject& widget) {
+        // A widget keeps copies of its filters: the tutorial glow is the one yellow glow of 2.2.
         const auto filters = widget.filters();
-        return filters.size() == 1 && filters.front() == vess::ui::UIFilters::TUTORIAL_FILTER();
+        const auto* glow =
+            filters.size() == 1 ? dynamic_cast<const platform::GlowFilter*>(filters.front().get()) : nullptr;
+        return glow && glow->color == 0xFFFF00 && glow->strength == 2.2;
     }
     static void tapCut() { EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos); }
 
