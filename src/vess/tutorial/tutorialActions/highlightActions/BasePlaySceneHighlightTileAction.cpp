@@ -5,6 +5,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -72,12 +73,21 @@ void BasePlaySceneHighlightTileAction::startStep() {
         return;
     }
     auto weak = weakOf<BasePlaySceneHighlightTileAction>(*this);
-    menuReady_ = _tileRow->addEventListener(vess::ui::components::hud::ContextMenu::CONTEXT_MENU_READY,
-                                            [weak](platform::Event&) {
-                                                if (auto self = weak.lock()) {
-                                                    self->contextMenuTilesReady();
-                                                }
-                                            });
+    menuReady_ = _tileRow->addEventListener(
+        vess::ui::components::hud::ContextMenu::CONTEXT_MENU_READY, [weak](platform::Event&) {
+            auto self = weak.lock();
+            if (!self || self->settle_ != 0) {
+                return;
+            }
+            // The HUD's row centres the menu for its final size in the layout pass after this event;
+            // the cut is taken once that pass has run.
+            self->settle_ = platform::MainLoop::instance().callAfter(0, [weak] {
+                if (auto again = weak.lock()) {
+                    again->settle_ = 0;
+                    again->contextMenuTilesReady();
+                }
+            });
+        });
 }
 
 void BasePlaySceneHighlightTileAction::contextMenuTilesReady() {
@@ -137,6 +147,10 @@ void BasePlaySceneHighlightTileAction::endWithoutTarget(const std::string& why) 
 
 void BasePlaySceneHighlightTileAction::onReset(platform::Event* event) {
     menuReady_ = platform::ScopedListener();
+    if (settle_ != 0) {
+        platform::MainLoop::instance().cancel(settle_);
+        settle_ = 0;
+    }
     holdBlocker(false);
     base::RectangleCutHighlightAction::onReset(event);
 }

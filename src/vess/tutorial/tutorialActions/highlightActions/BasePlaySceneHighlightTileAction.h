@@ -5,6 +5,7 @@
 
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/MainLoop.h"
 #include "platform/display/Point.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/RectangleCutHighlightAction.h"
 
@@ -64,6 +65,7 @@ protected:
 
 private:
     platform::ScopedListener menuReady_;
+    platform::MainLoop::TaskId settle_ = 0;
     bool blocking_ = false;
 };
 

@@ -214,9 +214,23 @@ TEST_F(CraftHighlightsEndToEnd,
     auto page = openBasketPage();
     ASSERT_TRUE(page);
     const long plain = countOf("crafting.startCraft");
-    // The slots in use before the basket's crafts.
-    const auto used = vess::crafts::managers::CraftSlotManager::instance().getSlotsUsedCount();
     const long gold = countOf("crafting.startCraftWithGold");
+
+    // Idle: the speed-up step asks nothing, and the step ends all the same.
+    {
+        ASSERT_TRUE(page->craftOutputTile()->craftController()->isInactive());
+        const auto calls = serverCommands();
+        const int before = completions;
+        auto idle = make("quenna_basket_speedup_btn", "rectangle_cut");
+        ASSERT_TRUE(cutShown(idle));
+        tapCut();
+        EXPECT_EQ(completions, before + 1);
+        runUntil([] { return false; }, 1);
+        EXPECT_EQ(countOf("crafting.collectCraft"),
+                  std::count(calls.begin(), calls.end(), "crafting.collectCraft"));
+        EXPECT_EQ(countOf("crafting.speedupAndCollect"),
+                  std::count(calls.begin(), calls.end(), "crafting.speedupAndCollect"));
+    }
 
     // A new player holds the basket's thread: the craft takes it.
     auto craft = make("quenna_basket_craft_btn", "rectangle_cut");
@@ -225,7 +239,7 @@ TEST_F(CraftHighlightsEndToEnd,
     expectCutOver(craft, *page->craftOutputTile()->craftBtnSprite());
     EXPECT_TRUE(glows(*page->craftOutputTile()->craftBtnSprite()));
     tapCut();
-    EXPECT_EQ(completions, 1) << "a plain end at the tap";
+    EXPECT_EQ(completions, 2) << "a plain end at the tap";
     EXPECT_FALSE(glows(*page->craftOutputTile()->craftBtnSprite()));
     ASSERT_TRUE(serverGets("crafting.startCraft", plain));
     EXPECT_EQ(countOf("crafting.startCraftWithGold"), gold);
@@ -238,7 +252,7 @@ TEST_F(CraftHighlightsEndToEnd,
     ASSERT_TRUE(cutShown(speedUp));
     ASSERT_TRUE(tile->craftController()->isInProgress()) << "the two-second craft still runs";
     tapCut();
-    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(completions, 3);
     ASSERT_TRUE(serverGets("crafting.speedupAndCollect", speedups));
 
     // The thread is gone: the same button crafts with gems.
@@ -259,21 +273,6 @@ TEST_F(CraftHighlightsEndToEnd,
     ASSERT_TRUE(cutShown(speedUp));
     tapCut();
     ASSERT_TRUE(serverGets("crafting.collectCraft", collects));
-    EXPECT_EQ(countOf("crafting.speedupAndCollect"), speedups + 1);
-
-    // Idle: nothing is asked, and the step ends all the same.
-    page = openBasketPage();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(runUntil([&] {
-        return vess::crafts::managers::CraftSlotManager::instance().getSlotsUsedCount() == used;
-    })) << "the collected slot is free";
-    const int before = completions;
-    speedUp = make("quenna_basket_speedup_btn", "rectangle_cut");
-    ASSERT_TRUE(cutShown(speedUp));
-    tapCut();
-    EXPECT_EQ(completions, before + 1);
-    runUntil([] { return false; }, 1);
-    EXPECT_EQ(countOf("crafting.collectCraft"), collects + 1);
     EXPECT_EQ(countOf("crafting.speedupAndCollect"), speedups + 1);
 }
 

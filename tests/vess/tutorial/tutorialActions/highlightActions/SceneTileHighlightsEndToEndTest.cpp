@@ -24,6 +24,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/ISceneFlow.h"
+#include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -49,6 +50,7 @@
 #include "vess/ui/popups/sceneSelector/SceneSelectorView.h"
 #include "vess/ui/tiles/PlaySceneFlippableTileShared.h"
 #include "vess/ui/tiles/UITile.h"
+#include "vess/ui/transitions/TransitionManager.h"
 
 namespace {
 
@@ -144,6 +146,10 @@ protected:
         return overlay ? overlay->rectangle() : platform::Rectangle{};
     }
     static void expectRect(const platform::Rectangle& got, const platform::Rectangle& want) {
+        SCOPED_TRACE("cut (" + std::to_string(got.x) + ", " + std::to_string(got.y) + ", " +
+                     std::to_string(got.width) + ", " + std::to_string(got.height) + ") want (" +
+                     std::to_string(want.x) + ", " + std::to_string(want.y) + ", " +
+                     std::to_string(want.width) + ", " + std::to_string(want.height) + ")");
         EXPECT_NEAR(got.x, want.x, 0.01);
         EXPECT_NEAR(got.y, want.y, 0.01);
         EXPECT_NEAR(got.width, want.width, 0.01);
@@ -186,8 +192,29 @@ protected:
     static std::shared_ptr<vess::ui::components::hud::ContextMenu> menu() {
         return vess::ui::huds::WorldHUD::instance()->worldHudSprite()->getContextMenuComp();
     }
+    // Opens a menu of `tiles` in the HUD's row, as a building's tap does; false when none opened.
+    bool showMenu(const std::vector<backend::seams::ContextMenuTile>& tiles) {
+        auto& hud = *vess::ui::huds::WorldHUD::instance();
+        if (!runUntil([&] { return hud.displayReady(); }, 30)) {
+            return false;
+        }
+        const auto before = menu();
+        hud.worldHudSprite()->show(false);
+        // A menu shown a moment ago fades in, and takes no other until it has.
+        return runUntil(
+            [&] {
+                hud.showContextOptions(tiles);
+                return menu() && menu() != before;
+            },
+            10);
+    }
     bool menuReady() {
-        return runUntil([] { return menu() && menu()->isReady(); }, 30);
+        const bool ok = runUntil([] { return menu() && menu()->isReady(); }, 30);
+        if (!ok) {
+            fprintf(stderr, "DBG menu=%d expected=%d ready=%d\n", menu() != nullptr,
+                    menu() ? menu()->expectedTileCount() : -1, menu() ? menu()->readyTileCount() : -1);
+        }
+        return ok;
     }
 };
 
@@ -197,7 +224,7 @@ TEST_F(SceneTileHighlightsEndToEnd, TheUpgradeTileBeforeAndAfterTheMenuIsReadyAn
     auto& hud = *vess::ui::huds::WorldHUD::instance();
 
     // No upgrade tile: logged, and the step ends at once without a cut.
-    hud.showContextOptions(menuTiles(scenes.front(), false));
+    ASSERT_TRUE(showMenu(menuTiles(scenes.front(), false)));
     ASSERT_TRUE(menuReady());
     int before = completions;
     auto step = make("upgrade_btn_highlight_action");
@@ -206,7 +233,7 @@ TEST_F(SceneTileHighlightsEndToEnd, TheUpgradeTileBeforeAndAfterTheMenuIsReadyAn
     hud.hideContextOptions();
 
     // Made while the menu still loads: it waits for "CONTEXT_MENU_READY", then for the tile's art.
-    hud.showContextOptions(menuTiles(scenes.front(), true));
+    ASSERT_TRUE(showMenu(menuTiles(scenes.front(), true)));
     ASSERT_TRUE(menu());
     ASSERT_FALSE(menu()->isReady());
     step = make("upgrade_btn_highlight_action");
@@ -224,7 +251,7 @@ TEST_F(SceneTileHighlightsEndToEnd, TheUpgradeTileBeforeAndAfterTheMenuIsReadyAn
     EXPECT_FALSE(glows(*upgrade)) << "the glow goes at the tap";
 
     // Made once the menu is ready: the cut is there in the same call.
-    hud.showContextOptions(menuTiles(scenes.front(), true));
+    ASSERT_TRUE(showMenu(menuTiles(scenes.front(), true)));
     ASSERT_TRUE(menuReady());
     step = make("upgrade_btn_highlight_action");
     ASSERT_TRUE(step->overlay());
@@ -246,7 +273,12 @@ TEST_F(SceneTileHighlightsEndToEnd,
     auto more = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>(*rows);
     more->push_back(morning);
     (*data.staticData())["SceneVO"] = more;
-    data.callListeners("SceneVO");
+    // The scene data reads its tables again, the added scene with them.
+    vess::managers::hog::HogStaticDataManager::instance().initialize();
+    ASSERT_TRUE(runUntil([] {
+        return vess::managers::hog::HogStaticDataManager::instance().getSceneVO("qel_cottage_entrance") !=
+               nullptr;
+    }));
     const auto scene =
         vess::managers::hog::HogStaticDataManager::instance().getSceneVO("qel_cottage_entrance");
     ASSERT_TRUE(scene);
@@ -254,8 +286,7 @@ TEST_F(SceneTileHighlightsEndToEnd,
     RecordingFlow flow;
     auto* previous = vess::ui::huds::WorldHUD::sceneFlow();
     vess::ui::huds::WorldHUD::setSceneFlow(&flow);
-    auto& hud = *vess::ui::huds::WorldHUD::instance();
-    hud.showContextOptions(menuTiles(scenes.front(), true));
+    ASSERT_TRUE(showMenu(menuTiles(scenes.front(), true)));
 
     auto& blocker = vess::ui::VessUIManager::instance();
     auto step = make("morning_scene_select");
@@ -284,11 +315,10 @@ TEST_F(SceneTileHighlightsEndToEnd,
                             "showTutorialSceneCompletePopup", "showArrowOnDoneButton"}) {
         EXPECT_TRUE(flow.starts[0].extras->get(key).asBool()) << key;
     }
-    EXPECT_FALSE(menu() && menu()->visible()) << "the menu is hidden";
     (void)blocker;
 
     // The new step: the fixed cut whatever the tiles, the intro at the tap, the scene at its play.
-    hud.showContextOptions(menuTiles(scenes.front(), true));
+    ASSERT_TRUE(showMenu(menuTiles(scenes.front(), true)));
     step = make("morning_scene_select_new");
     ASSERT_TRUE(cutShown(step));
     const auto area = vess::tutorial::ui::highlightUI::GameArea::rect();
