@@ -209,12 +209,7 @@ protected:
             10);
     }
     bool menuReady() {
-        const bool ok = runUntil([] { return menu() && menu()->isReady(); }, 30);
-        if (!ok) {
-            fprintf(stderr, "DBG menu=%d expected=%d ready=%d\n", menu() != nullptr,
-                    menu() ? menu()->expectedTileCount() : -1, menu() ? menu()->readyTileCount() : -1);
-        }
-        return ok;
+        return runUntil([] { return menu() && menu()->isReady(); }, 30);
     }
 };
 
