@@ -1,7 +1,8 @@
 // The scene-tile and upgrade highlight steps over the real context menu and scene selector of the
 // running game against the local game server (UI scale 0.5). The generated content has no morning
 // scene of the cottage: that case adds one to the scene data, a copy of the player's first scene,
-// and records what the scene flow is asked to start.
+// records what the scene flow is asked to start, and reads the funnel lines the server received.
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
+#include "server/GameServer.h"
 #include "vess/DesktopGameRun.h"
+#include "vess/VessSharedGame.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -118,7 +121,20 @@ protected:
     platform::ScopedListener completed;
 
     void SetUp() override {
-        GameOnLocalServer::SetUp();
+        // The game on the local server as the shared fixture starts it, with tracking served so
+        // that the steps' funnel lines reach the server's records.
+        desktopgametest::writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        options.tracking = true;
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        runtime = desktopgametest::headlessRuntime(app, storage, 480, 320);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
         ASSERT_TRUE(
             runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
         completed = TutorialManager::instance().addEventListener(
@@ -129,6 +145,26 @@ protected:
         completed = platform::ScopedListener();
         TutorialManager::instance().sceneSelectorPopup.reset();
         GameOnLocalServer::TearDown();
+    }
+    // The index of the first tracking line the server received whose fields hold all of `parts`;
+    // -1 for none.
+    [[nodiscard]] int trackedAt(const std::vector<std::string>& parts) const {
+        int index = 0;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") != "track") {
+                continue;
+            }
+            const std::string line = r.dump();
+            bool all = true;
+            for (const auto& part : parts) {
+                all = all && line.find(part) != std::string::npos;
+            }
+            if (all) {
+                return index;
+            }
+            ++index;
+        }
+        return -1;
     }
     static std::shared_ptr<HighlightBaseAction> make(const std::string& subType) {
         vess::tutorial::datatypes::StepsVO step;
@@ -301,6 +337,10 @@ TEST_F(SceneTileHighlightsEndToEnd,
     EXPECT_EQ(completions, before + 1);
     EXPECT_FALSE(glows(*tile));
     ASSERT_EQ(flow.starts.size(), 1u) << "no intro first";
+    // The funnel's two lines with their contexts (the device word, then the step numbers). Each is
+    // its own request, so the server may receive them in either order.
+    EXPECT_TRUE(runUntil([&] { return trackedAt({"click_play-page", "-23.5"}) >= 0; }, 90));
+    EXPECT_TRUE(runUntil([&] { return trackedAt({"click_qel-morning", "-23\""}) >= 0; }, 90));
     ASSERT_EQ(flow.starts[0].scenes.size(), 1u);
     EXPECT_EQ(flow.starts[0].scenes[0], scene);
     EXPECT_TRUE(flow.starts[0].switchView);
