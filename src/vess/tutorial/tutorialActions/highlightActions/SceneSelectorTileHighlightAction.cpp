@@ -63,27 +63,33 @@ void SceneSelectorTileHighlightAction::onSelectorReady() {
         if (!target_ && scene && scene->tileData().showGlow) {
             target_ = scene;
         }
-        // An item the sheet has not made a tile for has nothing to wait for.
-        if (!tile || tile->isAllReady()) {
+        // An item the sheet has not made a tile for has nothing to wait for, and a tile whose art
+        // failed will never be ready: both count as settled, or the screen would stay blocked.
+        if (!tile || tile->isAllReady() || (scene && scene->artFailed())) {
             ++readyCount_;
             continue;
         }
         const auto index = static_cast<std::size_t>(i);
-        tileWaits_[index] = tile->addEventListener(vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT,
-                                                   [weak, index](platform::Event&) {
-                                                       if (auto self = weak.lock()) {
-                                                           self->tileReady(index);
-                                                       }
-                                                   });
+        auto settled = [weak, index](platform::Event&) {
+            if (auto self = weak.lock()) {
+                self->tileReady(index);
+            }
+        };
+        tileWaits_[index].ready =
+            tile->addEventListener(vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT, settled);
+        if (scene) {
+            tileWaits_[index].failed =
+                scene->addEventListener(vess::ui::PlaySceneTileShared::TILE_ART_FAILED, settled);
+        }
     }
     checkAllReady();
 }
 
 void SceneSelectorTileHighlightAction::tileReady(std::size_t index) {
-    if (index >= tileWaits_.size() || !tileWaits_[index].active()) {
+    if (index >= tileWaits_.size() || !tileWaits_[index].ready.active()) {
         return;
     }
-    tileWaits_[index] = platform::ScopedListener();
+    tileWaits_[index] = TileWait();
     ++readyCount_;
     checkAllReady();
 }

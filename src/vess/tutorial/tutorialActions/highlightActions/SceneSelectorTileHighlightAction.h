@@ -56,7 +56,12 @@ private:
     bool tapped_ = false;
     bool blocking_ = false;
     platform::ScopedListener selectorReady_;
-    std::vector<platform::ScopedListener> tileWaits_;
+    // Per item: its tile's readiness and, for a scene tile, the failure of its art.
+    struct TileWait {
+        platform::ScopedListener ready;
+        platform::ScopedListener failed;
+    };
+    std::vector<TileWait> tileWaits_;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions
