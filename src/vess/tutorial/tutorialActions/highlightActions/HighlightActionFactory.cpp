@@ -6,21 +6,39 @@
 #include "platform/core/Error.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
 #include "vess/tutorial/tutorialActions/highlightActions/CraftButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CraftCloseButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CraftingPlayButtonArrowHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CraftingPlayButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveSocialHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendIslandBackButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendSpeedCraftHiglightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendSpeedCraftWebHiglightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveSocialHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveVillageHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightFirstSceneObjectAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightIslandAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightObjectInQuadrantAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/MaterialCraftButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/PaperBuildingHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/PlaySceneTileHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/PlaySceneWithUpgradeBtnHiglightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QelCottageHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QelIslandHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBasketCraftBtnHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBasketCraftTileHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBasketSpeedUpBtnHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBookCraftBtnHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBookCraftTileHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaCharacterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SceneSelectorTileHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SecondCraftTileHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SelectTileAndObjectHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/SlotPopupCloseButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SocialButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SocialMeterHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SpecialObjectSelectHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/UnlockVillageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/UpgradeBtnHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/WorldButtonHighlightAction.h"
 #include "vess/tutorial/utils/TutorialStepTable.h"
 
@@ -37,16 +55,19 @@ template <class Action> Maker make() {
 }
 
 std::vector<HighlightActionFactory::Row> initialRows() {
-    // The classes of the hidden-object, crafting, friend and scene-tile highlights come with their
-    // features and fill their rows then.
+    // The classes of the hidden-object and friend highlights come with their features and fill
+    // their rows then.
     return {
         {"social_button", "SocialButtonHighlightAction", make<SocialButtonHighlightAction>()},
         {"friend_tile", "DefaultFriendHighlightAction", nullptr},
         {"back_button", "FriendIslandBackButtonHighlightAction",
          make<FriendIslandBackButtonHighlightAction>()},
-        {"crafting_play_button", "CraftingPlayButtonHighlightAction", nullptr},
-        {"crafting_play_button_arrow", "CraftingPlayButtonArrowHighlightAction", nullptr},
-        {"scene_selector_highlight", "SceneSelectorTileHighlightAction", nullptr},
+        {"crafting_play_button", "CraftingPlayButtonHighlightAction",
+         make<CraftingPlayButtonHighlightAction>()},
+        {"crafting_play_button_arrow", "CraftingPlayButtonArrowHighlightAction",
+         make<CraftingPlayButtonArrowHighlightAction>()},
+        {"scene_selector_highlight", "SceneSelectorTileHighlightAction",
+         make<SceneSelectorTileHighlightAction>()},
         {"davave_social_select", "DavaveSocialHighlightAction", make<DavaveSocialHighlightAction>()},
         {"friends_davave_social_select", "FriendsDavaveSocialHighlightAction",
          make<FriendsDavaveSocialHighlightAction>()},
@@ -55,36 +76,48 @@ std::vector<HighlightActionFactory::Row> initialRows() {
         {"cottage_select", "QelCottageHighlightAction", make<QelCottageHighlightAction>()},
         {"qel_select", "QelIslandHighlightAction", make<QelIslandHighlightAction>()},
         {"unlock_village", "UnlockVillageHighlightAction", make<UnlockVillageHighlightAction>()},
-        {"morning_scene_select", "PlaySceneTileHighlightAction", nullptr},
+        {"morning_scene_select", "PlaySceneTileHighlightAction", make<PlaySceneTileHighlightAction>()},
         {"craft_button", "CraftButtonHighlightAction", make<CraftButtonHighlightAction>()},
-        {"quenna_basket", "QuennaBasketCraftTileHighlightAction", nullptr},
-        {"quenna_basket_craft_btn", "QuennaBasketCraftBtnHighlightAction", nullptr},
-        {"quenna_basket_speedup_btn", "QuennaBasketSpeedUpBtnHighlightAction", nullptr},
-        {"quenna_book", "QuennaBookCraftTileHighlightAction", nullptr},
+        {"quenna_basket", "QuennaBasketCraftTileHighlightAction",
+         make<QuennaBasketCraftTileHighlightAction>()},
+        {"quenna_basket_craft_btn", "QuennaBasketCraftBtnHighlightAction",
+         make<QuennaBasketCraftBtnHighlightAction>()},
+        {"quenna_basket_speedup_btn", "QuennaBasketSpeedUpBtnHighlightAction",
+         make<QuennaBasketSpeedUpBtnHighlightAction>()},
+        {"quenna_book", "QuennaBookCraftTileHighlightAction", make<QuennaBookCraftTileHighlightAction>()},
         {"quenna_character_highlight", "QuennaCharacterHighlightAction",
          make<QuennaCharacterHighlightAction>()},
-        {"quenna_book_craft_btn", "QuennaBookCraftBtnHighlightAction", nullptr},
-        {"morning_scene_select_new", "PlaySceneWithUpgradeBtnHiglightAction", nullptr},
-        {"upgrade_btn_highlight_action", "UpgradeBtnHighlightAction", nullptr},
+        {"quenna_book_craft_btn", "QuennaBookCraftBtnHighlightAction",
+         make<QuennaBookCraftBtnHighlightAction>()},
+        {"morning_scene_select_new", "PlaySceneWithUpgradeBtnHiglightAction",
+         make<PlaySceneWithUpgradeBtnHiglightAction>()},
+        {"upgrade_btn_highlight_action", "UpgradeBtnHighlightAction", make<UpgradeBtnHighlightAction>()},
         {"special_object_select", "SpecialObjectSelectHighlightAction",
          make<SpecialObjectSelectHighlightAction>()},
         {"select_tile_and_object", "SelectTileAndObjectHighlightAction",
          make<SelectTileAndObjectHighlightAction>()},
         {"default_friend_highlight_action", "DefaultFriendPicHighlightAction", nullptr},
         {"request_button_highlight_action", "RequestButtonHighlightAction", nullptr},
-        {"craft_close_button_highlight_action", "CraftCloseButtonHighlightAction", nullptr},
-        {"friend_speed_craft_highlight_action", "FriendSpeedCraftHiglightAction", nullptr},
-        {"friend_speed_craft_web_highlight_action", "FriendSpeedCraftWebHiglightAction", nullptr},
-        {"second_tile_highlight_action", "SecondCraftTileHighlightAction", nullptr},
-        {"paper_building_highlight_action", "PaperBuildingHighlightAction", nullptr},
-        {"material_craft_button_highlight_action", "MaterialCraftButtonHighlightAction", nullptr},
+        {"craft_close_button_highlight_action", "CraftCloseButtonHighlightAction",
+         make<CraftCloseButtonHighlightAction>()},
+        {"friend_speed_craft_highlight_action", "FriendSpeedCraftHiglightAction",
+         make<FriendSpeedCraftHiglightAction>()},
+        {"friend_speed_craft_web_highlight_action", "FriendSpeedCraftWebHiglightAction",
+         make<FriendSpeedCraftWebHiglightAction>()},
+        {"second_tile_highlight_action", "SecondCraftTileHighlightAction",
+         make<SecondCraftTileHighlightAction>()},
+        {"paper_building_highlight_action", "PaperBuildingHighlightAction",
+         make<PaperBuildingHighlightAction>()},
+        {"material_craft_button_highlight_action", "MaterialCraftButtonHighlightAction",
+         make<MaterialCraftButtonHighlightAction>()},
         {"invite_friend_tab_highlight_action", "InviteFriendTabHighlightAction", nullptr},
         {"world_button", "WorldButtonHighlightAction", make<WorldButtonHighlightAction>()},
         {"fill_meter_highlight_action", "FillMeterHighlightAction", nullptr},
         {"social_meter", "SocialMeterHighlightAction", make<SocialMeterHighlightAction>()},
         {"help_button_highlight_action", "HelpButtonHighlightAction", nullptr},
         {"friends_panel_hide_highlight_action", "FriendPanelHideHighlightAction", nullptr},
-        {"slot_popup_close_button_highlight_action", "SlotPopupCloseButtonHighlightAction", nullptr},
+        {"slot_popup_close_button_highlight_action", "SlotPopupCloseButtonHighlightAction",
+         make<SlotPopupCloseButtonHighlightAction>()},
     };
 }
 

@@ -52,15 +52,42 @@ TEST_F(HighlightActionFactoryTest, TheTableHoldsEverySubTypeInTestOrderWithTheCl
             built.insert(row.subType);
         }
     }
-    EXPECT_EQ(built, (std::set<std::string>{"social_button", "back_button", "davave_social_select",
-                                            "friends_davave_social_select", "friends_davave_village_select",
-                                            "cottage_select", "qel_select", "unlock_village", "craft_button",
-                                            "quenna_character_highlight", "world_button", "social_meter",
-                                            "select_tile_and_object", "special_object_select"}));
+    EXPECT_EQ(built, (std::set<std::string>{"social_button",
+                                            "back_button",
+                                            "davave_social_select",
+                                            "friends_davave_social_select",
+                                            "friends_davave_village_select",
+                                            "cottage_select",
+                                            "qel_select",
+                                            "unlock_village",
+                                            "craft_button",
+                                            "quenna_character_highlight",
+                                            "world_button",
+                                            "social_meter",
+                                            "crafting_play_button",
+                                            "crafting_play_button_arrow",
+                                            "scene_selector_highlight",
+                                            "morning_scene_select",
+                                            "quenna_basket",
+                                            "quenna_basket_craft_btn",
+                                            "quenna_basket_speedup_btn",
+                                            "quenna_book",
+                                            "quenna_book_craft_btn",
+                                            "morning_scene_select_new",
+                                            "upgrade_btn_highlight_action",
+                                            "craft_close_button_highlight_action",
+                                            "friend_speed_craft_highlight_action",
+                                            "friend_speed_craft_web_highlight_action",
+                                            "second_tile_highlight_action",
+                                            "paper_building_highlight_action",
+                                            "material_craft_button_highlight_action",
+                                            "slot_popup_close_button_highlight_action",
+                                            "select_tile_and_object",
+                                            "special_object_select"}));
 }
 
-// Without a HUD or a map every built member ends at once (no target); a sub-type whose class is not
-// built, one not in the table and a kind nothing draws pass with a line in the log. None sticks.
+// Without a HUD, a map, the workshop or a menu every built member ends at once (no target); a sub-type whose
+// class is not built, one not in the table and a kind nothing draws pass with a line in the log. None sticks.
 TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingTheTutorial) {
     struct Case {
         const char* subType;
@@ -82,6 +109,26 @@ TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingThe
         {"special_object_select", "circle_cut", "\"special_object_select\" finds no object to circle"},
         {"", "highlight_first_object", "highlight_first_object: no listed object"},
         {"", "highlight_object_in_quadrant", "highlight_object_in_quadrant: no listed object"},
+        // The workshop's and the context menu's members with nothing open: no page, popup, menu,
+        // selector or friend row to point at.
+        {"quenna_basket", "", "finds no workshop page"},
+        {"quenna_book", "rectangle_cut", "finds no workshop page"},
+        {"quenna_basket_craft_btn", "rectangle_cut", "finds no workshop page"},
+        {"quenna_basket_speedup_btn", "", "finds no workshop page"},
+        {"quenna_book_craft_btn", "rectangle_cut", "finds no workshop page"},
+        {"crafting_play_button_arrow", "rectangle_cut", "no playable ingredient"},
+        {"crafting_play_button", "filter", "no playable ingredient"},
+        {"material_craft_button_highlight_action", "filter", "can be crafted now"},
+        {"paper_building_highlight_action", "filter", "no ingredient tile"},
+        {"second_tile_highlight_action", "filter", "second slot"},
+        {"craft_close_button_highlight_action", "circle_cut", "finds no close button"},
+        {"slot_popup_close_button_highlight_action", "", "finds no close button"},
+        {"friend_speed_craft_highlight_action", "rectangle_cut", "finds no default friend"},
+        {"friend_speed_craft_web_highlight_action", "rectangle_cut", "finds no default friend"},
+        {"morning_scene_select", "rectangle_cut", "has no scene \"qel_cottage_entrance\""},
+        {"morning_scene_select_new", "rectangle_cut", "has no scene"},
+        {"upgrade_btn_highlight_action", "rectangle_cut", "shows no context menu"},
+        {"scene_selector_highlight", "rectangle_cut", "no scene selector was opened"},
     };
     std::string xml = "<t key=\"rate_this_app\">";
     for (const auto& c : cases) {

@@ -1,0 +1,35 @@
+#include "vess/tutorial/tutorialActions/highlightActions/QuennaBasketCraftBtnHighlightAction.h"
+
+#include <string>
+
+#include "vess/crafts/ui/CraftViewManager.h"
+#include "vess/crafts/ui/components/CraftCollectButton.h"
+#include "vess/crafts/ui/components/CraftTileController.h"
+#include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/crafts/ui/tiles/CraftOutputTile.h"
+#include "vess/crafts/ui/views/CraftDetailsView.h"
+#include "vess/crafts/ui/views/CraftDetailsViewTutorial.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CraftHighlightSupport.h"
+
+namespace vess::tutorial::tutorialActions::highlightActions {
+
+std::shared_ptr<platform::DisplayObject> QuennaBasketCraftBtnHighlightAction::button() const {
+    const auto tile = outputTile();
+    return tile ? tile->craftBtnSprite() : nullptr;
+}
+
+void QuennaBasketCraftBtnHighlightAction::onUIClicked() {
+    auto self = shared_from_this();
+    if (const auto tile = outputTile()) {
+        (void)tile->performAction();
+    }
+    endStep();
+}
+
+void QuennaBasketCraftBtnHighlightAction::track() {
+    TutorialManager::instance().trackStepWithPlatform("click_craft-basket", "30");
+}
+
+} // namespace vess::tutorial::tutorialActions::highlightActions
