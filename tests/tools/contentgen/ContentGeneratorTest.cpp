@@ -267,8 +267,16 @@ TEST(ContentGenerator, rowsReferToEachOther) {
         within(scenes, r.get("scene").asString(), "scene object");
         ++objectsPerScene[r.get("scene").asString()];
     }
-    for (const auto& s : scenes)
-        EXPECT_GE(objectsPerScene[s], 6) << s;
+    // The tutorial scene lists fewer objects on purpose: one at a time, circled.
+    std::set<std::string> tutorialScenes;
+    for (const auto& r : t["SceneVO"])
+        if (r.get("is_tutorial").asBool())
+            tutorialScenes.insert(r.get("name").asString());
+    for (const auto& s : scenes) {
+        if (!tutorialScenes.count(s)) {
+            EXPECT_GE(objectsPerScene[s], 6) << s;
+        }
+    }
     // One reward row names a scene that does not exist on purpose: the client must skip it.
     for (const auto& r : t["SceneRewardVO"])
         if (r.get("scene").asString() != "no_such_scene")

@@ -120,9 +120,20 @@ TEST(SceneTileData, EveryBuildingsScenesAreInTheLocationNamedByItsBaseKey) {
     std::map<std::string, std::string> islandOf; // building base key -> island
     for (const auto& row : rows("StructureBaseTypeVO"))
         islandOf[row.str("key")] = row.str("island_key");
+    // The tutorial scene is played by the tutorial alone, from a location no menu lists.
+    auto tutorial = [](const toolamf::Value& row) {
+        const auto* flag = row.get("is_tutorial");
+        return flag != nullptr && flag->asBool();
+    };
+    std::set<std::string> menuLocations;
+    for (const auto& row : rows("SceneVO"))
+        if (!tutorial(row))
+            menuLocations.insert(row.str("location"));
     std::map<std::string, std::string> baseOf; // location name -> base_structure_key
     for (const auto& row : rows("LocationVO")) {
         SCOPED_TRACE(row.str("name"));
+        if (!menuLocations.count(row.str("name")))
+            continue;
         baseOf[row.str("name")] = row.str("base_structure_key");
         EXPECT_EQ(row.str("name"), row.str("base_structure_key"));
         EXPECT_TRUE(islandOf.count(row.str("base_structure_key"))) << "a building's location";
@@ -130,6 +141,8 @@ TEST(SceneTileData, EveryBuildingsScenesAreInTheLocationNamedByItsBaseKey) {
     std::map<std::string, int> scenesByIsland;
     for (const auto& row : rows("SceneVO")) {
         SCOPED_TRACE(row.str("name"));
+        if (tutorial(row))
+            continue;
         const std::string location = row.str("location");
         ASSERT_TRUE(baseOf.count(location)) << "the scene's location is in the table";
         ASSERT_TRUE(islandOf.count(location)) << "a building's base key";

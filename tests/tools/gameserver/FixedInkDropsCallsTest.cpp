@@ -16,8 +16,8 @@ namespace {
 
 const std::string ENTRANCE = "qel_cottage_entrance";
 
-// The generated world with the scenes of the fixed drops added where it lacks them: free to play,
-// open from the start, with reward rows of their own, so that a draw would give something else.
+// The generated world with the scenes of the fixed drops made free to play, open from the start and
+// given reward rows of their own, so that a draw would give something else (added where it lacks them).
 class FixedInkDropsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,18 +35,19 @@ protected:
                 model = s;
         ASSERT_FALSE(model.is_null()) << "the generated world has a scene with objects";
         for (const std::string& name : {ENTRANCE, std::string("qel_village_market")}) {
-            bool present = false;
-            for (const auto& s : world["scenes"])
-                present = present || s["name"] == name;
-            if (present)
-                continue;
-            nlohmann::json scene = model;
-            scene["name"] = name;
-            scene["requirements"] = "";
-            scene["unlock_requirements"] = "";
-            scene["rewards"] = nlohmann::json::array(
+            nlohmann::json* scene = nullptr;
+            for (auto& s : world["scenes"])
+                if (s["name"] == name)
+                    scene = &s;
+            if (scene == nullptr) {
+                world["scenes"].push_back(model);
+                scene = &world["scenes"].back();
+                (*scene)["name"] = name;
+            }
+            (*scene)["requirements"] = "";
+            (*scene)["unlock_requirements"] = "";
+            (*scene)["rewards"] = nlohmann::json::array(
                 {{{"rewardTypeKey", "silver"}, {"min_amount", 5}, {"max_amount", 5}, {"probability", "1"}}});
-            world["scenes"].push_back(scene);
         }
         std::ofstream(worldFile) << world.dump();
         gameserver::ServerOptions opt;

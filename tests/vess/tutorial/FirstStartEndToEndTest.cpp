@@ -1,6 +1,8 @@
 // A new player's first start, the whole game against the local game server whose new players have
 // no tutorial played: the intro video, the welcome popup, its start taking the player to the hub
-// island, and the new-user flow's first part launched there and saved on the server.
+// island, and the new-user flow's first part launched there, played through as the player does (each
+// line of the guide advanced, each circle tapped inside) and saved on the server.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/syncedgame/MobileWelcomePopupView.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 
 namespace {
@@ -27,6 +30,7 @@ namespace {
 using vess::syncedgame::MobileWelcomePopup;
 using vess::syncedgame::MobileWelcomePopupView;
 using vess::tutorial::TutorialManager;
+using vess::tutorial::utils::TutorialCommand;
 
 class FirstStartEndToEnd : public ::testing::Test {
 protected:
@@ -80,8 +84,21 @@ TEST_F(FirstStartEndToEnd, TheVideoTheWelcomeAndItsStartLeadToTheHubIslandAndThe
 
     platform::MouseEvent click(platform::MouseEvent::CLICK);
     welcome()->startButton()->dispatchEvent(click);
-    ASSERT_TRUE(runUntil([&] { return (tutorial.newUserField() & 2) != 0; }))
-        << "the hub island loaded, the flow's first part ran and the server confirmed its save";
+    // The player's part, at a player's pace: the guide's next line and the tap inside a circle, through
+    // the console's own taps, a second apart.
+    auto lastMove = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (std::chrono::steady_clock::now() - lastMove > std::chrono::seconds(1)) {
+                lastMove = std::chrono::steady_clock::now();
+                (void)TutorialCommand::run({"next_line"});
+                (void)TutorialCommand::run({"tap_cut"});
+            }
+            return (tutorial.newUserField() & 2) != 0;
+        },
+        180))
+        << "the hub island loaded, the flow's first part ran and the server confirmed its save; "
+        << TutorialCommand::status();
     const auto& island = vess::managers::islands::UserIslandManager::instance().getActiveIsland();
     EXPECT_EQ(island.value_or(""), "davave");
     EXPECT_EQ(tutorial.lastRun().key, "nuf_part_1");

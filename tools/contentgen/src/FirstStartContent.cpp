@@ -1,9 +1,10 @@
 // The generated world's first start: the tutorial scene "nuf_part_1" plays, the three early scenes
 // whose first plays the client gives fixed inks, those inks as materials, and "nuf_part_1" itself in
-// the order of its funnel (0.5 to 16). The scenes stand at a location of their own, so that no
-// building's menu lists them.
+// the order of its funnel (0.5 to 16). The tutorial scene stands at a location of its own, so that no
+// building's menu lists it; the early scenes at their buildings', whose menus the later lessons open.
 #include "FirstStartContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,11 +29,12 @@ struct EarlyScene {
     const char* name;
     const char* kind;
     const char* title;
+    std::size_t building; // among the kingdom's buildings: its location
 };
 const EarlyScene EARLY_SCENES[] = {
-    {"qel_cottage_entrance", "regular", "The cottage entrance"},
-    {"qel_village_market", "regular", "The village market"},
-    {"qel_cottage_emergency_std", "std", "An emergency at the cottage"},
+    {"qel_cottage_entrance", "regular", "The cottage entrance", 0},
+    {"qel_village_market", "regular", "The village market", 1},
+    {"qel_cottage_emergency_std", "std", "An emergency at the cottage", 0},
 };
 
 // The inks of those first plays: two of the kingdom's own, three of the colours.
@@ -42,8 +44,8 @@ struct DropMaterial {
     const char* title;
 };
 const DropMaterial DROP_MATERIALS[] = {
-    {"qel_blue", "collectible", "Qel blue"},   {"qel_brown", "collectible", "Qel brown"},
-    {"ink_yellow", "ink", "Yellow ink"},       {"ink_red", "ink", "Red ink"},
+    {"qel_blue", "collectible", "Qel blue"}, {"qel_brown", "collectible", "Qel brown"},
+    {"ink_yellow", "ink", "Yellow ink"},     {"ink_red", "ink", "Red ink"},
     {"ink_blue", "ink", "Blue ink"},
 };
 
@@ -52,7 +54,8 @@ std::string step(const std::string& children, const std::string& device = {}) {
            "</step>\n";
 }
 
-std::string conversation(const std::string& type, const std::string& dialogue, const std::string& device = {}) {
+std::string conversation(const std::string& type, const std::string& dialogue,
+                         const std::string& device = {}) {
     return step(type + "</type><Dialogue>" + dialogue + "</Dialogue>", device);
 }
 
@@ -120,11 +123,12 @@ void ContentGenerator::addFirstStartContent() {
     en["location"][std::string(NUF_LOCATION) + "_title"] = "The first steps";
 
     auto sceneRow = [&](const std::string& name, const std::string& kind, bool tutorial,
-                        const std::string& introSfx, const std::string& completeSfx) {
+                        const std::string& location, const std::string& introSfx,
+                        const std::string& completeSfx) {
         scenes_.push_back(name);
         addRow("SceneVO", obj("SceneVO", {{"name", S(name)},
                                           {"kind", S(kind)},
-                                          {"location", S(NUF_LOCATION)},
+                                          {"location", S(location)},
                                           {"transition", S("")},
                                           {"asset_path", S(name)},
                                           {"sound", S("")},
@@ -152,7 +156,8 @@ void ContentGenerator::addFirstStartContent() {
 
     // The tutorial scene: three objects with titles of their own (one tile each) and one that is
     // never placed.
-    sceneRow(TUTORIAL_SCENE, "regular", true, TUTORIAL_SCENE_INTRO_SFX, TUTORIAL_SCENE_COMPLETE_SFX);
+    sceneRow(TUTORIAL_SCENE, "regular", true, NUF_LOCATION, TUTORIAL_SCENE_INTRO_SFX,
+             TUTORIAL_SCENE_COMPLETE_SFX);
     en["scene"][std::string(TUTORIAL_SCENE) + "_title"] = "A first look";
     en["scenes"][std::string(TUTORIAL_SCENE) + "_title"] = "A first look";
     en["scene"][std::string(TUTORIAL_SCENE) + "_desc"] = "Find the hidden objects.";
@@ -177,8 +182,19 @@ void ContentGenerator::addFirstStartContent() {
         en["scene_objects"][name + "_title"] = o.title;
     }
 
+    const auto& buildings = buildings_.at(kingdoms_[1]);
     for (const auto& s : EARLY_SCENES) {
-        sceneRow(s.name, s.kind, false, "", "");
+        const std::string& base = buildings.at(s.building);
+        // A building's location is named after its base key, as the context menu looks it up.
+        const auto& locations = tables_["LocationVO"];
+        if (std::none_of(locations.begin(), locations.end(),
+                         [&](const Value& row) { return row.str("name") == base; })) {
+            addRow("LocationVO",
+                   obj("LocationVO",
+                       {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
+            en["location"][base + "_title"] = base;
+        }
+        sceneRow(s.name, s.kind, false, base, "", "");
         en["scene"][std::string(s.name) + "_title"] = s.title;
         en["scenes"][std::string(s.name) + "_title"] = s.title;
         en["scene"][std::string(s.name) + "_desc"] = "Find the hidden objects.";

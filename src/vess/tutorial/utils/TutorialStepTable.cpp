@@ -10,8 +10,6 @@
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
 #include "vess/tutorial/tutorialActions/MarkTutorialAction.h"
 #include "vess/tutorial/tutorialActions/jumpActions/JumpToStepActionFactory.h"
-#include "vess/tutorial/tutorialActions/waitActions/ExitTutoriaSceneAction.h"
-#include "vess/tutorial/tutorialActions/waitActions/FindObjectAction.h"
 
 namespace vess::tutorial::utils {
 
@@ -77,8 +75,6 @@ void installTutorialStepRows(TutorialStepTable& table) {
         }
     });
     row(T::MARK_TUTORIAL, makes<tutorialActions::MarkTutorialAction>);
-    row(T::FIND_OBJECT, makes<tutorialActions::waitActions::FindObjectAction>);
-    row(T::EXIT_TUTORIAL_SCENE, makes<tutorialActions::waitActions::ExitTutoriaSceneAction>);
     row(T::CHECK_STATE_AND_JUMP_STEPS, [](const datatypes::StepsVO& step, std::int32_t) {
         if (!tutorialActions::jumpActions::JumpToStepActionFactory::generateJumpAction(step)) {
             TutorialStepTable::completeUnhandled(step, "no jump for the item \"" + step.data("item") + "\"");
