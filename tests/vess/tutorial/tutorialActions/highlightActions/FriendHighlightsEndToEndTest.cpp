@@ -44,7 +44,6 @@
 #include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendHighlightSupport.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
-#include "vess/tutorial/tutorialActions/highlightActions/InviteFriendTabHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/HighlightBaseAction.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/tutorial/ui/highlightUI/RectangleCutHighlightUI.h"
