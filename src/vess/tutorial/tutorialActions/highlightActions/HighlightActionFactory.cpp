@@ -10,14 +10,20 @@
 #include "vess/tutorial/tutorialActions/highlightActions/CraftingPlayButtonArrowHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/CraftingPlayButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveSocialHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DefaultFriendHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/DefaultFriendPicHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FillMeterHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendIslandBackButtonHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/FriendPanelHideHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendSpeedCraftHiglightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendSpeedCraftWebHiglightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveSocialHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendsDavaveVillageHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/HelpButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightFirstSceneObjectAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightIslandAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightObjectInQuadrantAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/InviteFriendTabHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/MaterialCraftButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/PaperBuildingHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/PlaySceneTileHighlightAction.h"
@@ -30,6 +36,7 @@
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaBookCraftBtnHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaBookCraftTileHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaCharacterHighlightAction.h"
+#include "vess/tutorial/tutorialActions/highlightActions/RequestButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SceneSelectorTileHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SecondCraftTileHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SelectTileAndObjectHighlightAction.h"
@@ -55,11 +62,9 @@ template <class Action> Maker make() {
 }
 
 std::vector<HighlightActionFactory::Row> initialRows() {
-    // The classes of the hidden-object and friend highlights come with their features and fill
-    // their rows then.
     return {
         {"social_button", "SocialButtonHighlightAction", make<SocialButtonHighlightAction>()},
-        {"friend_tile", "DefaultFriendHighlightAction", nullptr},
+        {"friend_tile", "DefaultFriendHighlightAction", make<DefaultFriendHighlightAction>()},
         {"back_button", "FriendIslandBackButtonHighlightAction",
          make<FriendIslandBackButtonHighlightAction>()},
         {"crafting_play_button", "CraftingPlayButtonHighlightAction",
@@ -96,8 +101,10 @@ std::vector<HighlightActionFactory::Row> initialRows() {
          make<SpecialObjectSelectHighlightAction>()},
         {"select_tile_and_object", "SelectTileAndObjectHighlightAction",
          make<SelectTileAndObjectHighlightAction>()},
-        {"default_friend_highlight_action", "DefaultFriendPicHighlightAction", nullptr},
-        {"request_button_highlight_action", "RequestButtonHighlightAction", nullptr},
+        {"default_friend_highlight_action", "DefaultFriendPicHighlightAction",
+         make<DefaultFriendPicHighlightAction>()},
+        {"request_button_highlight_action", "RequestButtonHighlightAction",
+         make<RequestButtonHighlightAction>()},
         {"craft_close_button_highlight_action", "CraftCloseButtonHighlightAction",
          make<CraftCloseButtonHighlightAction>()},
         {"friend_speed_craft_highlight_action", "FriendSpeedCraftHiglightAction",
@@ -110,12 +117,14 @@ std::vector<HighlightActionFactory::Row> initialRows() {
          make<PaperBuildingHighlightAction>()},
         {"material_craft_button_highlight_action", "MaterialCraftButtonHighlightAction",
          make<MaterialCraftButtonHighlightAction>()},
-        {"invite_friend_tab_highlight_action", "InviteFriendTabHighlightAction", nullptr},
+        {"invite_friend_tab_highlight_action", "InviteFriendTabHighlightAction",
+         make<InviteFriendTabHighlightAction>()},
         {"world_button", "WorldButtonHighlightAction", make<WorldButtonHighlightAction>()},
-        {"fill_meter_highlight_action", "FillMeterHighlightAction", nullptr},
+        {"fill_meter_highlight_action", "FillMeterHighlightAction", make<FillMeterHighlightAction>()},
         {"social_meter", "SocialMeterHighlightAction", make<SocialMeterHighlightAction>()},
-        {"help_button_highlight_action", "HelpButtonHighlightAction", nullptr},
-        {"friends_panel_hide_highlight_action", "FriendPanelHideHighlightAction", nullptr},
+        {"help_button_highlight_action", "HelpButtonHighlightAction", make<HelpButtonHighlightAction>()},
+        {"friends_panel_hide_highlight_action", "FriendPanelHideHighlightAction",
+         make<FriendPanelHideHighlightAction>()},
         {"slot_popup_close_button_highlight_action", "SlotPopupCloseButtonHighlightAction",
          make<SlotPopupCloseButtonHighlightAction>()},
     };

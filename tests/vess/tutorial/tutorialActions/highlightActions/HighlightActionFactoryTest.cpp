@@ -37,57 +37,24 @@ protected:
     }
 };
 
-TEST_F(HighlightActionFactoryTest, TheTableHoldsEverySubTypeInTestOrderWithTheClassesBuiltSoFar) {
+TEST_F(HighlightActionFactoryTest, TheTableHoldsEverySubTypeInTestOrderEachWithItsClass) {
     const auto& rows = HighlightActionFactory::rows();
     ASSERT_EQ(rows.size(), 39u);
     EXPECT_EQ(rows.front().subType, "social_button");
+    EXPECT_EQ(rows[1].subType, "friend_tile");
     EXPECT_EQ(rows[6].subType, "davave_social_select");
     EXPECT_EQ(rows[13].subType, "craft_button");
+    EXPECT_EQ(rows[24].subType, "default_friend_highlight_action");
     EXPECT_EQ(rows.back().subType, "slot_popup_close_button_highlight_action");
     std::set<std::string> seen;
-    std::set<std::string> built;
     for (const auto& row : rows) {
         EXPECT_TRUE(seen.insert(row.subType).second) << "twice: " << row.subType;
-        if (row.maker) {
-            built.insert(row.subType);
-        }
+        EXPECT_TRUE(row.maker) << "no class for " << row.subType;
     }
-    EXPECT_EQ(built, (std::set<std::string>{"social_button",
-                                            "back_button",
-                                            "davave_social_select",
-                                            "friends_davave_social_select",
-                                            "friends_davave_village_select",
-                                            "cottage_select",
-                                            "qel_select",
-                                            "unlock_village",
-                                            "craft_button",
-                                            "quenna_character_highlight",
-                                            "world_button",
-                                            "social_meter",
-                                            "crafting_play_button",
-                                            "crafting_play_button_arrow",
-                                            "scene_selector_highlight",
-                                            "morning_scene_select",
-                                            "quenna_basket",
-                                            "quenna_basket_craft_btn",
-                                            "quenna_basket_speedup_btn",
-                                            "quenna_book",
-                                            "quenna_book_craft_btn",
-                                            "morning_scene_select_new",
-                                            "upgrade_btn_highlight_action",
-                                            "craft_close_button_highlight_action",
-                                            "friend_speed_craft_highlight_action",
-                                            "friend_speed_craft_web_highlight_action",
-                                            "second_tile_highlight_action",
-                                            "paper_building_highlight_action",
-                                            "material_craft_button_highlight_action",
-                                            "slot_popup_close_button_highlight_action",
-                                            "select_tile_and_object",
-                                            "special_object_select"}));
 }
 
-// Without a HUD, a map, the workshop or a menu every built member ends at once (no target); a sub-type whose
-// class is not built, one not in the table and a kind nothing draws pass with a line in the log. None sticks.
+// Without a HUD, a map, the workshop, a menu, the ladder or a message centre every member ends at once (no
+// target); a sub-type not in the table and a kind nothing draws pass with a line in the log. None sticks.
 TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingTheTutorial) {
     struct Case {
         const char* subType;
@@ -95,7 +62,7 @@ TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingThe
         const char* logged;
     };
     const Case cases[] = {
-        {"friend_tile", "rectangle_cut", "no highlight for the sub-type \"friend_tile\""},
+        {"friend_tile", "rectangle_cut", "the friends ladder shows no tile"},
         {"no_such_highlight", "", "no highlight for the sub-type \"no_such_highlight\""},
         {"back_button", "particle_effect", "asks for a particle effect"},
         {"qel_select", "circle_cut", "finds no target on the map"},
@@ -129,6 +96,13 @@ TEST_F(HighlightActionFactoryTest, StepsThatCanShowNothingPassWithoutStickingThe
         {"morning_scene_select_new", "rectangle_cut", "has no scene"},
         {"upgrade_btn_highlight_action", "rectangle_cut", "shows no context menu"},
         {"scene_selector_highlight", "rectangle_cut", "no scene selector was opened"},
+        // The friend members without the ladder, a kept message centre or the social meter page.
+        {"default_friend_highlight_action", "rectangle_cut", "shows no tile of the default friend"},
+        {"request_button_highlight_action", "rectangle_cut", "no gifts tab has been shown"},
+        {"fill_meter_highlight_action", "rectangle_cut", "no help row of the default friend"},
+        {"help_button_highlight_action", "rectangle_cut", "no social meter page with a help button"},
+        {"friends_panel_hide_highlight_action", "rectangle_cut", "the friends ladder has no close button"},
+        {"invite_friend_tab_highlight_action", "filter", "no ask-friends popup for the tab \"\""},
     };
     std::string xml = "<t key=\"rate_this_app\">";
     for (const auto& c : cases) {
