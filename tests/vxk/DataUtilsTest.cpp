@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/render/PixelImage.h"
 #include "support/FakeVxkNative.h"
+#include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vxk/BaseController.h"
 #include "vxk/VXKController.h"
@@ -29,13 +30,12 @@ std::vector<std::uint8_t> png(int width, int height) {
     image.height = height;
     image.argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFF0000);
     image.argb[0] = 0x00000000;
-    auto path = std::filesystem::temp_directory_path() /
-                ("vxk-photo-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    // A folder of its own: the suite's processes run side by side and make pictures of the same size.
+    const testsupport::TempDir dir;
+    const auto path = dir.path() / "photo.png";
     EXPECT_TRUE(image.savePng(path.string()));
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class Photo : public ::testing::Test {
