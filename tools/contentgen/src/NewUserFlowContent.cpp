@@ -57,7 +57,9 @@ std::string nufPartTwoStepsXml() {
     xml += highlight("cottage_select", "circle_cut", "<arrow>bottom</arrow><padding>0.25</padding>");
     xml += highlight("morning_scene_select", "rectangle_cut",
                      "<highlight_alpha>0.6</highlight_alpha><arrow>top</arrow>");
-    // 24: the first find drops the ink; the pot waits in the scene until the guide has spoken.
+    // 24: the scene's art has come in by the time the pause is over; the first find drops the ink,
+    // and the pot waits in the scene until the guide has spoken.
+    xml += step("time_out", "<time>10000</time>");
     xml += morningSceneFind("top");
     xml += wait("ink");
     xml += talk("show_independent_conversation_popup", "tutorial_found_ink", "<showOverUI>1</showOverUI>");
@@ -68,11 +70,11 @@ std::string nufPartTwoStepsXml() {
     xml += talk("show_conversation_popup", "tutorial_qel_basket");
     xml += talk("show_animated_conversation", "tutorial_odd");
     // 28.5 to 32: the workshop lesson. The craft button opens the kingdom's page, the recipe book's
-    // words, the basket's tile, the craft, the gold's words, then finish now and collect.
+    // words, the basket's tile (its step waits for the page's first tile), the craft once the
+    // server has taken it, the gold's words, then finish now and collect.
     xml += highlight("craft_button", "circle_cut", "<arrow>top</arrow>");
     xml +=
         talk("show_independent_animated_conversation", "tutorial_recipe_book", "<showOverUI>1</showOverUI>");
-    xml += wait("crafting_tiles");
     xml += highlight("quenna_basket", "rectangle_cut", "<arrow>top</arrow>");
     xml += talk("show_independent_conversation_popup", "tutorial_craft_all_items_web",
                 "<showOverUI>1</showOverUI>");

@@ -1,9 +1,10 @@
 // The tutorial definitions of the generated world. Every key with a progress bit is here, without
-// steps until its feature's flow is built (the new-user flow's first part has its steps): such a tutorial
-// starts and ends at once when its feature launches it, and is saved as played, so a new player meets each
-// one once. Beside them: the first kingdom's highlight (no bit), the hint-arrow tutorial whose first step
-// carries the hint's dialogue, and three tutorials that only the console launches, to check the engine and
-// the highlights. The keys are fixed: the game and the scripts name them.
+// steps until its feature's flow is built (the new-user flow's two parts and the feature tutorials
+// of NewUserFlowContent.cpp have their steps): such a tutorial starts and ends at once when its
+// feature launches it, and is saved as played, so a new player meets each one once. Beside them:
+// the first kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the
+// hint's dialogue, and three tutorials that only the console launches, to check the engine and the
+// highlights. The keys are fixed: the game and the scripts name them.
 #include "TutorialContent.h"
 
 #include <vector>
