@@ -172,6 +172,8 @@ platform::desktop::ScriptRun::Hooks ScriptMode::hooks() {
     h.ready = [this] { return ready(); };
     h.text = [this](const platform::desktop::ScriptStep& step) { return console(step.text); };
     h.done = [this] { return finished(); };
+    // The tutorial's test driver plays over frames; the script's next line waits for its end.
+    h.busy = [] { return vess::tutorial::utils::TutorialCommand::autoplaying(); };
     h.stop = [this] { return stop(); };
     h.keys = [](const platform::DisplayObject& o) { return recordKeys(o); };
     h.gpuKeys = [](const platform::gpu::DisplayObject& o) { return recordKeys(o); };

@@ -25,7 +25,8 @@ class ConsoleAnswers;
 // skipped from its row "quest skipped: KEY";
 // after the last line the run goes on until no scene runs, the scene view has been left, no
 // tutorial plays and no tutorial save waits for its reply; when a tutorial played, the run's last
-// line is the `tutorial status` answer. A
+// line is the `tutorial status` answer. The line after `console tutorial autoplay` waits for the
+// driver's end. A
 // blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
 class ScriptMode {
 public:

@@ -163,6 +163,12 @@ int ScriptRun::run() {
             }
         }
         frame();
+        while (hooks_.busy && hooks_.busy()) {
+            if (const int code = ended("during line " + std::to_string(step.line)); code != 0) {
+                return code;
+            }
+            frame();
+        }
     }
     for (;;) {
         // A stop in the last line's frames wins over done.

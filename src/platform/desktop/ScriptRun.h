@@ -29,7 +29,8 @@ class DesktopRuntime;
 //
 // The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
 // "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot
-// NAME" writes NAME.png into `shotDir`; a text line goes to the program's `text`), then frames until the
+// NAME" writes NAME.png into `shotDir`; a text line goes to the program's `text`, and while the
+// program's `busy` holds after one, frames pass before the next line), then frames until the
 // program's `done` holds; --screenshot is the picture it ended on.
 class ScriptRun {
 public:
@@ -51,6 +52,8 @@ public:
         std::function<std::optional<std::string>(const ScriptStep&)> text;
         // After the last line the run goes on until it holds.
         std::function<bool()> done;
+        // Work a text line started that goes on over frames: the next line waits while it holds.
+        std::function<bool()> busy;
         // Asked every frame: an exit code other than 0 stops the run with it (the program says why).
         std::function<int()> stop;
         // The record keys an object shows, for "tap_on" (see TapTargets); either may be empty.

@@ -1288,6 +1288,20 @@ TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTh
         << out;
 }
 
+// tests/tutorial/autoplay.script: the test driver plays the conversations' tutorial through, line
+// by line as each comes, and the script's status line waits for its end.
+TEST_F(ScriptOnServer, TheAutoplayScriptPlaysTheConversationsTutorialThroughBeforeTheNextLine) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "autoplay.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial autoplay: started, test_dialogues playing step 0 of 8"), std::string::npos)
+        << out;
+    const std::string done = "tutorial: none playing; test_dialogues ended with 8 steps run, 0 skipped, 0 "
+                             "saves confirmed; new-user field 6; input on; view world_view";
+    EXPECT_EQ(lastLineOf(out), done) << out;
+    // The script's own status line, not only the run's closing one: it came after the driver's end.
+    EXPECT_NE(out.find(done + "\n" + done), std::string::npos) << out;
+}
+
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
 // has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
 // its middle and at its end, both confirmed before the run ends, and the status line last.

@@ -12,6 +12,7 @@
 #include "AssetFiles.h"
 #include "BundleNodes.h"
 #include "ContentGenerator.h"
+#include "PngWriter.h"
 
 namespace contentgen {
 
@@ -212,6 +213,12 @@ void ContentGenerator::writeFirstStartFiles(const std::filesystem::path& out) co
     const auto mp3 = silentMp3();
     for (const char* sound : {TUTORIAL_SCENE_INTRO_SFX, TUTORIAL_SCENE_COMPLETE_SFX}) {
         bundle::save(out / "catalog/sounds/SFX" / (std::string(sound) + ".mp3"), mp3);
+    }
+    // The bottles the early scenes' fixed drops fly to the ink pot: without one, no drop flies and
+    // the tutorial's ink moment never comes.
+    for (const auto& m : DROP_MATERIALS) {
+        bundle::save(out / "catalog/img/materials/1x" / (std::string(m.key) + ".jxr"),
+                     encodePng(drawPlaceholder(m.key, 80, 80)));
     }
 }
 

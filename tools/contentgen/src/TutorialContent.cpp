@@ -1,17 +1,17 @@
 // The tutorial definitions of the generated world. Every key with a progress bit is here, without
-// steps until its feature's flow is built (the new-user flow's first part has its steps): such a tutorial starts and ends at once when its feature
-// launches it, and is saved as played, so a new player meets each one once. Beside them: the first
-// kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the hint's
-// dialogue, and three tutorials that only the console launches, to check the engine and the
-// highlights. The keys
-// are fixed: the game and the scripts name them.
+// steps until its feature's flow is built (the new-user flow's two parts and the feature tutorials
+// of NewUserFlowContent.cpp have their steps): such a tutorial starts and ends at once when its
+// feature launches it, and is saved as played, so a new player meets each one once. Beside them:
+// the first kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the
+// hint's dialogue, and three tutorials that only the console launches, to check the engine and the
+// highlights. The keys are fixed: the game and the scripts name them.
 #include "TutorialContent.h"
-
-#include "TutorialWaitsContent.h"
 
 #include <vector>
 
 #include "FirstStartContent.h"
+#include "NewUserFlowContent.h"
+#include "TutorialWaitsContent.h"
 
 namespace contentgen {
 
@@ -68,11 +68,21 @@ std::string type(const std::string& t) {
 std::string tutorialDefinitionsXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tutorials>\n";
     for (const auto& k : MASKED) {
-        const std::string head = "  <tutorial key=\"" + std::string(k.key) + "\" saveState=\"1\" tutorialType=\"" +
-                                 std::to_string(k.type) + "\"";
-        // The new-user flow's first part has its steps (FirstStartContent.cpp).
-        xml += std::string(k.key) == "nuf_part_1" ? head + ">\n" + nufPartOneStepsXml() + "  </tutorial>\n"
-                                                  : head + "/>\n";
+        const std::string head = "  <tutorial key=\"" + std::string(k.key) +
+                                 "\" saveState=\"1\" tutorialType=\"" + std::to_string(k.type) + "\"";
+        // The new-user flow's two parts (FirstStartContent.cpp, NewUserFlowContent.cpp): the second
+        // starts at the start after the first was saved (`launchNUF`). The feature tutorials built so
+        // far have their steps.
+        const std::string key = k.key;
+        if (key == "nuf_part_1") {
+            xml += head + ">\n" + nufPartOneStepsXml() + "  </tutorial>\n";
+        } else if (key == "nuf_part_2") {
+            xml += head + ">\n" + nufPartTwoStepsXml() + "  </tutorial>\n";
+        } else if (const auto steps = featureTutorialStepsXml(key)) {
+            xml += head + ">\n" + *steps + "  </tutorial>\n";
+        } else {
+            xml += head + "/>\n";
+        }
     }
     // The world map's highlight of the first kingdom: no bit, played for the rest of the run once saved.
     xml += "  <tutorial key=\"highlight_qel_key\" saveState=\"1\" tutorialType=\"0\"/>\n";
@@ -104,15 +114,17 @@ std::string tutorialDefinitionsXml() {
     };
     xml += "  <tutorial key=\"test_highlights\" saveState=\"0\" tutorialType=\"0\">\n" +
            highlight("cottage_select", "circle_cut", "<arrow>bottom</arrow><padding>0.25</padding>") +
-           highlight("unlock_village", "circle_cut", "<highlight_alpha>0.6</highlight_alpha><arrow>left</arrow>") +
+           highlight("unlock_village", "circle_cut",
+                     "<highlight_alpha>0.6</highlight_alpha><arrow>left</arrow>") +
            highlight("quenna_character_highlight", "circle_cut", "<toggle>1</toggle>") +
            highlight("craft_button", "", "<highlight_alpha>0.5</highlight_alpha><arrow>top</arrow>") +
            step(type("kill_all_popups")) +
-           highlight("social_button", "circle_cut", "<highlight_alpha>0.7</highlight_alpha><arrow>right</arrow>") +
+           highlight("social_button", "circle_cut",
+                     "<highlight_alpha>0.7</highlight_alpha><arrow>right</arrow>") +
            step(type("kill_all_popups")) +
-           highlight("davave_social_select", "circle_cut", "<arrow>top</arrow>") + step(type("kill_all_popups")) +
-           highlight("social_meter", "circle_cut") + step(type("kill_all_popups")) +
-           highlight("friends_davave_social_select", "circle_cut") +
+           highlight("davave_social_select", "circle_cut", "<arrow>top</arrow>") +
+           step(type("kill_all_popups")) + highlight("social_meter", "circle_cut") +
+           step(type("kill_all_popups")) + highlight("friends_davave_social_select", "circle_cut") +
            highlight("friends_davave_village_select", "circle_cut") +
            highlight("qel_select", "particle_effect") + highlight("friend_tile", "rectangle_cut") +
            highlight("back_button", "filter") + step(type("hightlight_island") + "<name>qel</name>") +

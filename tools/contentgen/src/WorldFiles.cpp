@@ -571,6 +571,9 @@ void ContentGenerator::write(const fs::path& out) {
     }
     for (const auto& [key, slot] : newPlayerCharacters_)
         np["structures"].push_back(key);
+    // The first tutorial leads a player who owes it into the first kingdom's cottage, open from the
+    // start for that player; it ends on the village's unlock.
+    np["owedTutorialStructures"] = {buildings_[kingdoms_[1]][0] + "_1"};
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(

@@ -147,6 +147,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             seed_.unlocks.push_back(
                 {u.at("item_type_enum_id").get<std::int64_t>(), u.at("item_type_key").get<std::string>()});
         seed_.scenes = np.at("scenes").get<std::vector<std::string>>();
+        seed_.owedTutorialStructures =
+            np.value("owedTutorialStructures", nlohmann::json::array()).get<std::vector<std::string>>();
         for (const auto& q : np.at("quests"))
             seed_.quests.push_back({q.at("quest_type_key").get<std::string>(),
                                     q.at("macro_quest_type_key").get<std::string>(), 0,

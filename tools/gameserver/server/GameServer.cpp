@@ -273,6 +273,14 @@ struct GameServer::Impl {
                 if (!opt.newPlayersReturning) {
                     seed.tutorial_new_user = 1;
                     seed.tutorial_interactive = 0;
+                    for (const auto& level : seed.owedTutorialStructures) {
+                        const auto base = [](const std::string& key) {
+                            return key.substr(0, key.rfind('_'));
+                        };
+                        std::replace_if(
+                            seed.structures.begin(), seed.structures.end(),
+                            [&](const std::string& key) { return base(key) == base(level); }, level);
+                    }
                 }
                 p = store.createPlayer(device, seed, nowWhole());
             }

@@ -129,6 +129,9 @@ struct NewPlayerSeed {
     // played the first tutorial (bits 2 and 4) and every feature tutorial.
     std::int64_t tutorial_new_user = 6;
     std::int64_t tutorial_interactive = 4294967295;
+    // The building levels a player who owes the first tutorial starts with instead of the seed's
+    // level of the same building: what that tutorial leads the player into.
+    std::vector<std::string> owedTutorialStructures;
 };
 
 class PlayerStore {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/FramePhase.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
@@ -17,7 +20,8 @@ namespace vess::tutorial::utils {
 
 namespace {
 
-constexpr const char* USAGE = "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line";
+constexpr const char* USAGE =
+    "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay";
 
 std::string playingText(const TutorialManager& manager) {
     const auto* tutorial = manager.getCurrentTutorialVO();
@@ -89,7 +93,115 @@ std::string tapOverlay(bool inside, const TutorialCommand::OverlayProbe& probe) 
     return head + "tapped (" + round(at->x) + ", " + round(at->y) + ")";
 }
 
+// The test driver of `autoplay`. It acts at most once a pause, so that what a tap or a line
+// opened has come up (an overlay builds its cut once its target has its art; a conversation shows
+// its next line after the previous one's tap), and it looks again at every frame after that.
+struct Autoplay {
+    // The pause after each tap or line, on the main loop's clock.
+    static constexpr double PAUSE_MS = 400;
+    // How long it waits for a tutorial to start before it gives up.
+    static constexpr double START_WAIT_MS = 120000;
+
+    platform::MainLoop::TaskId frame = 0;
+    bool running = false;
+    bool sawTutorial = false;
+    double startedMs = 0;
+    double lastActionMs = 0;
+    int taps = 0;
+    int lines = 0;
+    std::string ended;
+};
+
+Autoplay& autoplay() {
+    static Autoplay state;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::tutorial::utils::TutorialCommand::autoplay", [] {
+            if (state.running) {
+                platform::MainLoop::instance().removeFrameHandler(state.frame);
+            }
+            state = Autoplay();
+        });
+    return state;
+}
+
+std::string autoplayText(const Autoplay& a) {
+    return std::to_string(a.taps) + (a.taps == 1 ? " tap, " : " taps, ") + std::to_string(a.lines) +
+           (a.lines == 1 ? " line; " : " lines; ") + (a.running ? std::string("running") : a.ended);
+}
+
+std::string stepText(const TutorialManager& manager) {
+    return manager.isTutorialPlaying() ? playingText(manager) : std::string("none playing");
+}
+
+void stopAutoplay(const std::string& why) {
+    auto& a = autoplay();
+    if (!a.running) {
+        return;
+    }
+    platform::MainLoop::instance().removeFrameHandler(a.frame);
+    a.running = false;
+    a.ended = why;
+    r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(),
+                                  "tutorial autoplay: " + autoplayText(a));
+}
+
+void autoplayFrame(const TutorialCommand::OverlayProbe& overlays,
+                   const TutorialCommand::LineAdvancer& advance) {
+    auto& a = autoplay();
+    auto& loop = platform::MainLoop::instance();
+    auto& manager = TutorialManager::instance();
+    const double now = loop.now();
+    if (manager.isTutorialPlaying()) {
+        a.sawTutorial = true;
+    } else if (a.sawTutorial) {
+        // A chained tutorial starts inside the end of the one before: none playing is the end.
+        stopAutoplay("ended");
+        return;
+    } else if (now - a.startedMs >= Autoplay::START_WAIT_MS) {
+        stopAutoplay("no tutorial started");
+        return;
+    }
+    if (now - a.lastActionMs < Autoplay::PAUSE_MS) {
+        return;
+    }
+    if (!a.sawTutorial) {
+        return;
+    }
+    if (advance) {
+        const std::string left = advance();
+        if (left != "no conversation open") {
+            ++a.lines;
+            a.lastActionMs = now;
+            platform::DebugOutput::write(platform::TraceLevel::Info,
+                                         "tutorial autoplay: line in " + stepText(manager) + ", " + left);
+            return;
+        }
+    }
+    const auto at = overlays ? overlays(true) : std::nullopt;
+    auto* stage = r51core::device::StageReference::stage();
+    if (!at || stage == nullptr) {
+        return;
+    }
+    const std::string where = stepText(manager);
+    stage->handlePointerMove(at->x, at->y);
+    stage->handlePointerDown(at->x, at->y);
+    stage->handlePointerUp(at->x, at->y);
+    ++a.taps;
+    a.lastActionMs = now;
+    platform::DebugOutput::write(platform::TraceLevel::Info,
+                                 "tutorial autoplay: tapped (" + std::to_string(std::lround(at->x)) + ", " +
+                                     std::to_string(std::lround(at->y)) + ") in " + where);
+}
+
 } // namespace
+
+bool TutorialCommand::autoplaying() {
+    return autoplay().running;
+}
+
+std::string TutorialCommand::autoplaySummary() {
+    return autoplayText(autoplay());
+}
 
 TutorialCommand::OverlayProbe& TutorialCommand::overlayProbe() {
     static OverlayProbe probe;
@@ -171,6 +283,21 @@ std::string TutorialCommand::run(const std::vector<std::string>& words) {
     if ((words[0] == "tap_cut" || words[0] == "tap_outside") && words.size() == 1) {
         return tapOverlay(words[0] == "tap_cut", overlayProbe());
     }
+    if (words[0] == "autoplay" && words.size() == 1) {
+        auto& a = autoplay();
+        if (a.running) {
+            return "tutorial autoplay: already running, " + autoplayText(a);
+        }
+        auto& loop = platform::MainLoop::instance();
+        a = Autoplay();
+        a.running = true;
+        a.startedMs = loop.now();
+        // The first look comes a pause later, so that what the last line did has come up.
+        a.lastActionMs = a.startedMs;
+        a.frame = loop.addFrameHandler(platform::FramePhase::Input,
+                                       [] { autoplayFrame(overlayProbe(), lineAdvancer()); });
+        return "tutorial autoplay: started, " + stepText(TutorialManager::instance());
+    }
     if (words[0] == "next_line" && words.size() == 1) {
         const auto& advance = lineAdvancer();
         return std::string("tutorial next_line: ") + (advance ? advance() : "no conversation open");
@@ -182,8 +309,10 @@ void TutorialCommand::registerCommand(InputProbe input) {
     inputProbe() = std::move(input);
     viz::VIZManager::instance().registerGameCommand(
         NAME,
-        "launch KEY | step | status | tap_cut | tap_outside | next_line - Starts a tutorial, ends its current "
-        "step, tells its state, taps the highlight inside or outside its cut, or advances the conversation.",
+        "launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay - Starts a tutorial, ends "
+        "its "
+        "current step, tells its state, taps the highlight inside or outside its cut, advances the "
+        "conversation, or plays every tutorial to its end.",
         2, [](const std::vector<std::string>& words) { return run(words); },
         [](const std::string& line) {
             r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(), line);

@@ -15,6 +15,10 @@ namespace vess::tutorial::utils {
 // otherwise "input off:" names what holds them back. `tap_cut` and `tap_outside` tap the current
 // highlight overlay in the middle of its cut or in a corner outside it, through the stage's input as
 // a script's tap does. `next_line` advances the open conversation one line, as a tap on it.
+// `autoplay` is the test driver: from the next frame on it taps the middle of each overlay's cut
+// and advances each conversation line, as `tap_cut` and `next_line` do, until no tutorial plays
+// (waiting first for one to start); it reads where to tap from the overlay it finds, and every
+// pause it takes is on the main loop's clock.
 class TutorialCommand {
 public:
     static constexpr const char* NAME = "tutorial";
@@ -48,6 +52,10 @@ public:
     [[nodiscard]] static std::string status();
     // "input on", or "input off: " with what is off.
     [[nodiscard]] static std::string inputText(const Input& input);
+    // A driver started by `autoplay` is still at work: a script holds its next line meanwhile.
+    [[nodiscard]] static bool autoplaying();
+    // What the last driver did: "N taps, M lines; " and how it ended ("running" while it runs).
+    [[nodiscard]] static std::string autoplaySummary();
 
 private:
     static InputProbe& inputProbe();

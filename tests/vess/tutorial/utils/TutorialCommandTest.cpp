@@ -1,12 +1,19 @@
 // The console's `tutorial`: each launch answer, a step ended from the console, the status line
-// before, during and after a run, and what it names when the player's taps are held back.
+// before, during and after a run, what it names when the player's taps are held back, and the
+// test driver `autoplay`.
 #include "vess/tutorial/utils/TutorialCommand.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MainLoop.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "r51core/device/StageReference.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
 
 namespace {
@@ -63,8 +70,88 @@ TEST_F(TutorialCommandTest, StepEndsTheCurrentStepAndStatusFollowsTheRun) {
     EXPECT_EQ(TutorialCommand::status(),
               "tutorial: none playing; qel_kingdom_quest_2 ended with 2 steps run, 1 "
               "skipped, 1 save confirmed; new-user field 6; input on; view none");
-    EXPECT_EQ(line({}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line");
-    EXPECT_EQ(line({"launch"}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line");
+    EXPECT_EQ(line({}),
+              "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay");
+    EXPECT_EQ(line({"launch"}),
+              "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay");
+}
+
+// The driver on a tutorial of two conversations around a highlight: it waits for the launch,
+// advances each line and taps the overlay's cut through the stage, one act a pause, and stops once
+// no tutorial plays; the script's next line waits meanwhile.
+class TutorialAutoplayTest : public TutorialCommandTest {
+protected:
+    void SetUp() override {
+        TutorialCommandTest::SetUp();
+        r51core::device::StageReference::setStage(stage.get());
+        clicks = stage->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+            const auto& click = static_cast<platform::MouseEvent&>(e);
+            taps.push_back({click.stageX, click.stageY});
+            // The overlay's tap ends its step.
+            current()->finish();
+        });
+        // Step 0 speaks two lines, step 2 one; step 1 is the highlight.
+        TutorialCommand::setLineAdvancer([this]() -> std::string {
+            const int step = manager().numberOfStepsCompleted();
+            if (!manager().isTutorialPlaying() || step == 1 || linesLeft[step] == 0) {
+                return "no conversation open";
+            }
+            linesAt.push_back(platform::MainLoop::instance().now());
+            if (--linesLeft[step] == 0) {
+                current()->finish();
+                return "the conversation ended";
+            }
+            return std::to_string(linesLeft[step]) + " lines left";
+        });
+        TutorialCommand::setOverlayProbe([this](bool inside) -> std::optional<TutorialCommand::Point> {
+            if (!inside || !manager().isTutorialPlaying() || manager().numberOfStepsCompleted() != 1) {
+                return std::nullopt;
+            }
+            return TutorialCommand::Point{120, 80};
+        });
+    }
+    void TearDown() override {
+        TutorialCommand::setLineAdvancer(nullptr);
+        TutorialCommand::setOverlayProbe(nullptr);
+        r51core::device::StageReference::setStage(nullptr);
+        TutorialCommandTest::TearDown();
+    }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    platform::ScopedListener clicks;
+    std::vector<std::pair<double, double>> taps;
+    std::vector<double> linesAt;
+    int linesLeft[3] = {2, 0, 1};
+};
+
+TEST_F(TutorialAutoplayTest, WaitsForTheLaunchThenTapsAndAdvancesUntilNoTutorialPlays) {
+    startUp(R"(<t key="qel_kingdom_quest_2" saveState="0">
+                 <s><type>hold</type></s><s><type>hold</type></s><s><type>hold</type></s></t>)",
+            "", "6");
+    EXPECT_EQ(line({"autoplay"}), "tutorial autoplay: started, none playing");
+    EXPECT_TRUE(TutorialCommand::autoplaying());
+    EXPECT_EQ(line({"autoplay"}), "tutorial autoplay: already running, 0 taps, 0 lines; running");
+    pump(3000);
+    EXPECT_TRUE(TutorialCommand::autoplaying()) << "no tutorial yet: it waits";
+    ASSERT_TRUE(manager().tryLaunchingTutorial("qel_kingdom_quest_2"));
+    pump(5000);
+    EXPECT_FALSE(TutorialCommand::autoplaying());
+    EXPECT_FALSE(manager().isTutorialPlaying());
+    EXPECT_EQ(TutorialCommand::autoplaySummary(), "1 tap, 3 lines; ended");
+    EXPECT_EQ(taps, (std::vector<std::pair<double, double>>{{120, 80}}));
+    ASSERT_EQ(linesAt.size(), 3u);
+    EXPECT_GE(linesAt[1] - linesAt[0], 400) << "one act a pause, on the loop's clock";
+}
+
+TEST_F(TutorialAutoplayTest, GivesUpWhenNoTutorialStarts) {
+    startUp(R"(<t key="qel_kingdom_quest_2"><s><type>hold</type></s></t>)", "", "6");
+    ASSERT_EQ(line({"autoplay"}), "tutorial autoplay: started, none playing");
+    pump(119000, 100);
+    EXPECT_TRUE(TutorialCommand::autoplaying());
+    pump(2000, 100);
+    EXPECT_FALSE(TutorialCommand::autoplaying());
+    EXPECT_EQ(TutorialCommand::autoplaySummary(), "0 taps, 0 lines; no tutorial started");
+    EXPECT_TRUE(taps.empty());
 }
 
 TEST(TutorialCommandInput, NamesEverythingThatHoldsTapsBack) {
