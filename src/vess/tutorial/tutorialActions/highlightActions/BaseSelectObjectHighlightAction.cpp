@@ -15,7 +15,12 @@ namespace vess::tutorial::tutorialActions::highlightActions {
 
 void BaseSelectObjectHighlightAction::startStep() {
     chooseTarget();
+    circleWhenFindable();
+}
+
+void BaseSelectObjectHighlightAction::circleWhenFindable() {
     if (!_hiddenObject) {
+        tileWait_.reset();
         // An empty object list, or no special tile outside a special-object scene: a circle of
         // nothing would leave the player with no tap that counts.
         platform::trace("BaseSelectObjectHighlightAction: \"" + _actionType +
@@ -23,6 +28,20 @@ void BaseSelectObjectHighlightAction::startStep() {
         endStep();
         return;
     }
+    if (!HiddenObjectTarget::findable(*_hiddenObject)) {
+        if (!tileWait_.active()) {
+            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
+                if (auto self = weak.lock()) {
+                    auto& action = static_cast<BaseSelectObjectHighlightAction&>(*self);
+                    action.chooseTarget();
+                    action.circleWhenFindable();
+                }
+            });
+        }
+        return;
+    }
+    tileWait_.reset();
     if (auto* hints = HiddenObjectTarget::hints()) {
         hints->lockIdleTimer();
         locked_ = true;
@@ -45,7 +64,8 @@ void BaseSelectObjectHighlightAction::setHudTile() {
 
 void BaseSelectObjectHighlightAction::createCircleCutSprite() {
     const auto circle = HiddenObjectTarget::circleOf(*_hiddenObject);
-    _goldenCircle = HOG::effects::MagnifyingGlassAnimator::start(_hiddenObject, circle.centre, SPARKLE_SECONDS);
+    _goldenCircle =
+        HOG::effects::MagnifyingGlassAnimator::start(_hiddenObject, circle.centre, SPARKLE_SECONDS);
     std::ostringstream info;
     info << "hidden bounds: (x=" << circle.origin.x << ", y=" << circle.origin.y << "), " << circle.radius;
     showCircle(circle.centre, circle.radius, 0, info.str());
@@ -71,6 +91,7 @@ void BaseSelectObjectHighlightAction::releaseIdleTimer() {
 }
 
 void BaseSelectObjectHighlightAction::onReset(platform::Event* event) {
+    tileWait_.reset();
     if (auto sparkle = std::exchange(_goldenCircle, nullptr)) {
         sparkle->stopParticleEffect();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/CircleCutHighlightAction.h"
 
 namespace platform {
@@ -52,9 +53,12 @@ protected:
     std::shared_ptr<HOG::effects::MagnifyingGlassAnimator> _goldenCircle;
 
 private:
+    // Circles the object once a tap can find it; until then each vanished tile picks again.
+    void circleWhenFindable();
     void releaseIdleTimer();
 
     bool locked_ = false;
+    platform::ScopedListener tileWait_;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

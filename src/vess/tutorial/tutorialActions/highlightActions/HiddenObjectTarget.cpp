@@ -9,6 +9,8 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
+#include "vess/events/hog/HogEvent.h"
+#include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/consts/UIFilters.h"
 
 namespace vess::tutorial::tutorialActions::highlightActions {
@@ -21,7 +23,8 @@ HOG::managers::HogManager& scenes() {
 
 } // namespace
 
-HiddenObjectTarget::Circle HiddenObjectTarget::circleOf(const platform::gpu::DisplayObject& object, double zoom) {
+HiddenObjectTarget::Circle HiddenObjectTarget::circleOf(const platform::gpu::DisplayObject& object,
+                                                        double zoom) {
     const platform::Point origin = object.localToGlobal(platform::Point(0, 0));
     const double halfWidth = object.width() / 2 * zoom;
     const double halfHeight = object.height() / 2 * zoom;
@@ -37,6 +40,15 @@ std::string HiddenObjectTarget::arrowSideOf(const platform::gpu::DisplayObject& 
 std::shared_ptr<platform::gpu::DisplayObject> HiddenObjectTarget::firstListedObject() {
     const auto& listed = scenes().currObjects();
     return listed.empty() ? nullptr : listed.front();
+}
+
+bool HiddenObjectTarget::findable(const platform::gpu::DisplayObject& object) {
+    return tileOf(object.name()) != nullptr;
+}
+
+platform::ScopedListener HiddenObjectTarget::onTileVanished(std::function<void()> then) {
+    return vess::managers::hog::HOGEventManager::instance().addEventListener(
+        events::hog::HogEvent::SLOT_VANISH, [then = std::move(then)](platform::Event&) { then(); });
 }
 
 std::shared_ptr<platform::DisplayObject> HiddenObjectTarget::tileOf(const std::string& name) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Point.h"
 
 namespace platform {
@@ -38,6 +40,13 @@ public:
     [[nodiscard]] static std::string arrowSideOf(const platform::gpu::DisplayObject& object);
     // The first listed object of the running module; null when none is listed.
     [[nodiscard]] static std::shared_ptr<platform::gpu::DisplayObject> firstListedObject();
+    // Whether a tap can find the object now: its tile shows. Right after a find the list refills onto
+    // the tile still playing that find, which holds the new object back until it has vanished; a tap
+    // before then finds nothing, so a circle drawn over it at once would end its step without a find.
+    [[nodiscard]] static bool findable(const platform::gpu::DisplayObject& object);
+    // Calls `then` whenever a tile of the object list has vanished (showing what it held back),
+    // while the returned listener is kept.
+    [[nodiscard]] static platform::ScopedListener onTileVanished(std::function<void()> then);
     // The object list's tile showing the object of that name; null without a HUD or such a tile.
     [[nodiscard]] static std::shared_ptr<platform::DisplayObject> tileOf(const std::string& name);
     // The running scene's hint controller; null outside a scene play.

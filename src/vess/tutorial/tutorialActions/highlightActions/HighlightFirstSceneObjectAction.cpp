@@ -39,12 +39,29 @@ void HighlightFirstSceneObjectAction::onZoomedOut() {
         return;
     }
     r51core::utils::MiscUtils::enableStage();
+    circleWhenFindable();
+}
+
+void HighlightFirstSceneObjectAction::circleWhenFindable() {
     object_ = HiddenObjectTarget::firstListedObject();
     if (!object_) {
+        tileWait_.reset();
         platform::trace("highlight_first_object: the listed object went during the zoom-out; the step ends");
         endStep();
         return;
     }
+    if (!HiddenObjectTarget::findable(*object_)) {
+        if (!tileWait_.active()) {
+            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
+                if (auto self = weak.lock()) {
+                    static_cast<HighlightFirstSceneObjectAction&>(*self).circleWhenFindable();
+                }
+            });
+        }
+        return;
+    }
+    tileWait_.reset();
     const auto circle = HiddenObjectTarget::circleOf(*object_);
     tile_ = HiddenObjectTarget::tileOf(object_->name());
     HiddenObjectTarget::glow(tile_.get(), true);
@@ -67,6 +84,7 @@ void HighlightFirstSceneObjectAction::endStep(platform::Event* event) {
 }
 
 void HighlightFirstSceneObjectAction::onReset(platform::Event* event) {
+    tileWait_.reset();
     if (std::exchange(zooming_, false)) {
         r51core::utils::MiscUtils::enableStage();
     }

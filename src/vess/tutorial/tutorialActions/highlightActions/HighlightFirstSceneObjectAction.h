@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/CircleCutHighlightAction.h"
 
 namespace platform {
@@ -25,7 +26,9 @@ public:
     static constexpr double SPARKLE_SECONDS = 100;
     static constexpr double OVERLAY_ALPHA = 0.001;
 
-    [[nodiscard]] const std::shared_ptr<platform::gpu::DisplayObject>& hiddenObject() const { return object_; }
+    [[nodiscard]] const std::shared_ptr<platform::gpu::DisplayObject>& hiddenObject() const {
+        return object_;
+    }
     [[nodiscard]] const std::shared_ptr<HOG::effects::MagnifyingGlassAnimator>& sparkle() const {
         return sparkle_;
     }
@@ -41,12 +44,16 @@ protected:
 
 private:
     void onZoomedOut();
+    // Circles the first listed object once a tap can find it; until then each vanished tile looks
+    // again.
+    void circleWhenFindable();
 
     std::shared_ptr<platform::gpu::DisplayObject> object_;
     std::shared_ptr<platform::DisplayObject> tile_;
     std::shared_ptr<HOG::effects::MagnifyingGlassAnimator> sparkle_;
     // Touch input is off while the zoom-out runs; a reset then gives it back.
     bool zooming_ = false;
+    platform::ScopedListener tileWait_;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -16,13 +16,31 @@
 namespace vess::tutorial::tutorialActions::highlightActions {
 
 void HighlightObjectInQuadrantAction::startStep() {
+    circleWhenFindable();
+}
+
+void HighlightObjectInQuadrantAction::circleWhenFindable() {
     object_ = HiddenObjectTarget::firstListedObject();
     if (!object_) {
+        tileWait_.reset();
         platform::trace("highlight_object_in_quadrant: no listed object in a running scene; the step ends");
         endStep();
         return;
     }
-    const auto circle = HiddenObjectTarget::circleOf(*object_, r51core::device::StageReference::sceneUIscale());
+    if (!HiddenObjectTarget::findable(*object_)) {
+        if (!tileWait_.active()) {
+            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
+                if (auto self = weak.lock()) {
+                    static_cast<HighlightObjectInQuadrantAction&>(*self).circleWhenFindable();
+                }
+            });
+        }
+        return;
+    }
+    tileWait_.reset();
+    const auto circle =
+        HiddenObjectTarget::circleOf(*object_, r51core::device::StageReference::sceneUIscale());
     std::ostringstream info;
     info << "hidden bounds: (x=" << circle.origin.x << ", y=" << circle.origin.y << "), " << circle.radius;
     std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
@@ -56,6 +74,7 @@ void HighlightObjectInQuadrantAction::onUIClicked() {
 }
 
 void HighlightObjectInQuadrantAction::onReset(platform::Event* event) {
+    tileWait_.reset();
     if (auto sparkle = std::exchange(sparkle_, nullptr)) {
         sparkle->stopParticleEffect();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/tutorial/tutorialActions/base/TutorialBaseAction.h"
 
 namespace platform {
@@ -31,7 +32,9 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::highlightUI::CircleCutHighlightUI>& overlay() const {
         return overlay_;
     }
-    [[nodiscard]] const std::shared_ptr<platform::gpu::DisplayObject>& hiddenObject() const { return object_; }
+    [[nodiscard]] const std::shared_ptr<platform::gpu::DisplayObject>& hiddenObject() const {
+        return object_;
+    }
 
 protected:
     friend class TutorialBaseAction;
@@ -42,11 +45,15 @@ protected:
 
 private:
     void onUIClicked();
+    // Circles the first listed object once a tap can find it; until then each vanished tile looks
+    // again.
+    void circleWhenFindable();
 
     std::shared_ptr<platform::gpu::DisplayObject> object_;
     std::shared_ptr<platform::DisplayObject> tile_;
     std::shared_ptr<HOG::effects::MagnifyingGlassAnimator> sparkle_;
     std::shared_ptr<ui::highlightUI::CircleCutHighlightUI> overlay_;
+    platform::ScopedListener tileWait_;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -13,6 +13,7 @@
 
 #include "ContentGenerator.h"
 #include "platform/codec/Xml.h"
+#include "platform/core/Random.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/gpu/DisplayObject.h"
@@ -29,6 +30,7 @@
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
@@ -191,15 +193,76 @@ TEST_F(SceneObjectHighlightsEndToEnd, AfterAPinchOfFactorTwoTheQuadrantCircleIsD
     const auto origin = object->localToGlobal(platform::Point(0, 0));
     expectCircle(*overlay, {origin.x + object->width(), origin.y + object->height()},
                  std::max(object->width(), object->height()));
-    EXPECT_FALSE(vess::tutorial::ui::TutorialInputSwitch::isOn(vess::tutorial::ui::TutorialInputSwitch::Kind::gpuTouch));
+    EXPECT_FALSE(vess::tutorial::ui::TutorialInputSwitch::isOn(
+        vess::tutorial::ui::TutorialInputSwitch::Kind::gpuTouch));
 
     // The tutorial ended under it: the overlay goes and the scene takes touches again.
     TutorialManager::instance().endTutorial();
     EXPECT_FALSE(circle());
     EXPECT_EQ(overlay->display()->parent(), nullptr);
-    EXPECT_TRUE(vess::tutorial::ui::TutorialInputSwitch::isOn(vess::tutorial::ui::TutorialInputSwitch::Kind::gpuTouch));
+    EXPECT_TRUE(vess::tutorial::ui::TutorialInputSwitch::isOn(
+        vess::tutorial::ui::TutorialInputSwitch::Kind::gpuTouch));
     EXPECT_TRUE(listed(object)) << "nothing was found";
 }
+
+// Right after a find the list refills onto the tile still playing that find, which holds the new
+// object back until it has vanished: a tap on that object finds nothing until then. A fast player
+// met the circle over such an object, and the scene never ended. Each circle waits for the tile.
+class HeldBackObjectHighlight : public SceneObjectHighlightsEndToEnd,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    static constexpr std::uint64_t HELD_BACK_SEED = 78;
+    void TearDown() override {
+        platform::Random::instance().reset();
+        SceneObjectHighlightsEndToEnd::TearDown();
+    }
+};
+
+TEST_P(HeldBackObjectHighlight, IsCircledOnlyOnceItsTileShowsAndTheTapInsideFindsIt) {
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
+    // Every object of the art hidden, more than the list shows at once.
+    auto& data = vess::managers::hog::HogStaticDataManager::instance();
+    auto record = data.getSceneVO("theater_scene1");
+    ASSERT_TRUE(record);
+    const auto* objects = data.getSceneObjectsForScene("theater_scene1");
+    ASSERT_TRUE(objects);
+    for (const auto& object : *objects) {
+        object->difficulty = std::string("easy");
+    }
+    record->hidden_items_amount = std::to_string(objects->size());
+    // A draw whose first tiles leave objects to list (namesakes share a tile).
+    platform::Random::instance().seed(HELD_BACK_SEED);
+    ASSERT_TRUE(sceneRuns());
+    const auto& hud = play().hudParts().topHogHud;
+    const auto shown = [&hud](const std::shared_ptr<platform::gpu::DisplayObject>& object) {
+        return hud->findSlotWithItemName(object->name()) != nullptr;
+    };
+    // Every object whose tile shows, found within one turn: the first listed one is then held back.
+    while (!flow().currObjects().empty() && shown(flow().currObjects().front())) {
+        play().inputHandler()->selectHiddenObject(flow().currObjects().front());
+    }
+    ASSERT_FALSE(flow().currObjects().empty()) << "the scene holds more objects than its list shows";
+    const auto waiting = flow().currObjects().front();
+    launch(std::string("<s>") + GetParam() + "</s>");
+    EXPECT_FALSE(circle()) << "no circle over an object a tap cannot find yet";
+    ASSERT_TRUE(circleDrawn());
+    EXPECT_TRUE(shown(waiting)) << "its tile showed first";
+    EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos);
+    EXPECT_FALSE(listed(waiting)) << "the tap inside the circle found it";
+    EXPECT_EQ(stepsDone(), 1);
+    TutorialManager::instance().endTutorial();
+}
+
+std::string heldBackCaseName(const ::testing::TestParamInfo<const char*>& info) {
+    static const char* const names[] = {"SelectTileAndObject", "ObjectInQuadrant"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSceneObjectStep, HeldBackObjectHighlight,
+    ::testing::Values("<type>highlight_action</type><action_type>select_tile_and_object</action_type>",
+                      "<type>highlight_object_in_quadrant</type>"),
+    heldBackCaseName);
 
 // The select-object steps lock the idle hint timer while they wait; the tap releases it, and only in
 // the first "std" scene's tutorial is the tap a funnel line. A reset releases the lock as well.
@@ -236,7 +299,8 @@ TEST_F(SceneObjectHighlightsEndToEnd, SelectTileAndObjectLocksTheIdleTimerUntilI
         EXPECT_FALSE(hints->idleTimerLocked());
         EXPECT_FALSE(listed(object));
         TutorialManager::instance().endTutorial();
-        EXPECT_EQ(trackedWith("click_std-tile"), linesAfter) << "only the std scene's tutorial tracks its tap";
+        EXPECT_EQ(trackedWith("click_std-tile"), linesAfter)
+            << "only the std scene's tutorial tracks its tap";
     }
 
     launch("<s><type>highlight_action</type><action_type>select_tile_and_object</action_type></s>");
