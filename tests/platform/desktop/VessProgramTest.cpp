@@ -131,8 +131,8 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
 class LocalServer {
 public:
     // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
-    // new players have played no tutorial.
-    explicit LocalServer(bool faults = false, bool newPlayersNew = false) {
+    // new players have played no tutorial; with `tracking`, it serves tracking and records its lines.
+    explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false) {
         const auto bin = vessProgram().parent_path();
         pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
         int status = 0;
@@ -151,6 +151,9 @@ public:
         }
         if (newPlayersNew) {
             args.insert(args.end(), {"--new-players", "new"});
+        }
+        if (tracking) {
+            args.emplace_back("--tracking");
         }
         server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
@@ -1277,15 +1280,32 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
 }
 
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
-// dialog box, the state last.
+// dialog box, the quest description closed by its close button, the state last. With tracking
+// served, the close's funnel line reaches the server, and no show-me line does.
 TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTheWorldMap) {
+    server = std::make_unique<LocalServer>(false, false, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "dialogues.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("tutorial launch test_dialogues: started"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_dialogues ended with 8 steps run, 0 skipped, 0 "
-              "saves confirmed; new-user field 6; input on; view world_view")
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_dialogues ended with 9 steps run, 0 skipped, 0 "
+                               "saves confirmed; new-user field 6; input on; view world_view")
         << out;
+    int closes = 0;
+    int showMes = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "track") {
+            continue;
+        }
+        const std::string line = r.dump();
+        closes +=
+            line.find("quest_cottage_close") != std::string::npos && line.find("-22") != std::string::npos;
+        showMes += line.find("quest_cottage_showme") != std::string::npos;
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(showMes, 0);
 }
 
 // tests/tutorial/autoplay.script: the test driver plays the conversations' tutorial through, line
@@ -1344,8 +1364,10 @@ TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
 // tests/platform/native-startup.script: the native start-up runs at the first start and at both
 // soft restarts; the analytics library starts once, and the desktop has no measurement bridge.
 TEST_F(ScriptOnServer, TheNativeStartupScriptRunsAtEveryStartAndStartsAnalyticsOnce) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "native-startup.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "native start-up: 3 runs, analytics started 1, measurement bridges live 0") << out;
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "native-startup.script"), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "native start-up: 3 runs, analytics started 1, measurement bridges live 0")
+        << out;
 }
 
 // tests/social/helping.script: the friends tab's row of the generated friend of highest level fills

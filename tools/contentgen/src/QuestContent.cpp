@@ -140,6 +140,16 @@ void ContentGenerator::addQuests() {
     passive.passive = true;
     quest("davave_passive", "davave", "side", "world_quest_1", {passive}, "xp*20");
     quest("davave_hidden", "davave", "side", "", {{"davave_hidden_task1", "send_virals", "", 5}}, "xp*10", 1);
+    // The first kingdom's tutorial quests, whose descriptions the tutorial's quest step opens: every
+    // player holds them from the start, and being invisible they stay out of the HUD and the book.
+    for (int i = 1; i <= 3; ++i) {
+        const std::string macro = "qel_kingdom_quest_" + std::to_string(i);
+        std::vector<Task> tasks = {{macro + "_task1", "send_virals", "", 5}};
+        if (i == 1) {
+            tasks.push_back({macro + "_task2", "send_virals", "", 3});
+        }
+        quest(macro, first, "side", "", tasks, "xp*10", 1);
+    }
     // Every other category ("unlock_scene" is the vault line's), in a side line the player reaches later.
     std::vector<Task> rest;
     int n = 1;

@@ -2,7 +2,8 @@
 // the funnel tables know (lines "speaker:text[:sound]" joined by "###", some spoken by the animated
 // "_" speakers, one line without a speaker, and one key left out so that its step shows the
 // fallback line), and the console's tutorial "test_dialogues", which runs one step of each
-// conversation kind the hub can show without a scene or a workshop page.
+// conversation kind the hub can show without a scene or a workshop page, and the tutorial's quest
+// description.
 #include <string>
 #include <vector>
 
@@ -22,14 +23,16 @@ const std::vector<std::string>& dialogueKeys() {
         "tutorial_first_world_dialog", "tutorial_first_qel_dialog", "tutorial_black_ink", "tutorial_clues",
         "tutorial_odd",
         // B
-        "tutorial_collect_for_gold", "ostrel_craft_tutorial_2", "ostrel_craft_tutorial_3", "tutorial_recipe_book",
+        "tutorial_collect_for_gold", "ostrel_craft_tutorial_2", "ostrel_craft_tutorial_3",
+        "tutorial_recipe_book",
         // C1 and C2
         "tutorial_qel_basket", "tutorial_lsd_scene1", "tutorial_qel_morning", "tutorial_found_ink",
-        "tutorial_craft_all_items_web", "tutorial_here", "tutorial_std_scene1", "tutorial_std_scenes:",
-        "tutorial_lsd_scene2", "tutorial_lsd_scene3",
+        "tutorial_craft_all_items_web", "tutorial_here", "tutorial_std_scene1",
+        "tutorial_std_scenes:", "tutorial_lsd_scene2", "tutorial_lsd_scene3",
         // D
         "tutorial_mastery_star", "play_button_tutorial", "davave_house_tutorial", "tutorial_davave1",
-        "tutorial_davave2", "upgrade_building_tutorial", "complex_crafting_tutorial_1", "ostrel_craft_tutorial_1",
+        "tutorial_davave2", "upgrade_building_tutorial", "complex_crafting_tutorial_1",
+        "ostrel_craft_tutorial_1",
         // E, and the full meter's choice
         "social_meter_tutorial1", "social_meter_tutorial2",
         // The hint conversation.
@@ -81,11 +84,13 @@ void ContentGenerator::addTutorialDialoguesContent() {
 
 std::string tutorialDialoguesDefinitionXml() {
     auto step = [](const std::string& type, const std::string& dialogue, const std::string& extra = {}) {
-        return "    <step><type>" + type + "</type><Dialogue>" + dialogue + "</Dialogue>" + extra + "</step>\n";
+        return "    <step><type>" + type + "</type><Dialogue>" + dialogue + "</Dialogue>" + extra +
+               "</step>\n";
     };
     // Each step's conversation is tapped through line by line ("btn_next"). The preload makes the ink
     // characters' entrance ready before their conversation; the missing key shows its fallback line;
-    // the scene keys with and without the colon; the independent morning over the UI.
+    // the scene keys with and without the colon; the independent morning over the UI; last the
+    // first kingdom quest's description, which the player closes.
     return "  <tutorial key=\"test_dialogues\" saveState=\"0\" tutorialType=\"0\">\n" +
            step("show_animated_conversation", "tutorial_welcome1") +
            "    <step><type>preload_assets</type><name>inklingintro</name></step>\n" +
@@ -94,7 +99,10 @@ std::string tutorialDialoguesDefinitionXml() {
            step("show_conversation_popup", "tutorial_std_scenes:") +
            step("show_conversation_popup", "tutorial_std_scenes") +
            step("show_independent_conversation_popup", "tutorial_qel_morning", "<showOverUI>1</showOverUI>") +
-           step("social_meter_conversation", "") + "  </tutorial>\n";
+           step("social_meter_conversation", "") +
+           "    <step><type>quest_description_popup_action</type><macroQuest>qel_kingdom_quest_1</macroQuest>"
+           "</step>\n"
+           "  </tutorial>\n";
 }
 
 } // namespace contentgen

@@ -14,6 +14,7 @@
 #include "gallerysupport/QuestSeed.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "platform/display/Capabilities.h"
@@ -33,6 +34,8 @@
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
@@ -419,6 +422,37 @@ TEST_F(ConversationSteps, TheHintConversationCompletesNoStepAndSendsNoLine) {
     EXPECT_EQ(events, std::vector<std::string>{});
     EXPECT_EQ(funnel().size(), 1u);
     EXPECT_TRUE(action.expired()) << "nothing holds it once it has closed";
+}
+
+// The game's hint trigger, with the maker the game installs: the first "hint_shown" for a player who
+// has not seen the hint arrow shows the conversation of the hint tutorial's first step and saves
+// that tutorial; a second one shows nothing more.
+TEST_F(ConversationSteps, TheFirstHintShownShowsTheHintTutorialsConversation) {
+    ConversationActionRows::installParts();
+    auto& manager = TutorialManager::instance();
+    const auto hintBit = static_cast<std::uint32_t>(
+        vess::tutorial::datatypes::TutorialEnum::getTutorialMask("activate_hint_arrow"));
+    manager.setTutorialStatus(std::to_string(0xFFFFFFFFu & ~hintBit), "6");
+    manager.initialize();
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(
+        platform::Xml::parse("<tutorials><t key=\"activate_hint_arrow\" saveState=\"1\"><s>"
+                             "<type>show_conversation_popup</type><Dialogue>plain</Dialogue></s></t>"
+                             "</tutorials>"));
+    manager.takeDefinitions(parser);
+    ASSERT_FALSE(manager.isTutorialPlayed("activate_hint_arrow"));
+    manager.dispatchEvent(vess::events::TutorialEvent(std::string(vess::events::TutorialEvent::HINT_SHOWN)));
+    ASSERT_TRUE(staged()) << "shown at once when nothing else is up";
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->lines, std::vector<std::string>{"davave:One line"});
+    EXPECT_TRUE(manager.isTutorialPlayed("activate_hint_arrow"));
+    skip();
+    EXPECT_FALSE(staged());
+    manager.dispatchEvent(vess::events::TutorialEvent(std::string(vess::events::TutorialEvent::HINT_SHOWN)));
+    EXPECT_FALSE(staged()) << "only the first one";
+    EXPECT_EQ(views.size(), 1u);
+    EXPECT_EQ(events, std::vector<std::string>{}) << "no step completes";
+    ConversationActionRows::uninstallParts();
 }
 
 // Without the basket recipe in any table nothing can tell whether the player holds its
