@@ -7,6 +7,8 @@
 #include "platform/display/MouseEvent.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/events/PopupEvent.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/tutorialActions/highlightActions/CraftHighlightSupport.h"
 #include "vess/ui/VessUIManager.h"
@@ -105,6 +107,33 @@ void SceneSelectorTileHighlightAction::checkAllReady() {
         endStep();
         return;
     }
+    if (popupInPlace()) {
+        cutTarget();
+        return;
+    }
+    // The tiles are laid out inside a popup that is not yet placed: their stage corner is measured
+    // once the queue has shown it, or the cut would stand beside the tile for good.
+    auto weak = weakOf<SceneSelectorTileHighlightAction>(*this);
+    popupShown_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        r51core::popups::PopupEvent::POPUP_SHOWN, [weak](platform::Event& event) {
+            auto self = weak.lock();
+            const auto* shown = dynamic_cast<const r51core::popups::PopupEvent*>(&event);
+            if (!self || !shown || shown->popup != self->popup_ || !self->popupInPlace()) {
+                return;
+            }
+            self->popupShown_ = platform::ScopedListener();
+            self->cutTarget();
+        });
+}
+
+bool SceneSelectorTileHighlightAction::popupInPlace() const {
+    // The queue announces a popup when it stages it, which may come before its first render and
+    // alignment; readiness and a layer together mean it has been aligned where it stands.
+    return popup_ && popup_->isAllReady() && popup_->parent() != nullptr &&
+           r51core::popups::PopupManager::instance().isStaged(popup_);
+}
+
+void SceneSelectorTileHighlightAction::cutTarget() {
     const double s = r51core::device::StageReference::stageUIscaleX();
     const auto corner = target_->localToGlobal({0, 0});
     // Only the corner is taken to the overlay's units; the size stays as the tile reports it.
@@ -134,6 +163,7 @@ void SceneSelectorTileHighlightAction::endStep(platform::Event* event) {
 
 void SceneSelectorTileHighlightAction::onReset(platform::Event* event) {
     selectorReady_ = platform::ScopedListener();
+    popupShown_ = platform::ScopedListener();
     tileWaits_.clear();
     holdBlocker(false);
     base::RectangleCutHighlightAction::onReset(event);

@@ -18,8 +18,9 @@ class SceneSelectorView;
 namespace vess::tutorial::tutorialActions::highlightActions {
 
 // "scene_selector_highlight": in the scene selector an earlier step opened, the first tile flagged
-// for the wanted material, cut out once every tile's art is ready. The screen takes no input until
-// then. The tap ends the step and passes the tap on to the tile.
+// for the wanted material, cut out once every tile's art is ready and the popup stands in its place
+// (cached art can make the tiles ready while the popup still waits in the queue). The screen takes
+// no input until then. The tap ends the step and passes the tap on to the tile.
 class SceneSelectorTileHighlightAction : public base::RectangleCutHighlightAction {
 public:
     static constexpr const char* TRACKING_CONTEXT = "tuotiral-play-3";
@@ -45,6 +46,9 @@ private:
     void onSelectorReady();
     void tileReady(std::size_t index);
     void checkAllReady();
+    // Staged, on its layer and aligned: only then do its tiles stand where the player sees them.
+    [[nodiscard]] bool popupInPlace() const;
+    void cutTarget();
     void holdBlocker(bool on);
 
     std::shared_ptr<vess::ui::popups::sceneSelector::SceneSelectorPopup> popup_;
@@ -56,6 +60,7 @@ private:
     bool tapped_ = false;
     bool blocking_ = false;
     platform::ScopedListener selectorReady_;
+    platform::ScopedListener popupShown_;
     // Per item: its tile's readiness and, for a scene tile, the failure of its art.
     struct TileWait {
         platform::ScopedListener ready;

@@ -247,6 +247,45 @@ protected:
     bool menuReady() {
         return runUntil([] { return menu() && menu()->isReady(); }, 30);
     }
+    // A selector of three tiles of the first kingdom, registered with the tutorial as the crafting
+    // step registers it; the second and third give the wanted material. Not yet displayed.
+    static std::shared_ptr<vess::ui::popups::sceneSelector::SceneSelectorPopup> threeTileSelector() {
+        const auto scenes = playersScenes();
+        if (scenes.empty()) {
+            return nullptr;
+        }
+        const std::string material = "tutorial_material";
+        std::vector<std::shared_ptr<backend::VO::SceneVO>> three;
+        for (int i = 0; i < 3; ++i) {
+            auto copy = std::make_shared<backend::VO::SceneVO>(*scenes.front());
+            copy->name = "selector_scene_" + std::to_string(i);
+            copy->global_order = i;
+            copy->material_rewards.clear();
+            if (i > 0) {
+                auto reward = std::make_shared<backend::VO::SceneRewardVO>();
+                reward->rewardTypeKey = material;
+                copy->material_rewards.push_back(reward);
+            }
+            three.push_back(copy);
+        }
+        auto sources = vess::ui::popups::sceneSelector::SceneSelectorViewShared::fromGame();
+        const auto island = std::string("qel");
+        sources.scenesOf = [three](const std::string&) { return three; };
+        sources.isSceneUnlocked = [](const backend::VO::SceneVO&) { return true; };
+        sources.activeIsland = [island] { return std::optional<std::string>(island); };
+        auto popup =
+            r51core::ui::UIComponent::create<vess::ui::popups::sceneSelector::SceneSelectorPopup>(sources);
+        popup->setCurrentIslandKey(island);
+        popup->setSelectedMaterial(material);
+        TutorialManager::instance().sceneSelectorPopup = popup;
+        return popup;
+    }
+    // The target's bounds where the player sees the tile, in the overlay's units.
+    static platform::Rectangle selectorCutOf(const vess::ui::PlaySceneFlippableTileShared& tile) {
+        const auto corner = tile.localToGlobal({0, 0});
+        const double s = r51core::device::StageReference::stageUIscaleX();
+        return {corner.x / s, corner.y / s, tile.width(), tile.height()};
+    }
 };
 
 TEST_F(SceneTileHighlightsEndToEnd, TheUpgradeTileBeforeAndAfterTheMenuIsReadyAndAMenuWithoutOne) {
@@ -367,33 +406,8 @@ TEST_F(SceneTileHighlightsEndToEnd,
 }
 
 TEST_F(SceneTileHighlightsEndToEnd, TheSelectorsFirstFlaggedTileIsCutOnceEveryTileIsReady) {
-    const auto scenes = playersScenes();
-    ASSERT_FALSE(scenes.empty());
-    // Three tiles of the first kingdom; the second and third give the wanted material.
-    const std::string material = "tutorial_material";
-    std::vector<std::shared_ptr<backend::VO::SceneVO>> three;
-    for (int i = 0; i < 3; ++i) {
-        auto copy = std::make_shared<backend::VO::SceneVO>(*scenes.front());
-        copy->name = "selector_scene_" + std::to_string(i);
-        copy->global_order = i;
-        copy->material_rewards.clear();
-        if (i > 0) {
-            auto reward = std::make_shared<backend::VO::SceneRewardVO>();
-            reward->rewardTypeKey = material;
-            copy->material_rewards.push_back(reward);
-        }
-        three.push_back(copy);
-    }
-    auto sources = vess::ui::popups::sceneSelector::SceneSelectorViewShared::fromGame();
-    const auto island = std::string("qel");
-    sources.scenesOf = [three](const std::string&) { return three; };
-    sources.isSceneUnlocked = [](const backend::VO::SceneVO&) { return true; };
-    sources.activeIsland = [island] { return std::optional<std::string>(island); };
-    using vess::ui::popups::sceneSelector::SceneSelectorPopup;
-    auto popup = r51core::ui::UIComponent::create<SceneSelectorPopup>(sources);
-    popup->setCurrentIslandKey(island);
-    popup->setSelectedMaterial(material);
-    TutorialManager::instance().sceneSelectorPopup = popup;
+    const auto popup = threeTileSelector();
+    ASSERT_TRUE(popup);
 
     auto step = make("scene_selector_highlight");
     const auto selector = std::dynamic_pointer_cast<SceneSelectorTileHighlightAction>(step);
@@ -416,15 +430,41 @@ TEST_F(SceneTileHighlightsEndToEnd, TheSelectorsFirstFlaggedTileIsCutOnceEveryTi
         std::dynamic_pointer_cast<vess::ui::PlaySceneFlippableTileShared>(sheet->getTileAt(1));
     ASSERT_TRUE(second);
     EXPECT_EQ(selector->target(), second);
-    const auto corner = second->localToGlobal({0, 0});
-    const double s = r51core::device::StageReference::stageUIscaleX();
-    EXPECT_DOUBLE_EQ(s, 0.5);
-    expectRect(cutOf(step), {corner.x / s, corner.y / s, second->width(), second->height()});
+    EXPECT_DOUBLE_EQ(r51core::device::StageReference::stageUIscaleX(), 0.5);
+    expectRect(cutOf(step), selectorCutOf(*second));
     const int before = completions;
     tapCut();
     EXPECT_EQ(completions, before + 1);
     EXPECT_NE(second->lastTapResult(), vess::ui::PlaySceneTileShared::TapResult::None)
         << "the tap reaches the tile";
+}
+
+TEST_F(SceneTileHighlightsEndToEnd, TheSelectorsCutWaitsForThePopupToStandWhereItIsShown) {
+    // The view builds its tiles and their art may be cached, so every tile can be ready while the
+    // popup itself still waits to be displayed, not yet aligned nor on its layer.
+    const auto popup = threeTileSelector();
+    ASSERT_TRUE(popup);
+    auto step = make("scene_selector_highlight");
+    const auto selector = std::dynamic_pointer_cast<SceneSelectorTileHighlightAction>(step);
+    ASSERT_TRUE(selector);
+    ASSERT_TRUE(runUntil([&] { return selector->readyTiles() == 3; }, 30));
+    ASSERT_TRUE(selector->target());
+    ASSERT_FALSE(r51core::popups::PopupManager::instance().isStaged(popup));
+    EXPECT_FALSE(step->overlay()) << "no cut while the popup is not where the player will see it";
+    EXPECT_TRUE(selector->holdsBlocker());
+
+    (void)r51core::popups::PopupManager::instance().displayPopup(popup, true, true);
+    ASSERT_TRUE(cutShown(step));
+    EXPECT_FALSE(selector->holdsBlocker());
+    const auto& sheet = popup->sceneSelectorView()->currentTileSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(selector->target(), sheet->getTileAt(1));
+    expectRect(cutOf(step), selectorCutOf(*selector->target()));
+    const int before = completions;
+    tapCut();
+    EXPECT_EQ(completions, before + 1);
+    EXPECT_NE(selector->target()->lastTapResult(), vess::ui::PlaySceneTileShared::TapResult::None)
+        << "the tap reaches the tile at its place";
 }
 
 } // namespace
