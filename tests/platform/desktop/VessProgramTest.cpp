@@ -1313,9 +1313,9 @@ TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTh
 TEST_F(ScriptOnServer, TheAutoplayScriptPlaysTheConversationsTutorialThroughBeforeTheNextLine) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "autoplay.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial autoplay: started, test_dialogues playing step 0 of 8"), std::string::npos)
+    EXPECT_NE(out.find("tutorial autoplay: started, test_dialogues playing step 0 of 9"), std::string::npos)
         << out;
-    const std::string done = "tutorial: none playing; test_dialogues ended with 8 steps run, 0 skipped, 0 "
+    const std::string done = "tutorial: none playing; test_dialogues ended with 9 steps run, 0 skipped, 0 "
                              "saves confirmed; new-user field 6; input on; view world_view";
     EXPECT_EQ(lastLineOf(out), done) << out;
     // The script's own status line, not only the run's closing one: it came after the driver's end.

@@ -146,7 +146,8 @@ void stopAutoplay(const std::string& why) {
 }
 
 void autoplayFrame(const TutorialCommand::OverlayProbe& overlays,
-                   const TutorialCommand::LineAdvancer& advance) {
+                   const TutorialCommand::LineAdvancer& advance,
+                   const TutorialCommand::ButtonProbe& buttons) {
     auto& a = autoplay();
     auto& loop = platform::MainLoop::instance();
     auto& manager = TutorialManager::instance();
@@ -177,7 +178,10 @@ void autoplayFrame(const TutorialCommand::OverlayProbe& overlays,
             return;
         }
     }
-    const auto at = overlays ? overlays(true) : std::nullopt;
+    auto at = overlays ? overlays(true) : std::nullopt;
+    if (!at && buttons) {
+        at = buttons();
+    }
     auto* stage = r51core::device::StageReference::stage();
     if (!at || stage == nullptr) {
         return;
@@ -223,6 +227,17 @@ TutorialCommand::LineAdvancer& TutorialCommand::lineAdvancer() {
 
 void TutorialCommand::setLineAdvancer(LineAdvancer advancer) {
     lineAdvancer() = std::move(advancer);
+}
+
+TutorialCommand::ButtonProbe& TutorialCommand::buttonProbe() {
+    static ButtonProbe probe;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::tutorial::utils::TutorialCommand::buttonProbe", [] { probe = nullptr; });
+    return probe;
+}
+
+void TutorialCommand::setButtonProbe(ButtonProbe probe) {
+    buttonProbe() = std::move(probe);
 }
 
 TutorialCommand::InputProbe& TutorialCommand::inputProbe() {
@@ -295,7 +310,7 @@ std::string TutorialCommand::run(const std::vector<std::string>& words) {
         // The first look comes a pause later, so that what the last line did has come up.
         a.lastActionMs = a.startedMs;
         a.frame = loop.addFrameHandler(platform::FramePhase::Input,
-                                       [] { autoplayFrame(overlayProbe(), lineAdvancer()); });
+                                       [] { autoplayFrame(overlayProbe(), lineAdvancer(), buttonProbe()); });
         return "tutorial autoplay: started, " + stepText(TutorialManager::instance());
     }
     if (words[0] == "next_line" && words.size() == 1) {

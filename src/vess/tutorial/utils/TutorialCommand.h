@@ -43,6 +43,10 @@ public:
     // left. The game root, which holds the conversations above this, hands it in.
     using LineAdvancer = std::function<std::string()>;
     static void setLineAdvancer(LineAdvancer advancer);
+    // Where `autoplay` taps to go on from a tutorial popup that has neither a cut nor a line (the
+    // quest description's close), in stage pixels; none without one. Handed in with the advancer.
+    using ButtonProbe = std::function<std::optional<Point>()>;
+    static void setButtonProbe(ButtonProbe probe);
 
     // Registers it on the keyboard console (once a process) and on the overlay's; `input` is asked
     // at each status (none: input counts as on).
@@ -61,6 +65,7 @@ private:
     static InputProbe& inputProbe();
     static OverlayProbe& overlayProbe();
     static LineAdvancer& lineAdvancer();
+    static ButtonProbe& buttonProbe();
 };
 
 } // namespace vess::tutorial::utils

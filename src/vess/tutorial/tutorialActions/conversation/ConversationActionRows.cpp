@@ -1,14 +1,19 @@
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/display/DisplayObjectContainer.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
 #include "vess/tutorial/tutorialActions/animationActions/PreloadAssetsAction.h"
 #include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/TutorialConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/TutorialQuestDescriptionPopupAction.h"
+#include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 #include "vess/tutorial/ui/conversation/animated/InklingsConversationPopupTutorial.h"
 #include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
@@ -24,11 +29,17 @@ template <class Action> void makes(const datatypes::StepsVO& step, std::int32_t 
     (void)TutorialBaseAction::create<Action>(step);
 }
 
-constexpr std::string_view TYPES[] = {
-    T::SHOW_ANIMATED_CONVERSATION,    T::INKLINGS_ANIMATED_CONVERSATION, T::SHOW_INDEPENDENT_ANIMATED_CONVERSATION,
-    T::SHOW_CONVERSATION_POPUP,       T::INKLINGS_CONVERSATION_POPUP,    T::CRAFTING_RECIPE_POPUP,
-    T::LSD_SCENE,                     T::SHOW_INDEPENDENT_CONVERSATION_POPUP, T::CRAFT_CONVERSATION_POPUP,
-    T::SOCIAL_METER_CONVERSATION,     T::QUEST_DESCRIPTION_POPUP_ACTION};
+constexpr std::string_view TYPES[] = {T::SHOW_ANIMATED_CONVERSATION,
+                                      T::INKLINGS_ANIMATED_CONVERSATION,
+                                      T::SHOW_INDEPENDENT_ANIMATED_CONVERSATION,
+                                      T::SHOW_CONVERSATION_POPUP,
+                                      T::INKLINGS_CONVERSATION_POPUP,
+                                      T::CRAFTING_RECIPE_POPUP,
+                                      T::LSD_SCENE,
+                                      T::SHOW_INDEPENDENT_CONVERSATION_POPUP,
+                                      T::CRAFT_CONVERSATION_POPUP,
+                                      T::SOCIAL_METER_CONVERSATION,
+                                      T::QUEST_DESCRIPTION_POPUP_ACTION};
 
 } // namespace
 
@@ -55,9 +66,49 @@ void ConversationActionRows::uninstallStepRows(utils::TutorialStepTable& table) 
     }
 }
 
+namespace {
+
+std::shared_ptr<platform::DisplayObject> findNamed(const platform::DisplayObject& root,
+                                                   const std::string& name) {
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&root);
+    if (container == nullptr) {
+        return nullptr;
+    }
+    for (int i = 0; i < container->numChildren(); ++i) {
+        const auto child = container->getChildAt(i);
+        if (!child || !child->visible()) {
+            continue;
+        }
+        if (child->name() == name) {
+            return child;
+        }
+        if (auto found = findNamed(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The middle of the tutorial quest description's close button, where the player taps to go on.
+std::optional<utils::TutorialCommand::Point> questDescriptionClose() {
+    const auto popup =
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<ui::TutorialQuestDescriptionPopup>();
+    const auto display = popup ? popup->display() : nullptr;
+    const auto button = display ? findNamed(*display, "close_btn") : nullptr;
+    if (!button || !button->isOnStage()) {
+        return std::nullopt;
+    }
+    const auto local = button->getBounds(button.get());
+    const auto centre = button->localToGlobal({local.x + local.width / 2, local.y + local.height / 2});
+    return utils::TutorialCommand::Point{centre.x, centre.y};
+}
+
+} // namespace
+
 void ConversationActionRows::installParts() {
-    TutorialManager::instance().setHintPopupMaker(
-        [](const datatypes::StepsVO& step) { (void)TutorialBaseAction::create<HintTutorialPopupAction>(step); });
+    TutorialManager::instance().setHintPopupMaker([](const datatypes::StepsVO& step) {
+        (void)TutorialBaseAction::create<HintTutorialPopupAction>(step);
+    });
     animationActions::PreloadAssetsAction::setInklingPreloader(
         &ui::conversation::animated::InklingsConversationPopupTutorial::startloadingInklingAnimation);
     utils::TutorialCommand::setLineAdvancer([]() -> std::string {
@@ -71,9 +122,11 @@ void ConversationActionRows::installParts() {
         }
         return std::to_string(open->linesLeft()) + " lines left";
     });
+    utils::TutorialCommand::setButtonProbe(&questDescriptionClose);
 }
 
 void ConversationActionRows::uninstallParts() {
+    utils::TutorialCommand::setButtonProbe(nullptr);
     utils::TutorialCommand::setLineAdvancer(nullptr);
     animationActions::PreloadAssetsAction::setInklingPreloader(nullptr);
     TutorialManager::instance().setHintPopupMaker(nullptr);
