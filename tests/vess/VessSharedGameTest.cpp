@@ -36,6 +36,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/debug/Console.h"
 #include "r51core/managers/TooltipManager.h"
@@ -365,6 +366,18 @@ TEST_F(GameRootRun, TheSplashAt0And50PercentMatchesItsPictures) {
 }
 
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
+    // The asset cache holds each picture it takes in strongly for a while on a one-shot timer (30 s
+    // in play). Such holds outlast every watch below, and one taken while the count is watched (a
+    // load finishing late on a busy machine) comes after the fewest was seen: one restart then read
+    // a hold fewer than the next, as if a timer had leaked. Holds shorter than the watch end inside
+    // it, so what is counted is only what keeps running.
+    struct ShortAssetHolds {
+        unsigned played = r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT;
+        ShortAssetHolds() { r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT = 200; }
+        ~ShortAssetHolds() { r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT = played; }
+        ShortAssetHolds(const ShortAssetHolds&) = delete;
+        ShortAssetHolds& operator=(const ShortAssetHolds&) = delete;
+    } shortHolds;
     startServer();
     startGame();
     ASSERT_TRUE(reachesStartup(1));
