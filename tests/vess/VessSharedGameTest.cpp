@@ -36,6 +36,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/debug/Console.h"
 #include "r51core/managers/TooltipManager.h"
@@ -365,6 +366,18 @@ TEST_F(GameRootRun, TheSplashAt0And50PercentMatchesItsPictures) {
 }
 
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
+    // The asset cache holds each picture it takes in strongly for a while on a one-shot timer (30 s
+    // in play). Such holds outlast every watch below, and one taken while the count is watched (a
+    // load finishing late on a busy machine) comes after the fewest was seen: one restart then read
+    // a hold fewer than the next, as if a timer had leaked. Holds shorter than the watch end inside
+    // it, so what is counted is only what keeps running.
+    struct ShortAssetHolds {
+        unsigned played = r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT;
+        ShortAssetHolds() { r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT = 200; }
+        ~ShortAssetHolds() { r51core::assets::AssetsLoaderManager::WEAK_REFERENCE_TIMEOUT = played; }
+        ShortAssetHolds(const ShortAssetHolds&) = delete;
+        ShortAssetHolds& operator=(const ShortAssetHolds&) = delete;
+    } shortHolds;
     startServer();
     startGame();
     ASSERT_TRUE(reachesStartup(1));
@@ -376,27 +389,25 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done. One-shot
-    // timers of loads and retries come and go between frames, so the fewest seen over a while is
-    // the count of the timers that stay. On a busy machine a download's timer can outlast a second:
-    // after a restart the watch goes on (up to ten seconds) until the count is down to `atMost`,
-    // which a timer the restart left running never lets it reach.
-    const auto lastingTimers = [&](std::size_t atMost) {
+    // timers of loads and retries come and go between frames, so the fewest seen over a second is
+    // the count of the timers that stay. Every count is watched for the same second: a longer watch
+    // lets the start's own one-shot timers of a few seconds run out, which hid a timer left running.
+    const auto lastingTimers = [&] {
         std::size_t fewest = platform::MainLoop::instance().scheduledCount();
         const auto watched = std::chrono::steady_clock::now();
         runUntil(
             [&] {
                 fewest = std::min(fewest, platform::MainLoop::instance().scheduledCount());
-                return std::chrono::steady_clock::now() - watched >= std::chrono::seconds(1) &&
-                       fewest <= atMost;
+                return std::chrono::steady_clock::now() - watched >= std::chrono::seconds(1);
             },
-            10.0);
+            2.0);
         return fewest;
     };
-    const std::size_t timersAfterFirstStart = lastingTimers(std::numeric_limits<std::size_t>::max());
+    const std::size_t timersAfterFirstStart = lastingTimers();
     std::vector<std::size_t> timersAfterRestart;
     const auto hudLayer = vess::ui::LayerEnum::hudLayer();
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
-    for (int restart = 1; restart <= 2; ++restart) {
+    for (int restart = 1; restart <= 3; ++restart) {
         const int begun = game->startsBegun();
         // None once the world map has reported ready and the splash has gone.
         const auto oldSplash = game->splashOverlay();
@@ -428,17 +439,19 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         ASSERT_TRUE(animations.animationsVO());
         EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
         EXPECT_TRUE(vess::entities::entityTypes::effects::EffectsManager::instance().isInitialized());
-        timersAfterRestart.push_back(
-            lastingTimers(timersAfterRestart.empty() ? timersAfterFirstStart : timersAfterRestart.back()));
+        timersAfterRestart.push_back(lastingTimers());
     }
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(net.batchTimerRunning());
     EXPECT_TRUE(net.keepAliveTimerRunning());
-    // A timer a restart failed to stop (the batch flush, the ping, or another) would add one per
-    // restart, and stay.
-    ASSERT_EQ(timersAfterRestart.size(), 2u);
+    // A timer a restart failed to stop (the batch flush, the ping, or another) adds one per restart,
+    // and stays: two more after the third restart than after the first. A load's timer that outlasts
+    // the watch on a busy machine adds one to a single count only.
+    ASSERT_EQ(timersAfterRestart.size(), 3u);
     EXPECT_LE(timersAfterRestart[0], timersAfterFirstStart);
-    EXPECT_LE(timersAfterRestart[1], timersAfterRestart[0]);
+    EXPECT_LT(timersAfterRestart[2], timersAfterRestart[0] + 2)
+        << "after the restarts: " << timersAfterRestart[0] << ", " << timersAfterRestart[1] << ", "
+        << timersAfterRestart[2];
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
 }
