@@ -106,6 +106,43 @@ TEST_F(PopupManagerBVTest, APageInstanceGoesIntoTheActiveShell) {
     EXPECT_EQ(historySize(shell), 2U);
 }
 
+// A shell the queue dropped from its waiting list without a word, or refused, is not kept: the next
+// page gets a shell that is put on screen, instead of going into one nobody will ever see.
+TEST_F(PopupManagerBVTest, APageNeverGoesIntoAShellThatIsNotShown) {
+    auto blocker =
+        r51core::ui::UIComponent::create<VessPopup>(std::nullopt, std::make_shared<platform::Sprite>());
+    (void)queue.displayPopup(blocker);
+    pump(500);
+    auto workshop = front.showSubviewClass(SubviewClass::of<FrontPageA>());
+    ASSERT_TRUE(queue.isQueued(workshop)) << "waits behind the popup on screen";
+    (void)queue.removeTypeFromQueue<FullScreenPopupPageHolder>();
+    blocker->closePopup();
+    pump(500);
+    ASSERT_EQ(front.activePopup(), workshop) << "the fault: nothing told the front";
+
+    auto kingdom = r51core::assets::WaitingForAssetsSprite::create<FrontPageB>();
+    auto shell = front.setActiveSubView(kingdom, true);
+    EXPECT_NE(shell, workshop);
+    EXPECT_EQ(front.activePopup(), shell);
+    pump(500);
+    EXPECT_TRUE(queue.isStaged(shell)) << "the new shell is on screen";
+    EXPECT_EQ(shell->view()->subView(), kingdom);
+    // The page's next switch stays in the shell on screen.
+    auto refreshed = r51core::assets::WaitingForAssetsSprite::create<FrontPageB>();
+    EXPECT_EQ(front.setActiveSubView(refreshed, true), shell);
+    EXPECT_EQ(shell->view()->subView(), refreshed);
+    EXPECT_EQ(shellsStaged(), 1);
+
+    // Refused outright: the page still gets a shell, but the front keeps none.
+    shell->closePopup();
+    pump(500);
+    queue.permanentlyDisable();
+    auto refused = front.setActiveSubView(r51core::assets::WaitingForAssetsSprite::create<FrontPageA>());
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(queue.isStaged(refused));
+    EXPECT_EQ(front.activePopup(), nullptr);
+}
+
 TEST_F(PopupManagerBVTest, WithoutAClassThePageHolderFailsAfterTheShellIsObtained) {
     EXPECT_THROW(front.showSubviewClass(SubviewClass{}), platform::Error);
     EXPECT_TRUE(front.activePopup());

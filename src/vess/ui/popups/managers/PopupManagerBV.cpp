@@ -22,6 +22,18 @@ using r51core::popups::PopupManager;
 bool holds(const std::vector<PopupManager::PopupPtr>& list, const r51core::popups::Popup* popup) {
     return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == popup; });
 }
+
+// A shell is worth reusing only while the queue still means to show it: on screen and not closing,
+// waiting its turn, or held back by a suppressed category. One the queue refused or dropped without
+// telling anyone would swallow every page put into it.
+bool stillShown(const PopupManager::PopupPtr& shell) {
+    if (!shell || shell->isDisposed()) {
+        return false;
+    }
+    const auto& queue = PopupManager::instance();
+    return (holds(queue.stagedPopUps(), shell.get()) && !shell->markedForKill()) || queue.isQueued(shell) ||
+           queue.isShownLater(shell);
+}
 } // namespace
 
 PopupManagerBV::PopupManagerBV(Token) {
@@ -80,16 +92,22 @@ bool PopupManagerBV::shellClassActive() {
 PopupManagerBV::ShellPtr
 PopupManagerBV::displayPopupHolder(const std::shared_ptr<PopupPageHolderView>& popupView, bool usesOverlay,
                                    bool bypassActive) {
-    auto shell =
-        activePopup_ ? activePopup_ : r51core::ui::UIComponent::create<FullScreenPopupPageHolder>(popupView);
+    // A closing shell is not brought back: it would take the page with it when it goes.
+    const bool closing = activePopup_ && (activePopup_->markedForKill() || activePopup_->isDisposed());
+    auto shell = activePopup_ && !closing
+                     ? activePopup_
+                     : r51core::ui::UIComponent::create<FullScreenPopupPageHolder>(popupView);
     const auto& queue = PopupManager::instance();
     // Staged means in the queue's staged list: a shell whose view is still loading has no display
     // and so is not in its layer yet, and handing it over again would queue it a second time.
     const bool waiting = queue.isQueued(shell);
     const bool up = holds(queue.stagedPopUps(), shell.get()) && shellClassActive();
     if (!waiting && !up) {
-        (void)displayPopup(shell, usesOverlay, bypassActive);
         activePopup_ = shell;
+        (void)displayPopup(shell, usesOverlay, bypassActive);
+        if (!stillShown(shell)) {
+            activePopup_.reset();
+        }
     }
     return shell;
 }
@@ -115,12 +133,16 @@ PopupManagerBV::showSubviewClassWithHolderView(const SubviewClass& subViewClass,
 
 PopupManagerBV::ShellPtr PopupManagerBV::setActiveSubView(const std::shared_ptr<PopupSubview>& subview,
                                                           bool disposeOld, bool bypassActive) {
-    if (!activePopup_) {
-        activePopup_ = r51core::ui::UIComponent::create<FullScreenPopupPageHolder>();
-        (void)displayPopup(activePopup_, true, bypassActive);
-    }
     // Held: the page may close the shell it is shown in.
     auto shell = activePopup_;
+    if (!stillShown(shell)) {
+        shell = r51core::ui::UIComponent::create<FullScreenPopupPageHolder>();
+        activePopup_ = shell;
+        (void)displayPopup(shell, true, bypassActive);
+        if (!stillShown(shell)) {
+            activePopup_.reset();
+        }
+    }
     if (const auto& view = shell->view()) {
         view->showSubView(subview, disposeOld);
     }
