@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core/MainLoop.h"
-
 #include "vess/tutorial/tutorialActions/highlightActions/BaseCraftHighlightAction.h"
 
 namespace vess::ui {
@@ -33,7 +32,11 @@ protected:
     std::shared_ptr<vess::ui::TileSheet> craftTileSheet;
 
 private:
+    // The page's word that its rows are loaded: a sheet still without a tile then stays empty.
+    void onTilesLoaded();
+
     platform::MainLoop::TaskId lookAgain_ = 0;
+    platform::ScopedListener tilesLoaded_;
 };
 
 } // namespace vess::tutorial::tutorialActions::highlightActions

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/DebugOutput.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Stage.h"
 #include "r51core/device/StageReference.h"
@@ -274,6 +275,38 @@ TEST_F(CraftHighlightsEndToEnd,
     tapCut();
     ASSERT_TRUE(serverGets("crafting.collectCraft", collects));
     EXPECT_EQ(countOf("crafting.speedupAndCollect"), speedups + 1);
+}
+
+// A kingdom page with no location recipe: its sheet never gets a tile to wait for, so the basket
+// step ends, logged, once the page has loaded its rows, whether it starts before or after that.
+TEST_F(CraftHighlightsEndToEnd, ATileStepOnAnEmptyLocationSheetEndsLogged) {
+    std::vector<std::string> traces;
+    auto previous = platform::DebugOutput::setSink([&](std::string_view line) { traces.emplace_back(line); });
+    for (const bool pageLoadedFirst : {false, true}) {
+        SCOPED_TRACE(pageLoadedFirst ? "page loaded first" : "step started on the loading page");
+        traces.clear();
+        CraftViewManager::instance().resetAndShowSubView(
+            vess::crafts::ui::CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL, "no_such_kingdom");
+        const auto page = std::dynamic_pointer_cast<views::CraftSingleKingdomViewShared>(
+            CraftViewManager::instance().activeSubView());
+        ASSERT_TRUE(page);
+        if (pageLoadedFirst) {
+            ASSERT_TRUE(runUntil([&] { return page->isAllReady(); }, 30));
+        }
+        const int before = completions;
+        auto step = make("quenna_basket", "rectangle_cut");
+        ASSERT_TRUE(runUntil([&] { return completions == before + 1; }, 30)) << "the step ends";
+        EXPECT_FALSE(step->overlay());
+        ASSERT_TRUE(page->locationTileSheet());
+        EXPECT_TRUE(page->locationTileSheet()->renderedTiles().empty());
+        EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& line) {
+            return line.find("\"quenna_basket\": its recipe sheet is empty; the step ends") !=
+                   std::string::npos;
+        }));
+        EXPECT_TRUE(page->mouseEnabled() && page->mouseChildren()) << "the page hears taps again";
+        step->resetAction();
+    }
+    platform::DebugOutput::setSink(previous);
 }
 
 TEST_F(CraftHighlightsEndToEnd, CloseButtonsCloseTheirPopupAtTheTapOrAtOnceWithoutIt) {
