@@ -7,12 +7,15 @@
 #include "vess/managers/islands/IMapScreen.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/ui/transitions/TransitionManager.h"
 
 namespace vess::tutorial::tutorialActions::transitionActions {
 
 using managers::islands::UserIslandManager;
 
 namespace {
+constexpr double CLOUDS_POLL_MS = 100;
+
 bool worldShown() {
     return r51core::ui::ViewManager::instance().currentViewType().value_or("") ==
            UserIslandManager::WORLD_VIEW;
@@ -20,6 +23,30 @@ bool worldShown() {
 } // namespace
 
 void TutorialSwitchToWorld::startStep() {
+    if (worldShown()) {
+        endStep();
+        return;
+    }
+    switchWhenCloudsOpen();
+}
+
+void TutorialSwitchToWorld::switchWhenCloudsOpen() {
+    // The island manager refuses a switch under running clouds, and nothing would end the step then;
+    // the clouds have no end event of their own, so they are looked at again on the game's clock.
+    if (!vess::ui::transitions::TransitionManager::instance().isTransitionActive()) {
+        switchNow();
+        return;
+    }
+    std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
+    cloudsPoll_ = platform::MainLoop::instance().callAfter(CLOUDS_POLL_MS, [weak] {
+        if (auto self = std::static_pointer_cast<TutorialSwitchToWorld>(weak.lock())) {
+            self->cloudsPoll_ = 0;
+            self->switchWhenCloudsOpen();
+        }
+    });
+}
+
+void TutorialSwitchToWorld::switchNow() {
     if (worldShown()) {
         endStep();
         return;
@@ -59,6 +86,10 @@ void TutorialSwitchToWorld::startStep() {
 }
 
 void TutorialSwitchToWorld::onReset(platform::Event* event) {
+    if (cloudsPoll_ != 0) {
+        platform::MainLoop::instance().cancel(cloudsPoll_);
+        cloudsPoll_ = 0;
+    }
     if (shownCallback_ != 0) {
         if (auto map = map_.lock()) {
             map->removeOnShownCBF(shownCallback_);

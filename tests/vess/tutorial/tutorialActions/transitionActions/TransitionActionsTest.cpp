@@ -112,6 +112,35 @@ TEST_F(TransitionSteps, AnIslandMoveRefusedWhileTheCloudsRunEndsAtOnceAndAResetU
     EXPECT_EQ(islands.getActiveIsland().value_or(""), "qel") << "the switch itself goes on";
 }
 
+// A flow launched as the start-up's island loads meets its clouds still running: the world move
+// waits for them to open and then makes its own switch, instead of being refused and leaving the
+// player on the island.
+TEST_F(TransitionSteps, TheWorldMoveUnderRunningCloudsWaitsForThemAndThenSwitches) {
+    ASSERT_TRUE(islands.switchToIslandView(std::string("davave")));
+    const auto clouds = world->clouds.size();
+    play("transition", "<Entity_type>World</Entity_type>");
+    time.advance(1000);
+    EXPECT_EQ(completed(), 0) << "waits under the clouds";
+    EXPECT_EQ(world->clouds.size(), clouds) << "no second switch while the first runs";
+    runClouds();
+    ASSERT_GT(world->clouds.size(), clouds) << "the world switch starts once the clouds are open";
+    runClouds();
+    EXPECT_FALSE(islands.getActiveIsland()) << "on the world map";
+    EXPECT_EQ(completed(), 1);
+    EXPECT_TRUE(inputOn());
+
+    // Reset while waiting: nothing switches afterwards.
+    manager().reset();
+    ASSERT_TRUE(islands.switchToIslandView(std::string("davave")));
+    play("transition", "<Entity_type>World</Entity_type>");
+    manager().reset();
+    runClouds();
+    const auto after = world->clouds.size();
+    time.advance(1000);
+    EXPECT_EQ(world->clouds.size(), after);
+    EXPECT_EQ(islands.getActiveIsland().value_or(""), "davave");
+}
+
 TEST_F(TransitionSteps, MovesWithNothingToDoEndAtOnceWithInputOn) {
     struct Case {
         const char* name;
