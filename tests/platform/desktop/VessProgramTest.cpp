@@ -829,14 +829,15 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 // tests/crafting/kingdom-page.script: the HUD's craft button on the generated kingdom opens its
 // recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
 // whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile
-// collects it, and held once the glass drops out: the bell's recipe becomes the tile. The server
-// answered the start and the collect once each, refusing none. The page and the kingdom-locked popup
+// collects it, and held once the glass drops out: the bell's recipe becomes the tile, the locked
+// village's basket still a card behind it. The server answered the start and the collect once each,
+// refusing none. The page and the kingdom-locked popup
 // its character tile opens, the kingdom's story not done, against their pictures
 // (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 2 -> 1, characters 2, upgrades 5") << out;
+    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 3 -> 2, characters 2, upgrades 5") << out;
     for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());

@@ -457,6 +457,10 @@ void ContentGenerator::buildWorld() {
                 // The hub's zeppelin starts locked: a new player holds the crafted material it takes.
                 if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
                     cost = materials_[2] + "*1";
+                // The locked village asks for the tutorial's basket, which puts the basket's recipe
+                // on the first kingdom's workshop page for a new player.
+                if (base == FIRST_KINGDOM_BUILDINGS[1] && level == 0)
+                    cost = "quenna_basket*1";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},

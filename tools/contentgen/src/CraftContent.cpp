@@ -148,9 +148,10 @@ void ContentGenerator::addCraftContent() {
     // A location recipe (the seal a building could ask for) and a kingdom recipe for the last kingdom.
     recipe("CraftingRecipeQuestVO", "craft_location_seal", "craft_ribbon*1,tool_dyecut*1", "craft_seal*1", 30,
            1, {{"crafter_displaying_recipe", S("")}});
-    // The first kingdom's basket, the recipe its first crafting tutorial opens. Nothing asks for the
-    // basket, so the kingdom's recipe page does not list it.
-    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 2, 1,
+    // The first kingdom's basket, the recipe its first crafting tutorial opens. The locked village
+    // asks for it, so the kingdom's recipe page lists it, after the page's own location recipes
+    // (order 10): the tutorial's tile step points at the row's first tile whatever its recipe.
+    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 2, 10,
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
            1, {{"island_type_key", S(kingdoms_.back())}});
