@@ -127,7 +127,9 @@ protected:
         for (const auto& block : page.blocks()) {
             for (const auto& tile : block->sheet()->renderedTiles()) {
                 auto* item = dynamic_cast<vess::crafts::inventory::ui::InventoryTile*>(tile.get());
-                if (!item || !item->uiCreated() || (item->useButton() && !item->useButton()->isAllReady())) {
+                // The pictures come after the tiles' art; a shot taken before them differs.
+                if (!item || !item->uiCreated() || !item->iconShown() ||
+                    (item->useButton() && !item->useButton()->isAllReady())) {
                     return false;
                 }
             }

@@ -126,6 +126,8 @@ void InventoryTile::refreshUI() {
 
 void InventoryTile::onIconLoaded(const std::shared_ptr<platform::Bitmap>&) {}
 
+bool InventoryTile::iconShown() const { return image_ && image_->bitmapData(); }
+
 void InventoryTile::refresh() {
     if (!uiCreated() || !art_ || !material_ || !hasRecords_ || isDisposed()) {
         return;

@@ -46,6 +46,8 @@ public:
     }
     [[nodiscard]] const std::shared_ptr<r51core::ui::CustomTextField>& titleField() const { return titleTf_; }
     [[nodiscard]] const std::shared_ptr<r51core::ui::CustomTextField>& countField() const { return countTf_; }
+    // Whether the item's picture has arrived; it downloads on its own after the tile's art.
+    [[nodiscard]] bool iconShown() const;
     // Whether the Use button takes a tap now (shown and not waiting for a trade).
     [[nodiscard]] bool useEnabled() const;
     // What a tap on the Use button does.
