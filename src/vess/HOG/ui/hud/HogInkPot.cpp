@@ -9,9 +9,13 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -91,9 +95,27 @@ void HogInkPot::moveLeftAnimation(bool showInkDropMoment) {
             return;
         }
         waitingForTutorial_ = true;
-        vess::tutorial::TutorialManager::instance().dispatchEvent(
-            vess::events::TutorialEvent(std::string("ink_drop")));
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        // Listening before the post: a tutorial that answers at once is not missed.
+        resume_ = tutorial.addEventListener(std::string(vess::events::TutorialEvent::RESUME_INK_ANIMATION),
+                                            [this](platform::Event&) { onResumeInkAnimation(); });
+        tutorial.dispatchEvent(vess::events::TutorialEvent(std::string("ink_drop")));
     });
+}
+
+void HogInkPot::onResumeInkAnimation() {
+    resume_ = platform::ScopedListener();
+    if (!waitingForTutorial_ || isDisposed()) {
+        return;
+    }
+    moveRightAnimation();
+    auto& scenes = vess::HOG::managers::HogManager::instance();
+    if (auto* loot = scenes.lootRewardController()) {
+        loot->inkDropMoment(false);
+    }
+    if (auto* input = scenes.scenePlay().inputHandler()) {
+        input->tutorialMode(false);
+    }
 }
 
 void HogInkPot::moveRightAnimation() {
@@ -130,6 +152,7 @@ void HogInkPot::stopSlide() {
 }
 
 void HogInkPot::dispose() {
+    resume_ = platform::ScopedListener();
     stopSlide();
     UIComponentSprite::dispose();
 }

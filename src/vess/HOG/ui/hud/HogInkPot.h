@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
 #include "vess/managers/hog/IInkPot.h"
 #include "vess/ui/base/UIComponentSprite.h"
@@ -49,11 +50,14 @@ private:
     void removeBottle();
     void slideTo(double x, std::function<void()> done);
     void stopSlide();
+    // The tutorial lets go of the drop's moment: the pot slides out and the scene takes taps again.
+    void onResumeInkAnimation();
 
     std::shared_ptr<platform::Sprite> pot_;
     double restX_ = 0;
     bool waitingForTutorial_ = false;
     std::shared_ptr<platform::gpu::Tween> slide_;
+    platform::ScopedListener resume_;
 };
 
 } // namespace vess::HOG::ui::hud

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "SceneHudArt.h"
-#include "vess/tutorial/TutorialTestRun.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
@@ -14,6 +13,8 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/HOG/ui/hud/TooManyClicks.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
@@ -127,7 +128,6 @@ TEST_F(SceneHudArt, ASlowDownPanelWhoseArtLacksItsTextsStillReportsReadyWithoutA
     panel->dispose();
 }
 
-
 class InkPot : public SceneHudArt {
 protected:
     void SetUp() override {
@@ -179,10 +179,27 @@ TEST_F(InkPot, TheInkDropMomentHoldsThePotInUntilTheTutorialLetsItGo) {
     EXPECT_TRUE(pot->waitingForTutorial());
     pump(3000, 10);
     EXPECT_NEAR(pot->x(), 852, 1e-6);
-    pot->moveRightAnimation();
+    // The tutorial's "resume_ink_animation" step lets it go; a pot left waiting would keep the
+    // scene deaf to taps for the rest of the play.
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    tutorial.dispatchEvent(vess::events::TutorialEvent(std::string("resume_ink_animation")));
+    EXPECT_FALSE(pot->waitingForTutorial());
     pump(1100, 10);
     EXPECT_NEAR(pot->x(), 972, 1e-6);
+    // Heard once: a later resume moves a pot at rest nowhere.
+    tutorial.dispatchEvent(vess::events::TutorialEvent(std::string("resume_ink_animation")));
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6);
+}
+
+TEST_F(InkPot, APlainSlideDoesNotWaitForTheTutorial) {
+    pot->moveLeftAnimation(false);
+    pump(1100, 10);
+    vess::tutorial::TutorialManager::instance().dispatchEvent(
+        vess::events::TutorialEvent(std::string("resume_ink_animation")));
     EXPECT_FALSE(pot->waitingForTutorial());
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6) << "it went out on its own and stays at rest";
 }
 
 TEST_F(InkPot, RealigningAgainstAnotherAreaRestsItJustAtThatEdge) {
