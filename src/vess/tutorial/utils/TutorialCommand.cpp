@@ -101,12 +101,18 @@ struct Autoplay {
     static constexpr double PAUSE_MS = 400;
     // How long it waits for a tutorial to start before it gives up.
     static constexpr double START_WAIT_MS = 120000;
+    // How long one step may hold before the driver gives up on it, so that a run that cannot go on
+    // hands the script back with where it stopped instead of hanging; no step waits this long.
+    static constexpr double STUCK_MS = 180000;
 
     platform::MainLoop::TaskId frame = 0;
     bool running = false;
     bool sawTutorial = false;
     double startedMs = 0;
     double lastActionMs = 0;
+    // The step last seen and since when, for the stuck check.
+    std::string step;
+    double stepSinceMs = 0;
     int taps = 0;
     int lines = 0;
     std::string ended;
@@ -154,6 +160,13 @@ void autoplayFrame(const TutorialCommand::OverlayProbe& overlays,
     const double now = loop.now();
     if (manager.isTutorialPlaying()) {
         a.sawTutorial = true;
+        if (std::string step = playingText(manager); step != a.step) {
+            a.step = std::move(step);
+            a.stepSinceMs = now;
+        } else if (now - a.stepSinceMs >= Autoplay::STUCK_MS) {
+            stopAutoplay("stuck in " + a.step);
+            return;
+        }
     } else if (a.sawTutorial) {
         // A chained tutorial starts inside the end of the one before: none playing is the end.
         stopAutoplay("ended");

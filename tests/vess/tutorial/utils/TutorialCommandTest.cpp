@@ -154,6 +154,25 @@ TEST_F(TutorialAutoplayTest, GivesUpWhenNoTutorialStarts) {
     EXPECT_TRUE(taps.empty());
 }
 
+TEST_F(TutorialAutoplayTest, HandsTheScriptBackWhenOneStepHoldsTooLong) {
+    startUp(R"(<t key="qel_kingdom_quest_2" saveState="0"><s><type>hold</type></s></t>)", "", "6");
+    // Nothing to tap or advance: the step holds for good.
+    TutorialCommand::setLineAdvancer(nullptr);
+    TutorialCommand::setOverlayProbe(nullptr);
+    ASSERT_TRUE(manager().tryLaunchingTutorial("qel_kingdom_quest_2"));
+    ASSERT_EQ(line({"autoplay"}).rfind("tutorial autoplay: started, qel_kingdom_quest_2 playing step 0", 0),
+              0u);
+    pump(179000, 100);
+    EXPECT_TRUE(TutorialCommand::autoplaying());
+    pump(2000, 100);
+    EXPECT_FALSE(TutorialCommand::autoplaying());
+    EXPECT_EQ(TutorialCommand::autoplaySummary().rfind(
+                  "0 taps, 0 lines; stuck in qel_kingdom_quest_2 playing step 0", 0),
+              0u)
+        << TutorialCommand::autoplaySummary();
+    EXPECT_TRUE(manager().isTutorialPlaying()) << "the driver gives up; the tutorial is left as it is";
+}
+
 TEST(TutorialCommandInput, NamesEverythingThatHoldsTapsBack) {
     struct Case {
         TutorialCommand::Input input;
