@@ -243,7 +243,7 @@ TEST(GeneratedNewUserFlow, ItsConversationsFollowTheFunnelsNumbersOnEachDeviceCl
         EXPECT_EQ(seen.front(), "tutorial_welcome1");
         EXPECT_EQ(seen.back(), "tutorial_first_world_dialog");
     }
-    EXPECT_EQ(flow.nextTutorialToStart, "") << "the second part starts at the next start";
+    EXPECT_EQ(flow.nextTutorialToStart, "nuf_part_2") << "a new player goes on with the second part at once";
 }
 
 // The funnel number each step of the second part reports, from its dialogue, its highlight's
@@ -301,7 +301,7 @@ TEST(GeneratedNewUserFlow, TheSecondPartFollowsItsFunnelFromTheFirstKingdomToThe
     }
     EXPECT_EQ(seen, (std::vector<double>{16.5, 17,   18,   19,   20, 21, 22.5, 23, 24, 25,
                                          27,   28.5, 28.7, 28.8, 29, 30, 31,   32, 33, 35}));
-    EXPECT_EQ(flow.steps.size(), 32u) << "docs/tutorial-definitions.md counts them";
+    EXPECT_EQ(flow.steps.size(), 33u) << "docs/tutorial-definitions.md counts them";
 }
 
 // Every highlight step of the generated tutorials names a sub-type the factory knows, with the kind

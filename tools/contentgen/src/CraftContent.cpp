@@ -150,8 +150,10 @@ void ContentGenerator::addCraftContent() {
            1, {{"crafter_displaying_recipe", S("")}});
     // The first kingdom's basket, the recipe its first crafting tutorial opens. The locked village
     // asks for it, so the kingdom's recipe page lists it, after the page's own location recipes
-    // (order 10): the tutorial's tile step points at the row's first tile whatever its recipe.
-    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 2, 10,
+    // (order 10): the tutorial's tile step points at the row's first tile whatever its recipe. Its
+    // ten seconds outlast the lesson's words, so that the lesson's finish now finds it running, and
+    // stay within the free last minute.
+    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 10, 10,
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
            1, {{"island_type_key", S(kingdoms_.back())}});

@@ -66,6 +66,9 @@ std::string nufPartTwoStepsXml() {
     xml += step("resume_ink_animation");
     xml += morningSceneFind("bottom") + morningSceneFind("top") + morningSceneFind("bottom") +
            morningSceneFind("top");
+    // The last find ends the scene; the player leaves it by the result's Done, where the tutorial's
+    // arrow points, and the guide speaks again once the kingdom is back.
+    xml += step("exit_tutorial_scene");
     // 25 to 27 back on the kingdom: the basket is missing and the guide's odd idea.
     xml += talk("show_conversation_popup", "tutorial_qel_basket");
     xml += talk("show_animated_conversation", "tutorial_odd");

@@ -70,12 +70,12 @@ std::string tutorialDefinitionsXml() {
     for (const auto& k : MASKED) {
         const std::string head = "  <tutorial key=\"" + std::string(k.key) +
                                  "\" saveState=\"1\" tutorialType=\"" + std::to_string(k.type) + "\"";
-        // The new-user flow's two parts (FirstStartContent.cpp, NewUserFlowContent.cpp): the second
-        // starts at the start after the first was saved (`launchNUF`). The feature tutorials built so
-        // far have their steps.
+        // The new-user flow's two parts (FirstStartContent.cpp, NewUserFlowContent.cpp): the first
+        // chains into the second, so a new player plays both in one go; a player who left between
+        // them gets the second at the next start (`launchNUF`). The feature tutorials have their steps.
         const std::string key = k.key;
         if (key == "nuf_part_1") {
-            xml += head + ">\n" + nufPartOneStepsXml() + "  </tutorial>\n";
+            xml += head + " nextTutorial=\"nuf_part_2\">\n" + nufPartOneStepsXml() + "  </tutorial>\n";
         } else if (key == "nuf_part_2") {
             xml += head + ">\n" + nufPartTwoStepsXml() + "  </tutorial>\n";
         } else if (const auto steps = featureTutorialStepsXml(key)) {

@@ -7,12 +7,18 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
+#include "vess/HOG/ui/sceneComplete/TutorialSceneCompletePopupView.h"
+#include "vess/crafts/ui/components/CraftCollectButton.h"
+#include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
 #include "vess/tutorial/tutorialActions/animationActions/PreloadAssetsAction.h"
 #include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/TutorialConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/TutorialQuestDescriptionPopupAction.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
+#include "vess/tutorial/ui/TutorialBuildingUnlockPopup.h"
 #include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 #include "vess/tutorial/ui/conversation/animated/InklingsConversationPopupTutorial.h"
 #include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
@@ -89,18 +95,59 @@ std::shared_ptr<platform::DisplayObject> findNamed(const platform::DisplayObject
     return nullptr;
 }
 
-// The middle of the tutorial quest description's close button, where the player taps to go on.
-std::optional<utils::TutorialCommand::Point> questDescriptionClose() {
-    const auto popup =
-        r51core::popups::PopupManager::instance().getStagedPopupOfType<ui::TutorialQuestDescriptionPopup>();
-    const auto display = popup ? popup->display() : nullptr;
-    const auto button = display ? findNamed(*display, "close_btn") : nullptr;
+std::optional<utils::TutorialCommand::Point>
+centreOf(const std::shared_ptr<platform::DisplayObject>& button) {
     if (!button || !button->isOnStage()) {
         return std::nullopt;
     }
     const auto local = button->getBounds(button.get());
     const auto centre = button->localToGlobal({local.x + local.width / 2, local.y + local.height / 2});
     return utils::TutorialCommand::Point{centre.x, centre.y};
+}
+
+// The middle of the tutorial quest description's close button, where the player taps to go on.
+std::optional<utils::TutorialCommand::Point> questDescriptionClose() {
+    const auto popup =
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<ui::TutorialQuestDescriptionPopup>();
+    const auto display = popup ? popup->display() : nullptr;
+    return centreOf(display ? findNamed(*display, "close_btn") : nullptr);
+}
+
+// The middle of the tutorial scene result's Done once its arrow points there: the player leaves
+// the scene by it.
+std::optional<utils::TutorialCommand::Point> sceneResultDone() {
+    const auto popup = r51core::popups::PopupManager::instance()
+                           .getStagedPopupOfType<HOG::ui::sceneComplete::SceneCompletePopup>();
+    const auto view = std::dynamic_pointer_cast<HOG::ui::sceneComplete::TutorialSceneCompletePopupView>(
+        popup ? popup->display() : nullptr);
+    if (!view || !view->arrow() || !view->arrow()->isOnStage()) {
+        return std::nullopt;
+    }
+    return centreOf(view->doneBtn());
+}
+
+// The middle of the tutorial unlock popup's UNLOCK once the player holds the unlock item: the
+// village step ends when the popup leaves, and the unlock is what the lesson was for.
+std::optional<utils::TutorialCommand::Point> unlockPopupUnlock() {
+    const auto popup = std::dynamic_pointer_cast<ui::TutorialBuildingUnlockPopup>(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<ui::TutorialBuildingUnlockPopup>());
+    const auto view = popup ? popup->view() : nullptr;
+    const auto tile =
+        std::dynamic_pointer_cast<crafts::ui::tiles::CraftUnlockTile>(view ? view->craftTile() : nullptr);
+    if (!tile || !tile->unlockRequirementsMet()) {
+        return std::nullopt;
+    }
+    return centreOf(tile->collectCraftButton());
+}
+
+// Where the tutorial sends the player through a popup's own button rather than a cut.
+std::optional<utils::TutorialCommand::Point> pointedButton() {
+    for (const auto probe : {&questDescriptionClose, &sceneResultDone, &unlockPopupUnlock}) {
+        if (auto at = probe()) {
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -122,7 +169,7 @@ void ConversationActionRows::installParts() {
         }
         return std::to_string(open->linesLeft()) + " lines left";
     });
-    utils::TutorialCommand::setButtonProbe(&questDescriptionClose);
+    utils::TutorialCommand::setButtonProbe(&pointedButton);
 }
 
 void ConversationActionRows::uninstallParts() {
