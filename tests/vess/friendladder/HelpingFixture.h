@@ -23,17 +23,13 @@ class HelpingOnLocalServer : public desktopgametest::GameOnLocalServer {
 protected:
     void SetUp() override {
         desktopgametest::writeWorld(content, app);
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
+        startHelping({});
+    }
+    // The server on `options` with its control switch for faults, and the game on a 960x640 stage
+    // with no help outcomes counted yet, over the world already written.
+    void startHelping(gameserver::ServerOptions options) {
         options.faults = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 960, 640);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
+        startServerAndGame(options, 960, 640);
         vess::messagecenter::friends::help::HelpOutcome::resetCounts();
     }
 
