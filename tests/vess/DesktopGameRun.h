@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,26 @@ protected:
     [[nodiscard]] static bool viewIs(const char* type) {
         const auto& v = r51core::ui::ViewManager::instance().currentViewType();
         return v && *v == type;
+    }
+    // The commands the server answered, in order.
+    [[nodiscard]] std::vector<std::string> serverCommands() const {
+        std::vector<std::string> seen;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "batch" && r.contains("commands")) {
+                for (const auto& c : r["commands"]) {
+                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
+                }
+            }
+        }
+        return seen;
+    }
+    // How many times the server answered `command`.
+    [[nodiscard]] int countOf(const std::string& command) const {
+        int n = 0;
+        for (const auto& c : serverCommands()) {
+            n += c == command ? 1 : 0;
+        }
+        return n;
     }
 };
 

@@ -71,25 +71,6 @@ protected:
         ASSERT_TRUE(res);
         ASSERT_EQ(res->status, 200) << res->body;
     }
-    // The commands the server answered, in order.
-    [[nodiscard]] std::vector<std::string> serverCommands() const {
-        std::vector<std::string> seen;
-        for (const auto& r : server->records()) {
-            if (r.value("kind", "") == "batch" && r.contains("commands")) {
-                for (const auto& c : r["commands"]) {
-                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
-                }
-            }
-        }
-        return seen;
-    }
-    [[nodiscard]] int countOf(const std::string& command) const {
-        int n = 0;
-        for (const auto& c : serverCommands()) {
-            n += c == command ? 1 : 0;
-        }
-        return n;
-    }
 };
 
 } // namespace helpingtest
