@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,8 @@ inline std::unique_ptr<platform::desktop::DesktopRuntime> headlessRuntime(const 
 }
 
 // The whole game on a headless 480x320 runtime against the local game server serving the seed-7
-// world, put on the stage at set-up.
+// world, put on the stage at set-up. A fixture that wants other server options or another stage
+// size, or changes the world first, writes the world and calls `startServerAndGame` itself.
 class GameOnLocalServer : public ::testing::Test {
 protected:
     testsupport::TempDir content, data, storage, app, shots;
@@ -58,13 +61,17 @@ protected:
 
     void SetUp() override {
         writeWorld(content, app);
-        gameserver::ServerOptions options;
+        startServerAndGame({});
+    }
+    // The server on `options` over the written world (its data and content folders are this
+    // fixture's), then the game pointed at it on a headless runtime of that size, put on the stage.
+    void startServerAndGame(gameserver::ServerOptions options, int width = 480, int height = 320) {
         options.dataDir = data.path();
         options.contentDir = content.path();
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = headlessRuntime(app, storage, 480, 320);
+        runtime = headlessRuntime(app, storage, width, height);
         game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
                                                       [this] { return runtime->gpuStagePtr(); });
         game->addToStage();
@@ -81,6 +88,26 @@ protected:
     [[nodiscard]] static bool viewIs(const char* type) {
         const auto& v = r51core::ui::ViewManager::instance().currentViewType();
         return v && *v == type;
+    }
+    // The commands the server answered, in order.
+    [[nodiscard]] std::vector<std::string> serverCommands() const {
+        std::vector<std::string> seen;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "batch" && r.contains("commands")) {
+                for (const auto& c : r["commands"]) {
+                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
+                }
+            }
+        }
+        return seen;
+    }
+    // How many times the server answered `command`.
+    [[nodiscard]] int countOf(const std::string& command) const {
+        int n = 0;
+        for (const auto& c : serverCommands()) {
+            n += c == command ? 1 : 0;
+        }
+        return n;
     }
 };
 

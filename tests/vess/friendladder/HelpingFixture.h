@@ -23,17 +23,13 @@ class HelpingOnLocalServer : public desktopgametest::GameOnLocalServer {
 protected:
     void SetUp() override {
         desktopgametest::writeWorld(content, app);
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
+        startHelping({});
+    }
+    // The server on `options` with its control switch for faults, and the game on a 960x640 stage
+    // with no help outcomes counted yet, over the world already written.
+    void startHelping(gameserver::ServerOptions options) {
         options.faults = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 960, 640);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
+        startServerAndGame(options, 960, 640);
         vess::messagecenter::friends::help::HelpOutcome::resetCounts();
     }
 
@@ -74,25 +70,6 @@ protected:
                                 "application/json");
         ASSERT_TRUE(res);
         ASSERT_EQ(res->status, 200) << res->body;
-    }
-    // The commands the server answered, in order.
-    [[nodiscard]] std::vector<std::string> serverCommands() const {
-        std::vector<std::string> seen;
-        for (const auto& r : server->records()) {
-            if (r.value("kind", "") == "batch" && r.contains("commands")) {
-                for (const auto& c : r["commands"]) {
-                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
-                }
-            }
-        }
-        return seen;
-    }
-    [[nodiscard]] int countOf(const std::string& command) const {
-        int n = 0;
-        for (const auto& c : serverCommands()) {
-            n += c == command ? 1 : 0;
-        }
-        return n;
     }
 };
 

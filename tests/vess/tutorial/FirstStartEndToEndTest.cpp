@@ -3,18 +3,13 @@
 // island, and the new-user flow's first part launched there, played through as the player does (each
 // line of the guide advanced, each circle tapped inside) and saved on the server.
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "platform/display/MouseEvent.h"
-#include "platform/net/HttpClient.h"
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
-#include "support/RunUntil.h"
-#include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/VessSharedGame.h"
@@ -32,35 +27,13 @@ using vess::syncedgame::MobileWelcomePopupView;
 using vess::tutorial::TutorialManager;
 using vess::tutorial::utils::TutorialCommand;
 
-class FirstStartEndToEnd : public ::testing::Test {
+class FirstStartEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
-    testsupport::TempDir content, data, storage, app;
-    std::unique_ptr<gameserver::GameServer> server;
-    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
-    std::shared_ptr<vess::VessSharedGame> game;
-
     void SetUp() override {
         desktopgametest::writeWorld(content, app);
         gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
         options.newPlayersReturning = false;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 480, 320);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
-    }
-    void TearDown() override {
-        game.reset();
-        runtime.reset();
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-    }
-    template <class Done> bool runUntil(Done done, double seconds = 60) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        startServerAndGame(options);
     }
     static std::shared_ptr<MobileWelcomePopupView> welcome() {
         auto popup = r51core::popups::PopupManager::instance().getStagedPopupOfType<MobileWelcomePopup>();
@@ -70,13 +43,16 @@ protected:
 
 TEST_F(FirstStartEndToEnd, TheVideoTheWelcomeAndItsStartLeadToTheHubIslandAndTheFlowsFirstPartIsSaved) {
     auto& tutorial = TutorialManager::instance();
-    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1; }));
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1; }, 60));
     EXPECT_FALSE(tutorial.isFirstTutorialPlayed());
     // The packaged intro plays or gives up; either way its end brings the welcome.
-    ASSERT_TRUE(runUntil([&] {
-        const auto view = welcome();
-        return view && view->startButton();
-    })) << "the welcome popup follows the intro video";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto view = welcome();
+            return view && view->startButton();
+        },
+        60))
+        << "the welcome popup follows the intro video";
     EXPECT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
     EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide())
         << "the splash went when the video started";

@@ -14,11 +14,11 @@
 namespace vess::tutorial::tutorialActions::highlightActions {
 
 void BaseSelectObjectHighlightAction::startStep() {
-    chooseTarget();
     circleWhenFindable();
 }
 
 void BaseSelectObjectHighlightAction::circleWhenFindable() {
+    chooseTarget();
     if (!_hiddenObject) {
         tileWait_.reset();
         // An empty object list, or no special tile outside a special-object scene: a circle of
@@ -28,20 +28,10 @@ void BaseSelectObjectHighlightAction::circleWhenFindable() {
         endStep();
         return;
     }
-    if (!HiddenObjectTarget::findable(*_hiddenObject)) {
-        if (!tileWait_.active()) {
-            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
-            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
-                if (auto self = weak.lock()) {
-                    auto& action = static_cast<BaseSelectObjectHighlightAction&>(*self);
-                    action.chooseTarget();
-                    action.circleWhenFindable();
-                }
-            });
-        }
+    if (!HiddenObjectTarget::findableOrRetry(*_hiddenObject, tileWait_, *this,
+                                             &BaseSelectObjectHighlightAction::circleWhenFindable)) {
         return;
     }
-    tileWait_.reset();
     if (auto* hints = HiddenObjectTarget::hints()) {
         hints->lockIdleTimer();
         locked_ = true;

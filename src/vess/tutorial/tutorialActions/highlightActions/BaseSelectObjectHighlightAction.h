@@ -53,7 +53,8 @@ protected:
     std::shared_ptr<HOG::effects::MagnifyingGlassAnimator> _goldenCircle;
 
 private:
-    // Circles the object once a tap can find it; until then each vanished tile picks again.
+    // Picks the object and circles it once a tap can find it; until then each vanished tile picks
+    // again.
     void circleWhenFindable();
     void releaseIdleTimer();
 

@@ -47,6 +47,27 @@ public:
     // Calls `then` whenever a tile of the object list has vanished (showing what it held back),
     // while the returned listener is kept.
     [[nodiscard]] static platform::ScopedListener onTileVanished(std::function<void()> then);
+    // Whether a tap can find `object` now. While it cannot, `wait` holds a listener that calls
+    // `retry` on `action` at each vanished tile, so the action looks again (held weakly: an action
+    // gone by then is not called); once it can, `wait` is dropped. The action keeps `wait` and drops
+    // it on its reset.
+    template <class Action>
+    [[nodiscard]] static bool findableOrRetry(const platform::gpu::DisplayObject& object,
+                                              platform::ScopedListener& wait, Action& action,
+                                              void (Action::*retry)()) {
+        if (findable(object)) {
+            wait.reset();
+            return true;
+        }
+        if (!wait.active()) {
+            wait = onTileVanished([weak = action.weak_from_this(), retry] {
+                if (auto self = weak.lock()) {
+                    (static_cast<Action&>(*self).*retry)();
+                }
+            });
+        }
+        return false;
+    }
     // The object list's tile showing the object of that name; null without a HUD or such a tile.
     [[nodiscard]] static std::shared_ptr<platform::DisplayObject> tileOf(const std::string& name);
     // The running scene's hint controller; null outside a scene play.

@@ -50,18 +50,10 @@ void HighlightFirstSceneObjectAction::circleWhenFindable() {
         endStep();
         return;
     }
-    if (!HiddenObjectTarget::findable(*object_)) {
-        if (!tileWait_.active()) {
-            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
-            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
-                if (auto self = weak.lock()) {
-                    static_cast<HighlightFirstSceneObjectAction&>(*self).circleWhenFindable();
-                }
-            });
-        }
+    if (!HiddenObjectTarget::findableOrRetry(*object_, tileWait_, *this,
+                                             &HighlightFirstSceneObjectAction::circleWhenFindable)) {
         return;
     }
-    tileWait_.reset();
     const auto circle = HiddenObjectTarget::circleOf(*object_);
     tile_ = HiddenObjectTarget::tileOf(object_->name());
     HiddenObjectTarget::glow(tile_.get(), true);

@@ -27,18 +27,10 @@ void HighlightObjectInQuadrantAction::circleWhenFindable() {
         endStep();
         return;
     }
-    if (!HiddenObjectTarget::findable(*object_)) {
-        if (!tileWait_.active()) {
-            std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
-            tileWait_ = HiddenObjectTarget::onTileVanished([weak] {
-                if (auto self = weak.lock()) {
-                    static_cast<HighlightObjectInQuadrantAction&>(*self).circleWhenFindable();
-                }
-            });
-        }
+    if (!HiddenObjectTarget::findableOrRetry(*object_, tileWait_, *this,
+                                             &HighlightObjectInQuadrantAction::circleWhenFindable)) {
         return;
     }
-    tileWait_.reset();
     const auto circle =
         HiddenObjectTarget::circleOf(*object_, r51core::device::StageReference::sceneUIscale());
     std::ostringstream info;

@@ -117,21 +117,6 @@ protected:
     }
     static void tapCut() { EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos); }
 
-    [[nodiscard]] std::vector<std::string> serverCommands() const {
-        std::vector<std::string> seen;
-        for (const auto& r : server->records()) {
-            if (r.value("kind", "") == "batch" && r.contains("commands")) {
-                for (const auto& c : r["commands"]) {
-                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
-                }
-            }
-        }
-        return seen;
-    }
-    [[nodiscard]] long countOf(const std::string& command) const {
-        const auto seen = serverCommands();
-        return std::count(seen.begin(), seen.end(), command);
-    }
     bool serverGets(const std::string& command, long before) {
         return runUntil([&] { return countOf(command) > before; }, 20);
     }

@@ -109,19 +109,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(giveLadderCloseStep(content.path(), key));
         }
         gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        options.faults = true;
         // Tracking served, so that the steps' funnel lines reach the server's records.
         options.tracking = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 960, 640);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
-        HelpOutcome::resetCounts();
+        startHelping(options);
         completed = TutorialManager::instance().addEventListener(
             std::string(vess::events::TutorialEvent::STEP_COMPLETED),
             [this](platform::Event&) { ++completions; });

@@ -3,8 +3,6 @@
 // cottage, village, character, hub social building and first kingdom's island, the HUD's craft and
 // social buttons), a tap outside the cut is swallowed, and the console's tap inside the cut ends the
 // step. The world button's glow stays until the player taps it.
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,15 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/net/HttpClient.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/events/PopupEvent.h"
-#include "r51core/ui/managers/ViewManager.h"
-#include "server/GameServer.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/VessSharedGame.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -57,42 +51,16 @@ struct Scale {
     double uiScale;
 };
 
-class HighlightMembersEndToEnd : public ::testing::TestWithParam<Scale> {
+class HighlightMembersEndToEnd : public desktopgametest::GameOnLocalServer,
+                                 public ::testing::WithParamInterface<Scale> {
 protected:
-    testsupport::TempDir content, data, storage, app;
-    std::unique_ptr<gameserver::GameServer> server;
-    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
-    std::shared_ptr<vess::VessSharedGame> game;
-
     void SetUp() override {
         desktopgametest::writeWorld(content, app);
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
         const int h = GetParam().height;
-        runtime = desktopgametest::headlessRuntime(app, storage, h * 3 / 2, h);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
-    }
-    void TearDown() override {
-        game.reset();
-        runtime.reset();
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-    }
-    template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        startServerAndGame({}, h * 3 / 2, h);
     }
     void settle(double seconds) {
         runUntil([] { return false; }, seconds);
-    }
-    [[nodiscard]] static bool viewIs(const char* type) {
-        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
-        return v && *v == type;
     }
     [[nodiscard]] static bool transitionOver() {
         return !vess::ui::transitions::TransitionManager::instance().isTransitionActive();

@@ -5,7 +5,6 @@
 // timer lock, their funnel line only in "std_scene_tutorial", and the special object of a keyword
 // scene, the scene first put back where it started on a big screen.
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -55,16 +54,8 @@ protected:
     void SetUp() override {
         desktopgametest::writeWorld(content, app);
         gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
         options.tracking = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 480, 320);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
+        startServerAndGame(options);
     }
     void TearDown() override {
         r51core::device::StageReference::setSceneUIscale(1);

@@ -2,7 +2,6 @@
 // running game against the local game server (UI scale 0.5). The generated content has no morning
 // scene of the cottage: that case adds one to the scene data, a copy of the player's first scene,
 // records what the scene flow is asked to start, and reads the funnel lines the server received.
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,16 +124,8 @@ protected:
         // that the steps' funnel lines reach the server's records.
         desktopgametest::writeWorld(content, app);
         gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
         options.tracking = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        runtime = desktopgametest::headlessRuntime(app, storage, 480, 320);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
+        startServerAndGame(options);
         ASSERT_TRUE(
             runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
         completed = TutorialManager::instance().addEventListener(

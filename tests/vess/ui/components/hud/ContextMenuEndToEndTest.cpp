@@ -213,18 +213,6 @@ protected:
         EXPECT_EQ(tile->state(), vess::ui::PlaySceneTileShared::State::Unlocked);
     }
     std::shared_ptr<backend::VO::SceneVO> firstScene;
-
-    [[nodiscard]] std::vector<std::string> serverCommands() const {
-        std::vector<std::string> seen;
-        for (const auto& r : server->records()) {
-            if (r.value("kind", "") == "batch" && r.contains("commands")) {
-                for (const auto& c : r["commands"]) {
-                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
-                }
-            }
-        }
-        return seen;
-    }
 };
 
 TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWhosePlayStartsTheScene) {
