@@ -19,12 +19,13 @@
 
 #include "../amf0/ToolAmf.h"
 #include "AccountCalls.h"
-#include "AchievementCalls.h"
+#include "BoundedHttpServer.h"
 #include "AppRequestCalls.h"
 #include "AppRequestSendCalls.h"
-#include "BoundedHttpServer.h"
+#include "PlayIdInviteCalls.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
+#include "AchievementCalls.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
 #include "FixedInkDrops.h"
@@ -33,10 +34,9 @@
 #include "HubRecord.h"
 #include "HubScores.h"
 #include "ItemNotation.h"
-#include "PlayIdInviteCalls.h"
 #include "PlayerStore.h"
-#include "PushCalls.h"
 #include "ServiceTable.h"
+#include "PushCalls.h"
 #include "ServicesCalls.h"
 #include "TheaterCalls.h"
 #include "ViralsReceiver.h"
@@ -219,8 +219,7 @@ struct GameServer::Impl {
 
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
-          theaterContent(opt.contentDir), achievementContent(opt.contentDir),
-          store(opt.dataDir / "players.sqlite3"), http(opt.connection),
+          theaterContent(opt.contentDir), achievementContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
           friends(content.root() / "server" / "friends.json"),
           community(content.root() / "server" / "friends.json") {
         shareBuiltInIds();
@@ -1129,8 +1128,7 @@ struct GameServer::Impl {
 
     // "appRequest.getAllPendingRequests" and "appRequest.processRequest" (AppRequestCalls.cpp);
     // false for another call of the service.
-    bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd,
-                        const std::vector<Value>& a) {
+    bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
         if (cmd == "appRequest.getAllPendingRequests") {
             if (!a.empty())
@@ -1158,8 +1156,7 @@ struct GameServer::Impl {
     }
 
     // "appRequest.sendRequest" and "appRequest.getRequestExcludeIds" (AppRequestSendCalls.cpp).
-    void appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd,
-                            const std::vector<Value>& a) {
+    void appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         struct Host final : AppRequestSendHost {
             Impl& s;
             CallContext& ctx;
@@ -1661,7 +1658,8 @@ struct GameServer::Impl {
         SceneState state = sceneState(uid, name);
         // The first plays of a few early scenes give the client's fixed drops, which it sends back
         // in place of a draw; the count rises only at the finish.
-        std::vector<std::pair<std::string, int>> drawn = fixedInkDrops(name, static_cast<int>(state.count));
+        std::vector<std::pair<std::string, int>> drawn =
+            fixedInkDrops(name, static_cast<int>(state.count));
         if (drawn.empty()) {
             for (const auto& r : row->rewards) {
                 if (std::uniform_real_distribution<double>(0, 1)(rng) >= r.probability)
@@ -2852,17 +2850,16 @@ struct GameServer::Impl {
             r.set_content("ok", "text/plain");
         });
         // The story posts' pictures ("/vrl/<key>.png" beside the CDN's folder).
-        http.Get(
-            R"(/vrl/([A-Za-z0-9_]{1,80})\.png)", [this](const httplib::Request& q, httplib::Response& r) {
-                std::ifstream f(content.root() / "vrl" / (q.matches[1].str() + ".png"), std::ios::binary);
-                if (!f) {
-                    r.status = 404;
-                    return;
-                }
-                std::ostringstream ss;
-                ss << f.rdbuf();
-                r.set_content(ss.str(), "image/png");
-            });
+        http.Get(R"(/vrl/([A-Za-z0-9_]{1,80})\.png)", [this](const httplib::Request& q, httplib::Response& r) {
+            std::ifstream f(content.root() / "vrl" / (q.matches[1].str() + ".png"), std::ios::binary);
+            if (!f) {
+                r.status = 404;
+                return;
+            }
+            std::ostringstream ss;
+            ss << f.rdbuf();
+            r.set_content(ss.str(), "image/png");
+        });
         http.Get("/__control/push_tokens", [this](const httplib::Request&, httplib::Response& r) {
             std::lock_guard lock(mu);
             nlohmann::json out = nlohmann::json::object();
