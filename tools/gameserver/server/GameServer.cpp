@@ -1387,6 +1387,11 @@ struct GameServer::Impl {
         // A second save in the same batch ORs into the first one's result.
         ctx.player.tutorial_new_user = newUser;
         ctx.player.tutorial_interactive = interactive;
+        // Which tutorial was saved and how often: a test of played lessons counts them by mask.
+        record({{"kind", "markTutorial"},
+                {"user_id", ctx.player.user_id},
+                {"type", a[0].asNumber()},
+                {"mask", mask}});
     }
 
     // ---- scenes -------------------------------------------------------------------------------
