@@ -1286,9 +1286,9 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
 }
 
 // tests/tutorial/features.script on a server whose new players owe every feature lesson: the
-// workshop's slot sign starts the slots lesson and the stained glass's details page the
-// complicated-recipe lesson, each played through by the test driver and saved exactly once on the
-// server.
+// workshop's slot sign starts the slots lesson, the stained glass's details page the
+// complicated-recipe lesson and the observatory's upgrade page the upgrade lesson, each played
+// through and saved exactly once on the server.
 TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAndSavesItOnce) {
     server = std::make_unique<LocalServer>(false, false, true, true);
     ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
@@ -1296,10 +1296,11 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
     server->writeAppDir(dir.path() / "app");
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "features.script"), 0) << errTail();
     EXPECT_NE(out.find("\ntutorial saves: crafting_slot_tutorial played, 1 save confirmed; "
-                       "complex_crafting_tutorial played, 1 save confirmed\n"),
+                       "complex_crafting_tutorial played, 1 save confirmed; upgrade_building_tutorial "
+                       "played, 1 save confirmed\n"),
               std::string::npos)
         << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; complex_crafting_tutorial ended with 3 steps run, 0 "
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
                                "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
         << out;
     std::map<long long, int> saves;
@@ -1310,6 +1311,7 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
     }
     EXPECT_EQ(saves[131072], 1) << "crafting_slot_tutorial";
     EXPECT_EQ(saves[8388608], 1) << "complex_crafting_tutorial";
+    EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial";
     EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
 }
 
