@@ -5,7 +5,8 @@
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
 # GET /__control/records); a leading --new-players new (or returning, the server's default) makes the
-# server's new players start with no tutorial played. The game's language is the system's (LANG), for example
+# server's new players start with no tutorial played (features: the first tutorial played, no
+# feature tutorial). The game's language is the system's (LANG), for example
 # LANG=fr_FR.UTF-8 scripts/run.sh --headless --frames 1500 --screenshot out.png for the French map.
 # A headless scene run: scripts/run.sh --headless --script FILE plays FILE (the lines of the UI
 # gallery's scripts and `console LINE`, for example `console scene theater_scene1` and then
@@ -28,7 +29,7 @@ if [ ! -f "$content/server/manifest.json" ] || [ build/bin/vess-contentgen -nt "
 fi
 
 server_args=()
-# Leading server options, in any order: --tracking, and --new-players MODE (returning or new).
+# Leading server options, in any order: --tracking, and --new-players MODE (returning, new or features).
 while [ $# -gt 0 ]; do
   case "$1" in
     --tracking)
@@ -37,7 +38,7 @@ while [ $# -gt 0 ]; do
       ;;
     --new-players)
       if [ $# -lt 2 ]; then
-        echo "run: --new-players needs a mode (returning or new)" >&2
+        echo "run: --new-players needs a mode (returning, new or features)" >&2
         exit 2
       fi
       server_args+=(--new-players "$2")

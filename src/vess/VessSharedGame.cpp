@@ -189,6 +189,7 @@
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
+#include "vess/tutorial/utils/TutorialSavesCommand.h"
 #include "vess/tradingPost/TradeCommand.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
@@ -1406,6 +1407,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::friendladder::HelpingCommands::registerCommands(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
+        {"TutorialSavesCommand::registerCommand",
+         [](VessSharedGame&) { vess::tutorial::utils::TutorialSavesCommand::registerCommand(); }},
         // The tutorial's status names what holds the player's taps back, which the root owns.
         {"TutorialCommand::registerCommand",
          [](VessSharedGame& g) {

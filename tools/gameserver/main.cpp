@@ -14,7 +14,7 @@ namespace {
 
 void usage() {
     std::cerr
-        << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
+        << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new|features]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
            "                       [--signing on|off] [--network NAME] [--tracking]\n"
            "                       [--required-version V] [--latest-version V]\n"
@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
                 opt.contentDir = next();
             } else if (a == "--new-players") {
                 std::string v = next();
-                if (v != "returning" && v != "new")
+                if (v != "returning" && v != "new" && v != "features")
                     throw std::invalid_argument(v);
-                opt.newPlayersReturning = v == "returning";
+                opt.newPlayersReturning = v != "new";
+                opt.newPlayersOweFeatureTutorials = v == "features";
             } else if (a == "--load-profile") {
                 std::string v = next();
                 if (v != "init" && v != "advanced")

@@ -131,8 +131,10 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
 class LocalServer {
 public:
     // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
-    // new players have played no tutorial; with `tracking`, it serves tracking and records its lines.
-    explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false) {
+    // new players have played no tutorial; with `tracking`, it serves tracking and records its lines;
+    // with `featureLessons`, its new players have played the first tutorial but no feature lesson.
+    explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
+                         bool featureLessons = false) {
         const auto bin = vessProgram().parent_path();
         pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
         int status = 0;
@@ -154,6 +156,9 @@ public:
         }
         if (tracking) {
             args.emplace_back("--tracking");
+        }
+        if (featureLessons) {
+            args.insert(args.end(), {"--new-players", "features"});
         }
         server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
@@ -1278,6 +1283,36 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
     // The sparkles move on the frames: a few pixels may differ.
     EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "tutorial" / "golden" / "first_circle.png", 8,
                                             shot.width * shot.height / 100));
+}
+
+// tests/tutorial/features.script on a server whose new players owe every feature lesson: the
+// workshop's slot sign starts the slots lesson, the stained glass's details page the
+// complicated-recipe lesson and the observatory's upgrade page the upgrade lesson, each played
+// through and saved exactly once on the server.
+TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAndSavesItOnce) {
+    server = std::make_unique<LocalServer>(false, false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "features.script"), 0) << errTail();
+    EXPECT_NE(out.find("\ntutorial saves: crafting_slot_tutorial played, 1 save confirmed; "
+                       "complex_crafting_tutorial played, 1 save confirmed; upgrade_building_tutorial "
+                       "played, 1 save confirmed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
+                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
+        << out;
+    std::map<long long, int> saves;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "markTutorial") {
+            ++saves[r.value("mask", 0LL)];
+        }
+    }
+    EXPECT_EQ(saves[131072], 1) << "crafting_slot_tutorial";
+    EXPECT_EQ(saves[8388608], 1) << "complex_crafting_tutorial";
+    EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial";
+    EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
 }
 
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its

@@ -54,6 +54,16 @@ TEST_F(TutorialCalls, aNewPlayerOwesEveryTutorialAndAReturningPlayerNone) {
     ASSERT_TRUE(user);
     EXPECT_EQ(user->num("tutorialMaskNewUser"), 6);
     EXPECT_EQ(user->str("tutorialMaskInteractive"), "4294967295");
+
+    // Under "features" a new player has played the first tutorial and owes every feature tutorial;
+    // a player made before keeps the fields it has.
+    gameserver::ServerOptions features;
+    features.newPlayersOweFeatureTutorials = true;
+    restartServer(features);
+    const Fields lessons = fieldsOf("dev-tut-features");
+    EXPECT_EQ(lessons.newUser, "6");
+    EXPECT_EQ(lessons.interactive, "0");
+    EXPECT_EQ(fieldsOf("dev-tut-returning").interactive, "4294967295");
 }
 
 TEST_F(TutorialCalls, marksTheMaskIntoTheFieldOfTheTutorialsTypeOrRefusesBadArguments) {

@@ -282,6 +282,9 @@ struct GameServer::Impl {
                             [&](const std::string& key) { return base(key) == base(level); }, level);
                     }
                 }
+                if (opt.newPlayersOweFeatureTutorials) {
+                    seed.tutorial_interactive = 0;
+                }
                 p = store.createPlayer(device, seed, nowWhole());
             }
             // Another account only by an id this device registered or was offered and chose: a
@@ -1384,6 +1387,11 @@ struct GameServer::Impl {
         // A second save in the same batch ORs into the first one's result.
         ctx.player.tutorial_new_user = newUser;
         ctx.player.tutorial_interactive = interactive;
+        // Which tutorial was saved and how often: a test of played lessons counts them by mask.
+        record({{"kind", "markTutorial"},
+                {"user_id", ctx.player.user_id},
+                {"type", a[0].asNumber()},
+                {"mask", mask}});
     }
 
     // ---- scenes -------------------------------------------------------------------------------

@@ -19,7 +19,10 @@ struct ServerOptions {
     int port = 0; // 0 picks a free one
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
-    bool newPlayersReturning = true;          // "returning": the first tutorial counts as played
+    bool newPlayersReturning = true; // "returning": the first tutorial counts as played
+    // "features": as "returning", but no feature tutorial counts as played, so that the features'
+    // lessons start where the features start them.
+    bool newPlayersOweFeatureTutorials = false;
     std::string userLoadProfile = "advanced"; // "init" makes the client fetch the new-user set too
     bool faults = false;
     int cdnCount = 1;

@@ -28,6 +28,8 @@
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
 #include "vess/crafts/ui/popups/CraftSlotsPopup.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
+#include "vess/crafts/ui/views/CraftDetailsView.h"
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
@@ -35,6 +37,7 @@
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -57,6 +60,8 @@ using vess::ui::popups::PopupViewData;
 
 constexpr const char* CRAFT_ITEM_CATEGORY = "craft_item";
 constexpr const char* UPGRADE_BUILDING_TUTORIAL = "upgrade_building_tutorial";
+constexpr const char* COMPLEX_CRAFTING_TUTORIAL = "complex_crafting_tutorial";
+constexpr const char* PLAY_BUTTON_TUTORIAL = "play_button_tutorial";
 
 bool isShownOrQueued(const PopupManager::PopupPtr& popup) {
     if (!popup || popup->isDisposed() || popup->markedForKill()) {
@@ -240,11 +245,30 @@ void CraftViewManager::showPage(const Request& request) {
 }
 
 void CraftViewManager::runTutorialTriggers(const std::string& viewType) {
-    // The details pages' ingredient triggers belong to those pages; the upgrade page's is the
-    // manager's own.
-    static_cast<void>(CRAFT_ITEM_CATEGORY);
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    // The lessons of the ingredients' own buttons come only while a quest asks for a craft.
+    const bool craftQuestActive = !quests::managers::QuestManager::instance()
+                                       .listAllActiveQuestsOfTypeName({CRAFT_ITEM_CATEGORY})
+                                       .empty();
+    const auto page = std::dynamic_pointer_cast<views::DetailsViewBase>(activeSubView());
+    if (craftQuestActive && viewType == CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW &&
+        std::dynamic_pointer_cast<views::CraftDetailsView>(page)) {
+        const auto& tiles = page->tiles();
+        if (std::any_of(tiles.begin(), tiles.end(), [](const auto& t) { return t && t->canCraftValue(); })) {
+            (void)tutorial.tryLaunchingTutorial(COMPLEX_CRAFTING_TUTORIAL);
+        }
+    }
     if (viewType == CraftViewTypeEnum::UPGRADE_DETAILS_PAGE_VIEW) {
-        (void)vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(UPGRADE_BUILDING_TUTORIAL);
+        (void)tutorial.tryLaunchingTutorial(UPGRADE_BUILDING_TUTORIAL);
+    }
+    if (craftQuestActive && page && !tutorial.isTutorialPlaying() &&
+        !tutorial.isTutorialPlayed(PLAY_BUTTON_TUTORIAL)) {
+        const auto& tiles = page->tiles();
+        if (std::any_of(tiles.begin(), tiles.end(), [](const auto& t) {
+                return t && t->canPlay() && !t->outputCraftingStarted() && !t->hasAvailable();
+            })) {
+            (void)tutorial.tryLaunchingTutorial(PLAY_BUTTON_TUTORIAL);
+        }
     }
 }
 
@@ -422,8 +446,9 @@ void CraftViewManager::fly(bool killPopup) {
     if (auto* parent = flyingCopy_->parent()) {
         auto shell = activePopup();
         const auto& header = shell && shell->view() ? shell->view()->header() : nullptr;
-        const auto button = header ? std::dynamic_pointer_cast<inventory::ui::InventoryButton>(header->rightButton())
-                                   : nullptr;
+        const auto button =
+            header ? std::dynamic_pointer_cast<inventory::ui::InventoryButton>(header->rightButton())
+                   : nullptr;
         if (button && button->stage() != nullptr) {
             target = parent->globalToLocal(button->localToGlobal(platform::Point(20 * s, 50 * s)));
             std::weak_ptr<inventory::ui::InventoryButton> weakButton = button;
