@@ -962,7 +962,8 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
 // on a new device: each arrival is reported to the server with its island, the third one's reply
 // completes the islands group, and the console counts the three reports and names the group.
 TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArrivals) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "achievements.script"), 0) << errTail();
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "achievements.script"), 0)
+        << errTail();
     EXPECT_EQ(lastLineOf(out), "achievements: 3 triggers sent; completed: islands_visited") << out;
     std::vector<std::string> reported;
     for (const auto& r : server->records()) {
@@ -1260,29 +1261,97 @@ TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap
 
 // tests/tutorial/first-start.script on a server whose new players have played nothing: the intro
 // video skipped, the welcome's start, the hub island and the new-user flow's first part, each object
-// of the tutorial scene found by the tap inside its circle, saved once on the server; no scene call
-// from the tutorial scene's start to its exit. The scene under its first circle against its picture
-// (VESS_UPDATE_GOLDEN=1 writes it again; look at it before committing).
+// of the tutorial scene found by the tap inside its circle, saved once on the server, then the second
+// part played by the test driver; the tutorial scene makes no scene call, the morning scene does. The scene
+// under its first circle against its picture (VESS_UPDATE_GOLDEN=1 writes it again; look at it before
+// committing).
 TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTheTutorialScene) {
     server = std::make_unique<LocalServer>(false, true);
     ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
     std::filesystem::remove_all(dir.path() / "app");
     server->writeAppDir(dir.path() / "app");
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "tutorial" / "first-start.script"), 0) << errTail();
+    EXPECT_EQ(run(tests / "tutorial" / "first-start.script", 36000), 0) << errTail();
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
+    // The first part played by hand; the second, which follows at once, by the test driver.
+    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 33"), std::string::npos)
+        << out;
     EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; nuf_part_1 ended with 20 steps run, 6 skipped, 1 save confirmed; "
-              "new-user field 3; input on; view game_island_view")
+              "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 save "
+              "confirmed; new-user field 7; input on; view game_island_view")
         << out;
     const auto tally = tallyBatches();
-    EXPECT_EQ(tally.sent("user.markTutorial"), 1) << out;
+    EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
-    EXPECT_EQ(tally.sent("scene.start") + tally.sent("scene.finish"), 0) << "the tutorial scene plays on the device";
+    EXPECT_EQ(tally.sent("scene.start") + tally.sent("scene.finish"), 2)
+        << "the tutorial scene plays on the device; the morning scene goes to the server";
     const auto shot = platform::render::PixelImage::loadPng((dir.path() / "first_circle.png").string());
     // The sparkles move on the frames: a few pixels may differ.
     EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "tutorial" / "golden" / "first_circle.png", 8,
                                             shot.width * shot.height / 100));
+}
+
+// tests/tutorial/new-player.script on a server whose new players have played nothing: the intro
+// skipped, the welcome's start, then the test driver through both parts of the new-user flow, by
+// taps through the stage. Each part is saved once, the first before the second; the morning scene
+// goes to the server, then the basket's craft, its finish now and the village's unlock, none
+// refused; the funnel's clicks reach the tracking in the flow's order. The next start on the same
+// device launches no tutorial.
+TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUnlock) {
+    server = std::make_unique<LocalServer>(false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "tutorial" / "new-player.script", 36000), 0) << errTail();
+    const std::string done = "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 save "
+                             "confirmed; new-user field 7; input on; view game_island_view";
+    EXPECT_EQ(lastLineOf(out), done) << out;
+    EXPECT_NE(out.find(done + "\n" + done), std::string::npos) << "the script's own line came after the end";
+
+    std::vector<std::pair<long long, long long>> saves;
+    std::vector<std::string> calls;
+    std::string tracked;
+    for (const auto& r : server->records()) {
+        const std::string kind = r.value("kind", "");
+        if (kind == "markTutorial") {
+            saves.emplace_back(static_cast<long long>(r.value("type", 0.0)), r.value("mask", 0LL));
+        } else if (kind == "batch") {
+            for (const auto& c : r.value("commands", nlohmann::json::array())) {
+                if (c.is_string() && (c.get<std::string>().rfind("scene.", 0) == 0 ||
+                                      c.get<std::string>().rfind("crafting.", 0) == 0 ||
+                                      c.get<std::string>().rfind("structure.", 0) == 0)) {
+                    calls.push_back(c.get<std::string>());
+                }
+            }
+        } else if (kind == "track") {
+            tracked += r.dump() + "\n";
+        }
+    }
+    EXPECT_EQ(saves, (std::vector<std::pair<long long, long long>>{{1, 2}, {1, 4}})) << out;
+    const auto at = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    ASSERT_LT(at("scene.start"), static_cast<long>(calls.size())) << "the morning scene goes to the server";
+    EXPECT_LT(at("scene.start"), at("scene.finish"));
+    EXPECT_LT(at("scene.finish"), at("crafting.startCraft"));
+    EXPECT_LT(at("crafting.startCraft"), at("crafting.speedupAndCollect"));
+    EXPECT_LT(at("crafting.speedupAndCollect"), static_cast<long>(calls.size()) - 1)
+        << "the village's unlock comes last";
+    EXPECT_EQ(tallyBatches().refused(), 0) << out;
+    // The tracking goes out in batches, not in order, and the last clicks' batch may leave after
+    // the program: the clicks from the flow's start to the workshop's basket are there.
+    for (const char* click :
+         {"\"nuf_start\"", "\"click_qel-kingdom\"", "\"click_qel-cottage\"", "\"click_qel-morning\"",
+          "\"click_crafting-button\"", "\"click_quenna-basket\""}) {
+        EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
+                                                                                        << tracked;
+    }
+    // The next start on this device: the flow is finished.
+    const auto again = dir.path() / "again.script";
+    std::ofstream(again) << "wait 8000\nconsole tutorial status\n";
+    EXPECT_EQ(run(again), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out).rfind("tutorial: none playing; none run; new-user field 7;", 0), 0u) << out;
 }
 
 // tests/tutorial/features.script on a server whose new players owe every feature lesson: the

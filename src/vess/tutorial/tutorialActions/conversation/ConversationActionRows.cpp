@@ -9,7 +9,6 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/HOG/ui/sceneComplete/TutorialSceneCompletePopupView.h"
-#include "vess/crafts/ui/components/CraftCollectButton.h"
 #include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
@@ -137,7 +136,8 @@ std::optional<utils::TutorialCommand::Point> unlockPopupUnlock() {
     if (!tile || !tile->unlockRequirementsMet()) {
         return std::nullopt;
     }
-    return centreOf(tile->collectCraftButton());
+    // The collect button reads UNLOCK now; its art is what the player sees and taps.
+    return centreOf(tile->craftBtnSprite());
 }
 
 // Where the tutorial sends the player through a popup's own button rather than a cut.
