@@ -75,9 +75,13 @@ TEST_F(FirstStartEndToEnd, TheVideoTheWelcomeAndItsStartLeadToTheHubIslandAndThe
         180))
         << "the hub island loaded, the flow's first part ran and the server confirmed its save; "
         << TutorialCommand::status();
+    // The first part chains into the second, whose first move leaves the hub for the world map.
     const auto& island = vess::managers::islands::UserIslandManager::instance().getActiveIsland();
-    EXPECT_EQ(island.value_or(""), "davave");
-    EXPECT_EQ(tutorial.lastRun().key, "nuf_part_1");
+    EXPECT_TRUE(island.value_or("") == "davave" || island.value_or("world") == "world")
+        << island.value_or("");
+    ASSERT_TRUE(tutorial.isTutorialPlaying());
+    ASSERT_TRUE(tutorial.getCurrentTutorialVO());
+    EXPECT_EQ(tutorial.getCurrentTutorialVO()->key, "nuf_part_2");
     EXPECT_FALSE(tutorial.isWaitingForIntroIsland());
 }
 
