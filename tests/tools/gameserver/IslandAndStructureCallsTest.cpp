@@ -55,9 +55,9 @@ TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildi
     EXPECT_NE(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("nowhere")}}}).get("rets")->items()[0]),
               0);
     // The gold sent must be the price: another one, or none, is refused and charges nothing.
-    for (const auto& args : {std::vector<Value>{N(1), S("sunreach"), N(9)},
-                             std::vector<Value>{N(1), S("sunreach"), N(11)},
-                             std::vector<Value>{N(1), S("sunreach")}}) {
+    for (const auto& args :
+         {std::vector<Value>{N(1), S("sunreach"), N(9)}, std::vector<Value>{N(1), S("sunreach"), N(11)},
+          std::vector<Value>{N(1), S("sunreach")}}) {
         Value refused = l.batch(seq++, {{"island.unlockWithRealCash", args}});
         EXPECT_EQ(errorCodeOf(refused.get("rets")->items()[0]), 400);
         EXPECT_FALSE(refused.get("newUnlockedList"));
@@ -109,9 +109,10 @@ TEST_F(GameServerIslands, UpgradesWithItemsOrGoldAndRecordsTheLevel) {
     Launch l(port_, "dev-upgrades");
     double seq = 1;
     const auto ids = buildingIds(l, seq++);
+    // The first kingdom's locked village asks for the basket a new player crafts in the tutorial.
     std::string levelZero;
     for (const auto& [key, id] : ids)
-        if (key.back() == '0')
+        if (key.back() == '0' && key != "qel_village_0")
             levelZero = key;
     ASSERT_FALSE(levelZero.empty());
     Value r = l.batch(seq++, {{"structure.upgrade", {N(1), N(ids.at(levelZero))}}});

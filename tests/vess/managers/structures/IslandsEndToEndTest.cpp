@@ -147,9 +147,11 @@ TEST_F(IslandsRun, UnlockAnIslandUpgradeABuildingAndSwitchThereAndBack) {
     EXPECT_TRUE(islands.ifIslandUnlocked(locked)) << "through the reply's newUnlockedList";
     EXPECT_TRUE(buildings.getStructureByBaseId((*nothingOwned).begin()->first));
 
-    // An item upgrade of a building of the first kingdom, from level 0: the first whose items the
-    // player still holds after the unlock spent its own.
+    // An item upgrade of a building of the first kingdom by one level: the first whose items the
+    // player still holds after the unlock spent its own (the locked village's level 0 asks for the
+    // tutorial's basket, which this player does not hold).
     std::uint32_t id = 0;
+    int levelBefore = -1;
     for (const auto& row : world->tables().at("StructureBaseTypeVO")) {
         if (row.str("island_key") != owned) {
             continue;
@@ -159,6 +161,8 @@ TEST_F(IslandsRun, UnlockAnIslandUpgradeABuildingAndSwitchThereAndBack) {
             textOf(record->structure_type_key));
         if (vm::ItemTransactionManager::instance().hasEnoughRequirements(needs)) {
             id = record->structure_id;
+            levelBefore = vm::structures::StructureStaticDataManager::instance().getLevelFromUpgrade(
+                textOf(record->structure_type_key));
             break;
         }
     }
@@ -166,8 +170,8 @@ TEST_F(IslandsRun, UnlockAnIslandUpgradeABuildingAndSwitchThereAndBack) {
     bool upgraded = false;
     ASSERT_TRUE(buildings.startStructureUpgrade(id, 0, [&] { upgraded = true; }));
     ASSERT_TRUE(runUntil([&] { return upgraded; }));
-    EXPECT_EQ(1, vm::structures::StructureStaticDataManager::instance().getLevelFromUpgrade(
-                     textOf(buildings.getStructureById(id)->structure_type_key)));
+    EXPECT_EQ(levelBefore + 1, vm::structures::StructureStaticDataManager::instance().getLevelFromUpgrade(
+                                   textOf(buildings.getStructureById(id)->structure_type_key)));
 
     // There and back.
     EXPECT_TRUE(islands.switchToIslandView(owned));
