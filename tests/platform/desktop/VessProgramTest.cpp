@@ -1339,14 +1339,27 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     EXPECT_LT(at("crafting.speedupAndCollect"), static_cast<long>(calls.size()) - 1)
         << "the village's unlock comes last";
     EXPECT_EQ(tallyBatches().refused(), 0) << out;
-    // The tracking goes out in batches, not in order, and the last clicks' batch may leave after
-    // the program: the clicks from the flow's start to the workshop's basket are there.
-    for (const char* click :
-         {"\"nuf_start\"", "\"click_qel-kingdom\"", "\"click_qel-cottage\"", "\"click_qel-morning\"",
-          "\"click_crafting-button\"", "\"click_quenna-basket\""}) {
+    // The tracking goes out in batches, not in order, and the batches of the run's last minute may
+    // leave after the program: the flow's start, its tutorial scene and the first kingdom's clicks
+    // are there.
+    for (const char* click : {"\"nuf_start\"", "\"hog_scene-complete\"", "\"click_qel-kingdom\"",
+                              "\"click_qel-cottage\"", "\"click_qel-morning\""}) {
         EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
                                                                                         << tracked;
     }
+    // Two of the driver's stops against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look
+    // at them before committing): the cottage under its circle and the village under its circle. The
+    // circles' sparkles move and the HUD's energy clock counts: a few pixels may differ.
+    for (const char* name : {"cottage_cut", "village_unlock"}) {
+        SCOPED_TRACE(name);
+        const auto shot =
+            platform::render::PixelImage::loadPng((dir.path() / (std::string(name) + ".png")).string());
+        EXPECT_TRUE(testsupport::matchesPicture(shot,
+                                                tests / "tutorial" / "golden" / (std::string(name) + ".png"),
+                                                16, shot.width * shot.height * 3 / 100));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "basket_tile.png"));
+
     // The next start on this device: the flow is finished.
     const auto again = dir.path() / "again.script";
     std::ofstream(again) << "wait 8000\nconsole tutorial status\n";

@@ -1,6 +1,8 @@
 #include "vess/tutorial/utils/TutorialCommand.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "platform/core/DebugOutput.h"
@@ -20,8 +22,8 @@ namespace vess::tutorial::utils {
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay";
+constexpr const char* USAGE = "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | "
+                              "next_line | autoplay [until KEY STEP]";
 
 std::string playingText(const TutorialManager& manager) {
     const auto* tutorial = manager.getCurrentTutorialVO();
@@ -110,6 +112,10 @@ struct Autoplay {
     bool sawTutorial = false;
     double startedMs = 0;
     double lastActionMs = 0;
+    // `autoplay until KEY N`: the driver hands the script back once step N of the tutorial KEY shows
+    // its cut, untapped, so that the script can look at it; a later `autoplay` goes on from there.
+    std::string untilKey;
+    std::optional<std::int32_t> until;
     // The step last seen and since when, for the stuck check.
     std::string step;
     double stepSinceMs = 0;
@@ -192,6 +198,11 @@ void autoplayFrame(const TutorialCommand::OverlayProbe& overlays,
         }
     }
     auto at = overlays ? overlays(true) : std::nullopt;
+    if (a.until && at && manager.numberOfStepsCompleted() == *a.until && manager.getCurrentTutorialVO() &&
+        manager.getCurrentTutorialVO()->key == a.untilKey) {
+        stopAutoplay("at " + a.untilKey + " step " + std::to_string(*a.until));
+        return;
+    }
     if (!at && buttons) {
         at = buttons();
     }
@@ -311,13 +322,27 @@ std::string TutorialCommand::run(const std::vector<std::string>& words) {
     if ((words[0] == "tap_cut" || words[0] == "tap_outside") && words.size() == 1) {
         return tapOverlay(words[0] == "tap_cut", overlayProbe());
     }
-    if (words[0] == "autoplay" && words.size() == 1) {
+    const bool until = words.size() == 4 && words[1] == "until";
+    if (words[0] == "autoplay" && (words.size() == 1 || until)) {
+        std::optional<std::int32_t> stop;
+        if (until) {
+            char* end = nullptr;
+            const long n = std::strtol(words[3].c_str(), &end, 10);
+            if (end == words[3].c_str() || *end != '\0' || n < 0) {
+                return USAGE;
+            }
+            stop = static_cast<std::int32_t>(n);
+        }
         auto& a = autoplay();
         if (a.running) {
             return "tutorial autoplay: already running, " + autoplayText(a);
         }
         auto& loop = platform::MainLoop::instance();
         a = Autoplay();
+        a.until = stop;
+        if (until) {
+            a.untilKey = words[2];
+        }
         a.running = true;
         a.startedMs = loop.now();
         // The first look comes a pause later, so that what the last line did has come up.
@@ -337,11 +362,11 @@ void TutorialCommand::registerCommand(InputProbe input) {
     inputProbe() = std::move(input);
     viz::VIZManager::instance().registerGameCommand(
         NAME,
-        "launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay - Starts a tutorial, ends "
-        "its "
-        "current step, tells its state, taps the highlight inside or outside its cut, advances the "
-        "conversation, or plays every tutorial to its end.",
-        2, [](const std::vector<std::string>& words) { return run(words); },
+        "launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay [until KEY STEP] - Starts "
+        "a "
+        "tutorial, ends its current step, tells its state, taps the highlight inside or outside its cut, "
+        "advances the conversation, or plays every tutorial to its end (or up to a step's cut).",
+        4, [](const std::vector<std::string>& words) { return run(words); },
         [](const std::string& line) {
             r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(), line);
         });

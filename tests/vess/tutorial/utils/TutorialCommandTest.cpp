@@ -4,6 +4,7 @@
 #include "vess/tutorial/utils/TutorialCommand.h"
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,10 +71,10 @@ TEST_F(TutorialCommandTest, StepEndsTheCurrentStepAndStatusFollowsTheRun) {
     EXPECT_EQ(TutorialCommand::status(),
               "tutorial: none playing; qel_kingdom_quest_2 ended with 2 steps run, 1 "
               "skipped, 1 save confirmed; new-user field 6; input on; view none");
-    EXPECT_EQ(line({}),
-              "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay");
-    EXPECT_EQ(line({"launch"}),
-              "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | autoplay");
+    EXPECT_EQ(line({}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | next_line | "
+                        "autoplay [until KEY STEP]");
+    EXPECT_EQ(line({"launch"}), "usage: tutorial launch KEY | step | status | tap_cut | tap_outside | "
+                                "next_line | autoplay [until KEY STEP]");
 }
 
 // The driver on a tutorial of two conversations around a highlight: it waits for the launch,
@@ -141,6 +142,33 @@ TEST_F(TutorialAutoplayTest, WaitsForTheLaunchThenTapsAndAdvancesUntilNoTutorial
     EXPECT_EQ(taps, (std::vector<std::pair<double, double>>{{120, 80}}));
     ASSERT_EQ(linesAt.size(), 3u);
     EXPECT_GE(linesAt[1] - linesAt[0], 400) << "one act a pause, on the loop's clock";
+}
+
+TEST_F(TutorialAutoplayTest, UntilAStepHandsBackAtThatStepsCutUntappedAndGoesOnWhenAskedAgain) {
+    startUp(R"(<t key="qel_kingdom_quest_2" saveState="0">
+                 <s><type>hold</type></s><s><type>hold</type></s><s><type>hold</type></s></t>)",
+            "", "6");
+    for (const auto& bad : {"autoplay until 1", "autoplay until qel_kingdom_quest_2 x",
+                            "autoplay until qel_kingdom_quest_2 -1", "autoplay till qel_kingdom_quest_2 1"}) {
+        std::vector<std::string> words;
+        std::istringstream in(bad);
+        for (std::string w; in >> w;) {
+            words.push_back(w);
+        }
+        EXPECT_EQ(line(words).rfind("usage:", 0), 0u) << bad;
+    }
+    ASSERT_TRUE(manager().tryLaunchingTutorial("qel_kingdom_quest_2"));
+    ASSERT_EQ(line({"autoplay", "until", "qel_kingdom_quest_2", "1"}).rfind("tutorial autoplay: started", 0),
+              0u);
+    pump(5000);
+    EXPECT_FALSE(TutorialCommand::autoplaying());
+    EXPECT_EQ(TutorialCommand::autoplaySummary(), "0 taps, 2 lines; at qel_kingdom_quest_2 step 1");
+    EXPECT_TRUE(taps.empty()) << "the cut is left for the script to look at";
+    EXPECT_EQ(manager().numberOfStepsCompleted(), 1);
+    ASSERT_EQ(line({"autoplay"}).rfind("tutorial autoplay: started", 0), 0u);
+    pump(5000);
+    EXPECT_FALSE(manager().isTutorialPlaying());
+    EXPECT_EQ(TutorialCommand::autoplaySummary(), "1 tap, 1 line; ended");
 }
 
 TEST_F(TutorialAutoplayTest, GivesUpWhenNoTutorialStarts) {
