@@ -36,6 +36,7 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/tutorialActions/highlightActions/BaseCraftHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/CraftHighlightSupport.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CutChecks.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/HighlightBaseAction.h"
 #include "vess/tutorial/ui/highlightUI/CircleCutHighlightUI.h"
@@ -48,6 +49,10 @@
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 
 namespace {
+
+using highlighttest::expectRect;
+using highlighttest::glows;
+using highlighttest::tapCut;
 
 using vess::crafts::ui::CraftViewManager;
 using vess::managers::islands::UserIslandManager;
@@ -102,20 +107,9 @@ protected:
         ASSERT_TRUE(overlay);
         const auto want = hl::designRect(widget);
         const auto got = overlay->rectangle();
-        EXPECT_NEAR(got.x, want.x, 0.01);
-        EXPECT_NEAR(got.y, want.y, 0.01);
-        EXPECT_NEAR(got.width, want.width, 0.01);
-        EXPECT_NEAR(got.height, want.height, 0.01);
+        expectRect(got, want);
         EXPECT_GT(got.width, 0) << "the widget is drawn";
     }
-    static bool glows(const platform::DisplayObject& widget) {
-        // A widget keeps copies of its filters: the tutorial glow is the one yellow glow of 2.2.
-        const auto filters = widget.filters();
-        const auto* glow =
-            filters.size() == 1 ? dynamic_cast<const platform::GlowFilter*>(filters.front().get()) : nullptr;
-        return glow && glow->color == 0xFFFF00 && glow->strength == 2.2;
-    }
-    static void tapCut() { EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos); }
 
     bool serverGets(const std::string& command, long before) {
         return runUntil([&] { return countOf(command) > before; }, 20);

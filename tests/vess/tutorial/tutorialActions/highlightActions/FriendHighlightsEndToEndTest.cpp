@@ -42,6 +42,7 @@
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CutChecks.h"
 #include "vess/tutorial/tutorialActions/highlightActions/FriendHighlightSupport.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/tutorialActions/highlightActions/base/HighlightBaseAction.h"
@@ -58,6 +59,10 @@
 
 namespace helpingtest {
 namespace {
+
+using highlighttest::expectRect;
+using highlighttest::glows;
+using highlighttest::tapCut;
 
 using vess::friendladder::FriendsPanel;
 using vess::friendladder::FriendsPanelView;
@@ -145,20 +150,9 @@ protected:
         ASSERT_TRUE(rectangle) << "a rectangle cut";
         const auto want = friendHighlights::designBounds(widget);
         const auto got = rectangle->rectangle();
-        EXPECT_NEAR(got.x, want.x, 0.01);
-        EXPECT_NEAR(got.y, want.y, 0.01);
-        EXPECT_NEAR(got.width, want.width, 0.01);
-        EXPECT_NEAR(got.height, want.height, 0.01);
+        expectRect(got, want);
         EXPECT_GT(got.width, 0) << "the widget is drawn";
     }
-    static bool glows(const platform::DisplayObject& widget) {
-        // The tutorial glow is the one yellow glow of 2.2.
-        const auto filters = widget.filters();
-        const auto* glow =
-            filters.size() == 1 ? dynamic_cast<const platform::GlowFilter*>(filters.front().get()) : nullptr;
-        return glow && glow->color == 0xFFFF00 && glow->strength == 2.2;
-    }
-    static void tapCut() { EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos); }
     [[nodiscard]] bool traced(const std::string& part) const {
         return std::any_of(traces.begin(), traces.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });

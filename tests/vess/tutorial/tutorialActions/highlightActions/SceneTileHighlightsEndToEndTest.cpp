@@ -32,6 +32,7 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/tutorialActions/highlightActions/BasePlaySceneHighlightTileAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/CraftHighlightSupport.h"
+#include "vess/tutorial/tutorialActions/highlightActions/CutChecks.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
 #include "vess/tutorial/tutorialActions/highlightActions/PlaySceneWithUpgradeBtnHiglightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/SceneSelectorTileHighlightAction.h"
@@ -55,6 +56,10 @@
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace {
+
+using highlighttest::expectRect;
+using highlighttest::glows;
+using highlighttest::tapCut;
 
 using vess::managers::islands::UserIslandManager;
 using vess::tutorial::TutorialManager;
@@ -172,24 +177,6 @@ protected:
                 action->overlay());
         return overlay ? overlay->rectangle() : platform::Rectangle{};
     }
-    static void expectRect(const platform::Rectangle& got, const platform::Rectangle& want) {
-        SCOPED_TRACE("cut (" + std::to_string(got.x) + ", " + std::to_string(got.y) + ", " +
-                     std::to_string(got.width) + ", " + std::to_string(got.height) + ") want (" +
-                     std::to_string(want.x) + ", " + std::to_string(want.y) + ", " +
-                     std::to_string(want.width) + ", " + std::to_string(want.height) + ")");
-        EXPECT_NEAR(got.x, want.x, 0.01);
-        EXPECT_NEAR(got.y, want.y, 0.01);
-        EXPECT_NEAR(got.width, want.width, 0.01);
-        EXPECT_NEAR(got.height, want.height, 0.01);
-    }
-    static bool glows(const platform::DisplayObject& widget) {
-        // A widget keeps copies of its filters: the tutorial glow is the one yellow glow of 2.2.
-        const auto filters = widget.filters();
-        const auto* glow =
-            filters.size() == 1 ? dynamic_cast<const platform::GlowFilter*>(filters.front().get()) : nullptr;
-        return glow && glow->color == 0xFFFF00 && glow->strength == 2.2;
-    }
-    static void tapCut() { EXPECT_NE(TutorialCommand::run({"tap_cut"}).find("tapped"), std::string::npos); }
 
     // The player's unlocked scenes, by their order.
     static std::vector<std::shared_ptr<backend::VO::SceneVO>> playersScenes() {
