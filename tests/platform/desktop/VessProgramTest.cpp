@@ -1397,6 +1397,39 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
     EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
 }
 
+// tests/tutorial/upgrade-lesson.script on a server whose new players owe every feature lesson: the
+// Show me of the side quest's cottage upgrade starts the cottage's upgrade lesson before the test
+// driver is asked, and the tap inside its cut opens the cottage's upgrade page, whose own lesson
+// plays after it; each is saved exactly once on the server.
+TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTheQuestsLinkAndSavesItOnce) {
+    server = std::make_unique<LocalServer>(false, false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "upgrade-lesson.script"), 0)
+        << errTail();
+    EXPECT_NE(
+        out.find("show me complete\ntutorial autoplay: started, upgrade_btn_highlight playing step 0 of 1 "
+                 "(highlight_action)\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\ntutorial saves: upgrade_btn_highlight played, 1 save confirmed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
+                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
+        << out;
+    std::map<long long, int> saves;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "markTutorial") {
+            ++saves[r.value("mask", 0LL)];
+        }
+    }
+    EXPECT_EQ(saves[64], 1) << "upgrade_btn_highlight";
+    EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial, which the cut's tap opened the page for";
+    EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
+}
+
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
 // dialog box, the quest description closed by its close button, the state last. With tracking
 // served, the close's funnel line reaches the server, and no show-me line does.

@@ -30,6 +30,17 @@ protected:
                 l.config["tutorialInteractive"].get<std::string>()};
     }
 
+    // The level key of the first kingdom's cottage the player holds, from P1.
+    std::string cottageOf(const std::string& device) {
+        Launch l(port_, device);
+        const Value reply = l.batch(1, {{"user.getP1Data", {}}});
+        for (const auto& s :
+             payloadOf(reply.get("rets")->items()[0]).get("userStructures")->get("structure_list")->items())
+            if (s.str("structure_type_key").rfind("qel_cottage_", 0) == 0)
+                return s.str("structure_type_key");
+        return {};
+    }
+
     // The error code of each call's reply (0 for success).
     static std::vector<double> codes(const Value& reply) {
         std::vector<double> out;
@@ -43,6 +54,8 @@ TEST_F(TutorialCalls, aNewPlayerOwesEveryTutorialAndAReturningPlayerNone) {
     const Fields fresh = fieldsOf("dev-tut-new");
     EXPECT_EQ(fresh.newUser, "1");
     EXPECT_EQ(fresh.interactive, "0");
+    // The first tutorial leads into the cottage: open for the player who owes it.
+    EXPECT_EQ(cottageOf("dev-tut-new"), "qel_cottage_1");
 
     restartServer();
     Launch back(port_, "dev-tut-returning");
@@ -54,15 +67,17 @@ TEST_F(TutorialCalls, aNewPlayerOwesEveryTutorialAndAReturningPlayerNone) {
     ASSERT_TRUE(user);
     EXPECT_EQ(user->num("tutorialMaskNewUser"), 6);
     EXPECT_EQ(user->str("tutorialMaskInteractive"), "4294967295");
+    EXPECT_EQ(cottageOf("dev-tut-returning"), "qel_cottage_0");
 
-    // Under "features" a new player has played the first tutorial and owes every feature tutorial;
-    // a player made before keeps the fields it has.
+    // Under "features" a new player has played the first tutorial, keeps the cottage it opened and
+    // owes every feature tutorial; a player made before keeps the fields it has.
     gameserver::ServerOptions features;
     features.newPlayersOweFeatureTutorials = true;
     restartServer(features);
     const Fields lessons = fieldsOf("dev-tut-features");
     EXPECT_EQ(lessons.newUser, "6");
     EXPECT_EQ(lessons.interactive, "0");
+    EXPECT_EQ(cottageOf("dev-tut-features"), "qel_cottage_1");
     EXPECT_EQ(fieldsOf("dev-tut-returning").interactive, "4294967295");
 }
 

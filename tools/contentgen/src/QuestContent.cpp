@@ -134,7 +134,12 @@ void ContentGenerator::addQuests() {
     // itself; an invisible one that only the server counts. No quest a new player has, or has next,
     // unlocks a kingdom: its preload would hold the first transitions.
     // Rewards are silver, XP and "ink_black", which no doober carries.
-    quest(first + "_side1", first, "side", "", {{first + "_side1_task1", "collect_item", materials_[1], 3}},
+    // The first side quest also upgrades the cottage past the level the first tutorial opens it at:
+    // its link leads there, where the upgrade lesson starts. Being a side quest it stays out of the
+    // kingdom's story and unlocks, and it keeps its place in the HUD's column.
+    quest(first + "_side1", first, "side", "",
+          {{first + "_side1_task1", "collect_item", materials_[1], 3},
+           {first + "_side1_task2", "upgrade_location", buildings_[first][0] + "_2"}},
           "silver*50,ink_black*2");
     auto passive = Task{"davave_passive_task1", "collect_dark_ink", first};
     passive.passive = true;

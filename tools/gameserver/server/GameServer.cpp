@@ -273,6 +273,11 @@ struct GameServer::Impl {
                 if (!opt.newPlayersReturning) {
                     seed.tutorial_new_user = 1;
                     seed.tutorial_interactive = 0;
+                }
+                // The buildings the first tutorial leads into are open for a player who owes it, and
+                // stay open for one who has played it and owes the feature tutorials, some of which
+                // start in them.
+                if (!opt.newPlayersReturning || opt.newPlayersOweFeatureTutorials) {
                     for (const auto& level : seed.owedTutorialStructures) {
                         const auto base = [](const std::string& key) {
                             return key.substr(0, key.rfind('_'));
