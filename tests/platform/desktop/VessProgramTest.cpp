@@ -1430,6 +1430,37 @@ TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTh
     EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
 }
 
+// tests/tutorial/play-button-lesson.script on a server whose new players owe every feature lesson:
+// the small energy drop's details page on the supplies page, whose scene drop the player holds once
+// of two, starts the play button lesson, played through to the scene selector's flagged tile and
+// saved exactly once on the server. The flagged tile is the cottage's first scene, whose
+// building this player has not built: its tap asks for more quests instead of starting the scene,
+// so no scene starts, and the run ends back on the kingdom.
+TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayButtonAndSavesItOnce) {
+    server = std::make_unique<LocalServer>(false, false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "play-button-lesson.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("\ntutorial saves: play_button_tutorial played, 1 save confirmed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; play_button_tutorial ended with 4 steps run, 0 "
+                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
+        << out;
+    std::map<long long, int> saves;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "markTutorial") {
+            ++saves[r.value("mask", 0LL)];
+        }
+    }
+    EXPECT_EQ(saves[16777216], 1) << "play_button_tutorial";
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.refused("user.markTutorial"), 0);
+    EXPECT_EQ(tally.sent("scene.start"), 0) << "the flagged tile's building is not built";
+}
+
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
 // dialog box, the quest description closed by its close button, the state last. With tracking
 // served, the close's funnel line reaches the server, and no show-me line does.

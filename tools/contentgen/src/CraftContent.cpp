@@ -129,8 +129,14 @@ void ContentGenerator::addCraftContent() {
              {"supply_metallic_silver", "supply_metallic*1", 2, 5},
              {"supply_metallic_gold", "supply_metallic*1", 30, 5},
              {"supply_glitter_pinch", "supply_glitter*1", 2, 1},
-             {"supply_gold_coins", "real_cash*1", 30, 1}})
-        recipe("CraftingRecipeGeneralVO", key, "craft_thread*1", out, seconds, order, {});
+             {"supply_gold_coins", "real_cash*1", 30, 1}}) {
+        // The small energy drop also takes two of the kingdoms' scene drop, of which a new player
+        // holds one: its details page has a requirement won by playing, whose play button starts the
+        // play button lesson.
+        const std::string in = key == "supply_energy_small" ? "craft_thread*1," + materials_[0] + "*2"
+                                                            : std::string("craft_thread*1");
+        recipe("CraftingRecipeGeneralVO", key, in, out, seconds, order, {});
+    }
     for (int i = 1; i <= SUPPLY_BUCKET_RECIPES; ++i) {
         const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
         recipe("CraftingRecipeGeneralVO", "supply_bucket_" + n, "craft_thread*1", "supply_bucket*1", 2, i,

@@ -57,8 +57,9 @@ protected:
 };
 
 // While a hidden side line asks for the stained glass, its page, whose seal can be crafted but
-// is won in no scene, asks for the complicated-recipe lesson alone; the basket's page, whose thread
-// the player holds, asks for none.
+// is won in no scene, asks for the complicated-recipe lesson alone; the small energy drop's page,
+// whose scene drop the player holds once of two, asks for the play button lesson alone; the
+// basket's page, whose thread the player holds, asks for none.
 TEST_F(CraftViewManagerLessons, ADetailsPageAsksForTheLessonsItsIngredientsCallFor) {
     ASSERT_FALSE(vess::quests::managers::QuestManager::instance()
                      .listAllActiveQuestsOfTypeName({"craft_item"})
@@ -66,15 +67,17 @@ TEST_F(CraftViewManagerLessons, ADetailsPageAsksForTheLessonsItsIngredientsCallF
     struct Case {
         const char* recipe;
         bool complexAsked;
+        bool playAsked;
     };
-    for (const Case& c : {Case{"craft_kp_glass", true}, Case{"qel_1_quenna_basket_recipe", false}}) {
+    for (const Case& c : {Case{"craft_kp_glass", true, false}, Case{"supply_energy_small", false, true},
+                          Case{"qel_1_quenna_basket_recipe", false, false}}) {
         tutorialtest::LaunchAsks asks;
         ASSERT_TRUE(openDetailsOf(c.recipe)) << c.recipe;
         const auto asked = [&](const char* key) {
             return std::count(asks.keys.begin(), asks.keys.end(), key);
         };
         EXPECT_EQ(asked("complex_crafting_tutorial"), c.complexAsked ? 1 : 0) << c.recipe;
-        EXPECT_EQ(asked("play_button_tutorial"), 0) << c.recipe << ": nothing is won in a scene";
+        EXPECT_EQ(asked("play_button_tutorial"), c.playAsked ? 1 : 0) << c.recipe;
     }
 }
 
