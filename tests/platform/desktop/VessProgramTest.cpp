@@ -1433,9 +1433,8 @@ TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTh
 // tests/tutorial/play-button-lesson.script on a server whose new players owe every feature lesson:
 // the small energy drop's details page on the supplies page, whose scene drop the player holds once
 // of two, starts the play button lesson, played through to the scene selector's flagged tile and
-// saved exactly once on the server. The flagged tile is the cottage's first scene, whose
-// building this player has not built: its tap asks for more quests instead of starting the scene,
-// so no scene starts, and the run ends back on the kingdom.
+// saved exactly once on the server. The flagged tile is the cottage's first scene, which its tap
+// opens and the player then plays to its tally.
 TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayButtonAndSavesItOnce) {
     server = std::make_unique<LocalServer>(false, false, true, true);
     ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
@@ -1446,7 +1445,9 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
     EXPECT_NE(out.find("\ntutorial saves: play_button_tutorial played, 1 save confirmed\n"),
               std::string::npos)
         << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; play_button_tutorial ended with 4 steps run, 0 "
+    EXPECT_NE(out.find("\nscene qel_cottage_location_scene1 finished: total "), std::string::npos) << out;
+    // The scene's tally starts the paper house lesson, which the generated world leaves empty.
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; paper_house_tutorial ended with 0 steps run, 0 "
                                "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
         << out;
     std::map<long long, int> saves;
@@ -1458,7 +1459,7 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
     EXPECT_EQ(saves[16777216], 1) << "play_button_tutorial";
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
-    EXPECT_EQ(tally.sent("scene.start"), 0) << "the flagged tile's building is not built";
+    EXPECT_EQ(tally.sent("scene.start"), 1) << "the flagged tile's scene";
 }
 
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
