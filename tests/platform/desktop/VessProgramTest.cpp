@@ -1347,10 +1347,11 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
         EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
                                                                                         << tracked;
     }
-    // Two of the driver's stops against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look
-    // at them before committing): the cottage under its circle and the village under its circle. The
-    // circles' sparkles move and the HUD's energy clock counts: a few pixels may differ.
-    for (const char* name : {"cottage_cut", "village_unlock"}) {
+    // The driver's three stops against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look
+    // at them before committing): the cottage under its circle, the workshop under the basket tile's
+    // rectangle, which runs past the screen's foot, and the village under its circle. The circles'
+    // sparkles move and the HUD's energy clock counts: a few pixels may differ.
+    for (const char* name : {"cottage_cut", "basket_tile", "village_unlock"}) {
         SCOPED_TRACE(name);
         const auto shot =
             platform::render::PixelImage::loadPng((dir.path() / (std::string(name) + ".png")).string());
@@ -1358,7 +1359,6 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
                                                 tests / "tutorial" / "golden" / (std::string(name) + ".png"),
                                                 16, shot.width * shot.height * 3 / 100));
     }
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "basket_tile.png"));
 
     // The next start on this device: the flow is finished.
     const auto again = dir.path() / "again.script";
