@@ -45,7 +45,9 @@ std::string usage() {
            "  --options-menu web  the options button opens the drop-down of toggles and zooms\n"
            "  --script FILE  play FILE headless once the start-up has ended (tap, drag, wait, move, press,\n"
            "    release, wheel, shot NAME and console LINE), then until no scene runs: exit 0, 3 when the\n"
-           "    frames run out, 4 at a blocking popup, 5 at a bad line";
+           "    frames run out, 4 at a blocking popup, 5 at a bad line; with --window the same run in a "
+           "window\n"
+           "    on the display SDL finds (DISPLAY), the script still its only input";
 }
 
 std::string programPath(const char* argv0) {

@@ -24,12 +24,14 @@ std::string DesktopOptions::usage(const std::string& program) {
     std::string indent(std::string("usage: ").size() + program.size() + 1, ' ');
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n" + indent +
-           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] [--script FILE] [--verbose]";
+           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] [--script FILE [--window]]\n" +
+           indent + "[--verbose]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,
                                                     std::string& error) {
     DesktopOptions o;
+    bool headlessAsked = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -43,6 +45,9 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+            headlessAsked = true;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--console") {
             o.console = true;
         } else if (a == "--debug-overlay") {
@@ -75,8 +80,6 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (!value(o.script)) {
                 return std::nullopt;
             }
-            // A script's input is its own: there is no window for a user.
-            o.headless = true;
         } else if (a == "--app-dir") {
             if (!value(o.appDir)) {
                 return std::nullopt;
@@ -99,6 +102,18 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.window && o.script.empty()) {
+        error = "--window shows a script's run: it needs --script";
+        return std::nullopt;
+    }
+    if (o.window && headlessAsked) {
+        error = "--window and --headless exclude each other";
+        return std::nullopt;
+    }
+    // A script's input is its own: without --window there is no window for a user.
+    if (!o.script.empty() && !o.window) {
+        o.headless = true;
     }
     return o;
 }

@@ -25,8 +25,11 @@ struct DesktopOptions {
     bool debugOverlay = false;
     // Traces every level on standard error; without it a run shows warnings and errors only.
     bool verbose = false;
-    // An input script played headless on the virtual clock (ScriptRun); implies `headless`.
+    // An input script played on the virtual clock (ScriptRun); implies `headless` unless `window`.
     std::string script;
+    // With `script`: the run is shown in a real window on the display SDL finds, drawn as a headless
+    // run draws it; the script stays its only input.
+    bool window = false;
 
     // Parses the arguments after the program name. On a bad or unknown argument returns nothing
     // and sets `error` to a one-line reason.

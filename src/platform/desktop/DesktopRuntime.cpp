@@ -38,7 +38,7 @@ namespace {
 constexpr double WHEEL_ZOOM_STEP = 1.1;
 // The runtime reports three lines per wheel notch.
 constexpr int WHEEL_LINES_PER_NOTCH = 3;
-// What a desktop monitor is taken to have when SDL cannot say (and always when headless).
+// What a desktop monitor is taken to have when SDL cannot say (and always headless or scripted).
 constexpr double DEFAULT_DPI = 96;
 // Below this rate a frame may be on screen long enough to need showing again.
 constexpr double KEEP_FRAME_BELOW_FPS = 1;
@@ -52,7 +52,8 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     wo.headless = options_.headless;
     wo.title = options_.title;
     wo.resizable = true;
-    wo.vsync = !options_.headless;
+    // A script run keeps its own pace against the wall clock.
+    wo.vsync = !options_.headless && options_.script.empty();
     window_ = std::make_unique<render::RenderWindow>(wo);
     renderer_ = std::make_unique<render::Renderer>(*window_);
     display_ = std::make_unique<render::DisplayRenderer>(*renderer_);
@@ -74,14 +75,15 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
             SDL_EnableScreenSaver();
         }
     });
-    // The window has the system's message boxes; a headless run answers its dialogs by script.
-    if (options_.headless) {
+    // The window has the system's message boxes; a headless or script run answers its dialogs by
+    // script.
+    if (options_.headless || !options_.script.empty()) {
         NativeDialogFacility::install(std::make_shared<ScriptedDialogFacility>(true));
     } else {
         NativeDialogFacility::install(std::make_shared<MessageBoxDialogFacility>());
     }
-    // A headless run opens nothing outside itself.
-    if (!options_.headless) {
+    // A headless or script run opens nothing outside itself.
+    if (!options_.headless && options_.script.empty()) {
         UrlOpener::setBackend([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) {
                 DebugOutput::write("UrlOpener: " + url + " not opened: " + SDL_GetError());
@@ -103,7 +105,7 @@ DesktopRuntime::~DesktopRuntime() {
     loop.removeFrameHandler(pumpHandler_);
     loop.setIdleWaiter(nullptr);
     NativeApplication::instance().setIdleModeHandler(nullptr);
-    if (!options_.headless) {
+    if (!options_.headless && options_.script.empty()) {
         UrlOpener::setBackend(nullptr);
     }
     NativeDialogFacility::install(nullptr);
@@ -162,8 +164,10 @@ void DesktopRuntime::applyCapabilities() {
     }
     double dpi = options_.dpi;
     float ddpi = 0;
-    // Headless runs keep a fixed figure so that what the game derives from it is reproducible.
-    if (dpi <= 0 && !options_.headless && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+    // Headless and script runs keep a fixed figure so that what the game derives from it is
+    // reproducible.
+    if (dpi <= 0 && !options_.headless && options_.script.empty() &&
+        SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
         dpi = ddpi;
     }
     Capabilities::setScreenDPI(dpi > 0 ? dpi : DEFAULT_DPI);
@@ -270,7 +274,39 @@ void DesktopRuntime::resizeStage() {
     stage_->resize(w, h);
 }
 
+namespace {
+
+// What a person at the window does: pointer, keys, touches, focus and minimising.
+bool fromThePerson(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return true;
+    case SDL_WINDOWEVENT:
+        return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+               e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+               e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+               e.window.event == SDL_WINDOWEVENT_LEAVE;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void DesktopRuntime::handleEvent(const SDL_Event& e) {
+    // A script is its run's only input, in a window too: the run must not depend on where the
+    // display's pointer stands or which window has the focus.
+    if (!options_.script.empty() && fromThePerson(e)) {
+        return;
+    }
     Stage& stage = *stage_;
     switch (e.type) {
     case SDL_QUIT:

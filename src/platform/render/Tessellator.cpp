@@ -71,6 +71,148 @@ std::uint32_t addPoint(TriangleMesh& out, float x, float y) {
     return static_cast<std::uint32_t>(out.points.size() - 1);
 }
 
+int orientation(Point2 o, Point2 a, Point2 b) {
+    const double v = (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
+                     (static_cast<double>(a.y) - o.y) * (static_cast<double>(b.x) - o.x);
+    return (v > 0) - (v < 0);
+}
+
+bool between(Point2 a, Point2 b, Point2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+// Whether two segments share any point: crossing, touching or lying along each other.
+bool segmentsMeet(Point2 a, Point2 b, Point2 c, Point2 d) {
+    const int o1 = orientation(a, b, c);
+    const int o2 = orientation(a, b, d);
+    const int o3 = orientation(c, d, a);
+    const int o4 = orientation(c, d, b);
+    if (o1 != o2 && o3 != o4) {
+        return true;
+    }
+    return (o1 == 0 && between(a, b, c)) || (o2 == 0 && between(a, b, d)) || (o3 == 0 && between(c, d, a)) ||
+           (o4 == 0 && between(c, d, b));
+}
+
+struct Bounds {
+    float minX, minY, maxX, maxY;
+};
+
+Bounds boundsOf(const std::vector<Point2>& ring) {
+    Bounds b{ring[0].x, ring[0].y, ring[0].x, ring[0].y};
+    for (const Point2& p : ring) {
+        b.minX = std::min(b.minX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxX = std::max(b.maxX, p.x);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
+// Whether two rings cross or touch. Nesting by one point of each ring holds only for rings whose
+// outlines stay apart.
+bool ringsMeet(const std::vector<Point2>& a, const Bounds& ba, const std::vector<Point2>& b,
+               const Bounds& bb) {
+    if (ba.maxX < bb.minX || bb.maxX < ba.minX || ba.maxY < bb.minY || bb.maxY < ba.minY) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Point2 a0 = a[i];
+        const Point2 a1 = a[(i + 1) % a.size()];
+        if (std::max(a0.x, a1.x) < bb.minX || std::min(a0.x, a1.x) > bb.maxX ||
+            std::max(a0.y, a1.y) < bb.minY || std::min(a0.y, a1.y) > bb.maxY) {
+            continue;
+        }
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            if (segmentsMeet(a0, a1, b[j], b[(j + 1) % b.size()])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The even-odd area of any rings, crossing ones included, as trapezoids between horizontal lines
+// through every vertex and every crossing of two edges: inside such a band no two edges cross, so
+// the edges over it, in order of x, bound the filled spans in pairs.
+void fillBySpans(const std::vector<std::vector<Point2>>& rings, TriangleMesh& out) {
+    struct Edge {
+        Point2 top, bottom;
+        [[nodiscard]] double xAt(double y) const {
+            return top.x + (static_cast<double>(bottom.x) - top.x) * (y - top.y) /
+                               (static_cast<double>(bottom.y) - top.y);
+        }
+    };
+    std::vector<Edge> edges;
+    std::vector<double> ys;
+    for (const auto& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Point2 a = ring[i];
+            const Point2 b = ring[(i + 1) % ring.size()];
+            ys.push_back(a.y);
+            if (a.y != b.y) {
+                edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Edge& e = edges[i];
+        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+            const Edge& f = edges[j];
+            if (f.bottom.y <= e.top.y || e.bottom.y <= f.top.y) {
+                continue;
+            }
+            const double rx = static_cast<double>(e.bottom.x) - e.top.x;
+            const double ry = static_cast<double>(e.bottom.y) - e.top.y;
+            const double sx = static_cast<double>(f.bottom.x) - f.top.x;
+            const double sy = static_cast<double>(f.bottom.y) - f.top.y;
+            const double denom = rx * sy - ry * sx;
+            if (denom == 0) {
+                continue;
+            }
+            const double qx = static_cast<double>(f.top.x) - e.top.x;
+            const double qy = static_cast<double>(f.top.y) - e.top.y;
+            const double t = (qx * sy - qy * sx) / denom;
+            const double u = (qx * ry - qy * rx) / denom;
+            if (t > 0 && t < 1 && u > 0 && u < 1) {
+                ys.push_back(e.top.y + t * ry);
+            }
+        }
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<std::pair<double, const Edge*>> over;
+    for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
+        const double y0 = ys[k];
+        const double y1 = ys[k + 1];
+        const double mid = (y0 + y1) / 2;
+        over.clear();
+        for (const Edge& e : edges) {
+            if (e.top.y <= mid && mid < e.bottom.y) {
+                over.emplace_back(e.xAt(mid), &e);
+            }
+        }
+        std::sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t m = 0; m + 1 < over.size(); m += 2) {
+            const Edge& l = *over[m].second;
+            const Edge& r = *over[m + 1].second;
+            const auto fy0 = static_cast<float>(y0);
+            const auto fy1 = static_cast<float>(y1);
+            const std::uint32_t tl = addPoint(out, static_cast<float>(l.xAt(y0)), fy0);
+            const std::uint32_t tr = addPoint(out, static_cast<float>(r.xAt(y0)), fy0);
+            const std::uint32_t br = addPoint(out, static_cast<float>(r.xAt(y1)), fy1);
+            const std::uint32_t bl = addPoint(out, static_cast<float>(l.xAt(y1)), fy1);
+            if (out.points[tl].x < out.points[tr].x) {
+                addTri(out, tl, tr, br);
+            }
+            if (out.points[bl].x < out.points[br].x) {
+                addTri(out, tl, br, bl);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void Tessellator::flattenQuadratic(Point2 from, Point2 c, Point2 to, float tolerance,
@@ -98,6 +240,21 @@ void Tessellator::fill(const std::vector<std::vector<Point2>>& contours, Triangl
     }
     if (rings.empty()) {
         return;
+    }
+    // Rings whose outlines meet (a cut reaching past the dimmed area's edge) cannot be nested or
+    // bridged into one outline; their even-odd area is filled by spans instead.
+    std::vector<Bounds> bounds;
+    bounds.reserve(rings.size());
+    for (const auto& ring : rings) {
+        bounds.push_back(boundsOf(ring));
+    }
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        for (std::size_t j = i + 1; j < rings.size(); ++j) {
+            if (ringsMeet(rings[i], bounds[i], rings[j], bounds[j])) {
+                fillBySpans(rings, out);
+                return;
+            }
+        }
     }
     // Even-odd: a ring nested at odd depth is a hole in the ring that holds it.
     std::vector<int> depth(rings.size(), 0);

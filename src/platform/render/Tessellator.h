@@ -32,7 +32,9 @@ public:
 
     // Fills closed contours with the even-odd rule. A single contour (convex or not) is
     // ear-clipped; several contours are cut against each other, so a contour inside another makes
-    // a hole. Self-intersecting outlines fall back to a fan and may fill imperfectly.
+    // a hole. Contours whose outlines cross or touch each other are filled as horizontal spans, which
+    // hold the even-odd rule for any outlines. An outline that crosses itself falls back to a fan and
+    // may fill imperfectly.
     void fill(const std::vector<std::vector<Point2>>& contours, TriangleMesh& out);
 
     // Strokes a polyline of width `thickness` with the given joins and caps; a closed outline has

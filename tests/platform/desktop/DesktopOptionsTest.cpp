@@ -32,6 +32,15 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     ASSERT_TRUE(scripted) << error;
     EXPECT_EQ(scripted->script, "play.script");
     EXPECT_TRUE(scripted->headless);
+    EXPECT_FALSE(scripted->window);
+    // ...unless the run is to be watched in a window, in either order.
+    for (const auto& args : {std::vector<std::string>{"--script", "play.script", "--window"},
+                             std::vector<std::string>{"--window", "--script", "play.script"}}) {
+        auto shown = DesktopOptions::parse(args, error);
+        ASSERT_TRUE(shown) << error;
+        EXPECT_FALSE(shown->headless);
+        EXPECT_TRUE(shown->window);
+    }
 
     auto defaults = DesktopOptions::parse({}, error);
     ASSERT_TRUE(defaults);
@@ -61,6 +70,8 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--script"}, "--script needs a value"},
         {{"--dpi", "0"}, "--dpi takes a whole number from 1 to 2000, not \"0\""},
+        {{"--window"}, "--window shows a script's run: it needs --script"},
+        {{"--window", "--script", "a.script", "--headless"}, "--window and --headless exclude each other"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"game.xml"}, "unknown option \"game.xml\""},
     };
@@ -76,7 +87,8 @@ TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
               "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
               "[--size WxH] [--app-dir DIR]\n"
               "             [--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] "
-              "[--script FILE] [--verbose]");
+              "[--script FILE [--window]]\n"
+              "             [--verbose]");
 }
 
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {

@@ -17,6 +17,7 @@
 #include "platform/display/Multitouch.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/FrameDriver.h"
@@ -238,6 +239,37 @@ TEST_F(DesktopRuntimeTest, MouseButtonsReachTheStageButSyntheticTouchMiceDoNot) 
     EXPECT_EQ(downs, 1);
     button(SDL_MOUSEBUTTONDOWN, 10, 10, static_cast<SDL_JoystickID>(SDL_TOUCH_MOUSEID));
     EXPECT_EQ(downs, 1);
+}
+
+// A script run shown in a window plays the script alone: whatever the display's pointer, keys or
+// focus do to the window never reaches the game, while the script's own input does.
+TEST_F(DesktopRuntimeTest, AScriptRunTakesNoInputFromTheWindow) {
+    runtime.reset();
+    DesktopOptions o;
+    o.headless = true;
+    o.width = 320;
+    o.height = 200;
+    o.script = "play.script";
+    runtime = std::make_unique<DesktopRuntime>(o);
+    record(NativeApplication::instance(), Event::DEACTIVATE);
+    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_WHEEL,
+                             KeyboardEvent::KEY_DOWN, TouchEvent::TOUCH_BEGIN}) {
+        record(runtime->stage(), type);
+    }
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 20;
+    move.motion.y = 20;
+    runtime->handleEvent(move);
+    button(SDL_MOUSEBUTTONDOWN, 10, 10);
+    key(SDLK_a);
+    wheel(1);
+    finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(seen, std::vector<std::string>{});
+    runtime->stage().handlePointerDown(10, 10);
+    EXPECT_EQ(seen, std::vector<std::string>{MouseEvent::MOUSE_DOWN});
 }
 
 TEST_F(DesktopRuntimeTest, ResizeFollowsTheDrawableSize) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -454,12 +455,14 @@ protected:
     }
     // Runs `script` for at most `frames` frames in the scratch folder, where its shots land, with
     // the device's storage there too unless `storage` is given.
-    int run(const std::filesystem::path& script, int frames = 7200, const std::string& storage = {}) {
+    int run(const std::filesystem::path& script, int frames = 7200, const std::string& storage = {},
+            const std::vector<std::string>& more = {}) {
         std::vector<std::string> args = {"--app-dir",     (dir.path() / "app").string(),
                                          "--storage-dir", storage.empty() ? dir.str() : storage,
                                          "--size",        "480x320",
                                          "--script",      script.string(),
                                          "--frames",      std::to_string(frames)};
+        args.insert(args.end(), more.begin(), more.end());
         return runScript(args, out, err, dir.str());
     }
     [[nodiscard]] std::string errTail() const {
@@ -1291,6 +1294,30 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
                                             shot.width * shot.height / 100));
 }
 
+namespace {
+
+// The new player's run's three stops, in `dir`, against their pictures (VESS_UPDATE_GOLDEN=1 writes
+// them again; look at them before committing): the cottage under its circle, the workshop under the
+// basket tile's rectangle, which runs past the screen's foot, and the village under its circle. The
+// circles' sparkles move and the HUD's energy clock counts: a few pixels may differ.
+void expectTheNewPlayersStops(const std::filesystem::path& dir) {
+    for (const char* name : {"cottage_cut", "basket_tile", "village_unlock"}) {
+        SCOPED_TRACE(name);
+        const auto shot =
+            platform::render::PixelImage::loadPng((dir / (std::string(name) + ".png")).string());
+        EXPECT_TRUE(testsupport::matchesPicture(shot,
+                                                std::filesystem::path(VESS_TESTS_DIR) / "tutorial" /
+                                                    "golden" / (std::string(name) + ".png"),
+                                                16, shot.width * shot.height * 3 / 100));
+    }
+}
+
+const char* const NEW_PLAYER_DONE =
+    "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 "
+    "save confirmed; new-user field 7; input on; view game_island_view";
+
+} // namespace
+
 // tests/tutorial/new-player.script on a server whose new players have played nothing: the intro
 // skipped, the welcome's start, then the test driver through both parts of the new-user flow, by
 // taps through the stage. Each part is saved once, the first before the second; the morning scene
@@ -1304,8 +1331,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     server->writeAppDir(dir.path() / "app");
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "tutorial" / "new-player.script", 36000), 0) << errTail();
-    const std::string done = "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 save "
-                             "confirmed; new-user field 7; input on; view game_island_view";
+    const std::string done = NEW_PLAYER_DONE;
     EXPECT_EQ(lastLineOf(out), done) << out;
     EXPECT_NE(out.find(done + "\n" + done), std::string::npos) << "the script's own line came after the end";
 
@@ -1347,24 +1373,52 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
         EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
                                                                                         << tracked;
     }
-    // Two of the driver's stops against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look
-    // at them before committing): the cottage under its circle and the village under its circle. The
-    // circles' sparkles move and the HUD's energy clock counts: a few pixels may differ.
-    for (const char* name : {"cottage_cut", "village_unlock"}) {
-        SCOPED_TRACE(name);
-        const auto shot =
-            platform::render::PixelImage::loadPng((dir.path() / (std::string(name) + ".png")).string());
-        EXPECT_TRUE(testsupport::matchesPicture(shot,
-                                                tests / "tutorial" / "golden" / (std::string(name) + ".png"),
-                                                16, shot.width * shot.height * 3 / 100));
-    }
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "basket_tile.png"));
+    expectTheNewPlayersStops(dir.path());
 
     // The next start on this device: the flow is finished.
     const auto again = dir.path() / "again.script";
     std::ofstream(again) << "wait 8000\nconsole tutorial status\n";
     EXPECT_EQ(run(again), 0) << errTail();
     EXPECT_EQ(lastLineOf(out).rfind("tutorial: none playing; none run; new-user field 7;", 0), 0u) << out;
+}
+
+// The same run in a real window on the X server VESS_TEST_DISPLAY names (scripts/test.sh starts
+// Xvfb). A script run keeps to the virtual clock in a window too, and the script is its only input
+// (the display's pointer and focus are not), so its stops match the headless run's pictures within
+// the same tolerance.
+TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures) {
+    const char* display = std::getenv("VESS_TEST_DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        GTEST_SKIP() << "no X server (VESS_TEST_DISPLAY is not set)";
+    }
+    server = std::make_unique<LocalServer>(false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    // The program's window goes to that display; the test's own environment is left as it was.
+    struct WindowDisplay {
+        explicit WindowDisplay(const char* display) {
+            for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}) {
+                const char* v = std::getenv(name);
+                kept.emplace_back(name, v == nullptr ? std::nullopt : std::optional<std::string>(v));
+            }
+            setenv("DISPLAY", display, 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        ~WindowDisplay() {
+            for (const auto& [name, v] : kept) {
+                v ? setenv(name.c_str(), v->c_str(), 1) : unsetenv(name.c_str());
+            }
+        }
+        std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+    } window(display);
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "new-player.script", 36000, {},
+                  {"--window"}),
+              0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), NEW_PLAYER_DONE) << out;
+    expectTheNewPlayersStops(dir.path());
 }
 
 // tests/tutorial/features.script on a server whose new players owe every feature lesson: the

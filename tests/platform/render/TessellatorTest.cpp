@@ -80,6 +80,33 @@ TEST(TessellatorTest, FillsCoverExactlyTheEvenOddArea) {
          {{12, 2}},
          {{7, 2}}},
         {"degenerate line", {{{0, 0}, {10, 0}, {20, 0}}}, 0, {}, {{5, 0.5f}}},
+        // A dimmed screen whose cut reaches past its bottom edge, as a tile at the foot of a page
+        // makes it: the overlap is the hole and the part outside the screen is filled.
+        {"hole reaching past the outline's edge",
+         {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 10}, {15, 10}, {15, 30}, {5, 30}}},
+         400 + 200 - 2 * 100,
+         {{2, 2}, {18, 18}, {2, 15}, {10, 25}},
+         {{10, 15}, {10, 11}}},
+        {"hole lying on the outline's edge",
+         {{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 10}, {15, 10}, {15, 20}, {5, 20}}},
+         300,
+         {{2, 15}, {18, 15}, {10, 5}},
+         {{10, 15}, {10, 19.5f}}},
+        // A round cut over the screen's corner: an octagon of radius 6 (area 2·√2·36), the quarter
+        // over the square a hole in both.
+        {"octagon hole over the outline's corner",
+         {{{0, 0}, {20, 0}, {20, 20}, {0, 20}},
+          {{26, 20},
+           {24.2426407f, 24.2426407f},
+           {20, 26},
+           {15.7573593f, 24.2426407f},
+           {14, 20},
+           {15.7573593f, 15.7573593f},
+           {20, 14},
+           {24.2426407f, 15.7573593f}}},
+         400 + 2 * std::numbers::sqrt2 * 36 / 2,
+         {{2, 2}, {23, 23}, {17, 23}, {23, 17}},
+         {{18, 18}, {16, 19}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,4 +112,13 @@ TEST_F(CutHighlightScreenshotTest, TheHardRectangleWithItsArrowRightAtScaleHalf)
     expectPicture("rectangle_right_scale05");
 }
 
+// A tile at the foot of a page gives a cut that runs past the screen's bottom edge: the screen stays
+// dimmed all round the part of the cut it shows.
+TEST_F(CutHighlightScreenshotTest, ARectangleRunningPastTheScreensFootAtScaleHalf) {
+    setScale(0.5);
+    overlay_ = RectangleCutHighlightUI::make(
+        {30, 440, 166, 230}, [] {}, 0.8, "top");
+    expectPicture("rectangle_past_foot_scale05");
+}
+
 } // namespace
