@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/LoopbackServer.h"
 #include "support/TempDir.h"
 
 using platform::MainLoop;
@@ -86,6 +89,54 @@ TEST_F(ScriptRunTest, LinesStartOnceReadyRunOnTheVirtualClockAndTheRunEndsWhenDo
     const double wall = platform::SystemClock().wallMs();
     EXPECT_LE(MainLoop::instance().clock().wallMs(), wall + ScriptRun::FRAME_MS);
     EXPECT_GT(MainLoop::instance().clock().wallMs(), wall - ScriptRun::WALL_SLACK_MS - 100);
+}
+
+// A server that answers with its script clock follows the run's dates: the run then plays faster
+// than the wall clock, each request carrying the date it was sent at, and the run's date moves up to
+// the server's clock when that is ahead.
+TEST_F(ScriptRunTest, AServerThatFollowsTheRunsDateLetsItPlayFasterThanItsTime) {
+    nettest::LoopbackServer server;
+    std::mutex mutex;
+    std::vector<double> sent;
+    const double lead = 60000;
+    server.server().Get("/follow", [&](const httplib::Request& q, httplib::Response& r) {
+        const double date = std::stod("0" + q.get_header_value(ScriptRun::SCRIPT_CLOCK_HEADER));
+        {
+            std::lock_guard lock(mutex);
+            sent.push_back(date);
+        }
+        // A server whose clock is a minute ahead of the first date it was sent.
+        r.set_header(ScriptRun::SCRIPT_CLOCK_HEADER, std::to_string(static_cast<long long>(date + lead)));
+        r.set_content("ok", "text/plain");
+    });
+    server.start();
+    start();
+    ScriptRun::Hooks hooks;
+    int asked = 0;
+    hooks.ready = [&] {
+        if (asked++ == 0) {
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/follow"),
+                {});
+        }
+        return asked > 2;
+    };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        (void)platform::net::HttpClient::instance().send(
+            platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/follow"), {});
+        return std::nullopt;
+    };
+    hooks.done = [] { return platform::net::HttpClient::instance().activeCount() == 0; };
+    const double wallAtStart = platform::SystemClock().wallMs();
+    const double dateAtStart = MainLoop::instance().clock().wallMs();
+    EXPECT_EQ(run("wait 4000\nconsole a\n", hooks), 0);
+    const double wallTaken = platform::SystemClock().wallMs() - wallAtStart;
+    EXPECT_LT(wallTaken, 3000) << "four seconds of the run's time, not waited for";
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NEAR(sent[0], dateAtStart, 1000) << "the first request carries the run's date";
+    EXPECT_GE(sent[1] - sent[0], lead + 4000 - ScriptRun::WALL_SLACK_MS)
+        << "the date moved up to the server's clock, then on by the wait";
 }
 
 TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {

@@ -147,7 +147,8 @@ public:
                                          "--data-dir",
                                          data_.str(),
                                          "--content-dir",
-                                         content_.str()};
+                                         content_.str(),
+                                         "--script-clock"};
         if (faults) {
             args.emplace_back("--faults");
         }
