@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,53 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
     return pid;
 }
 
+// The generated world, made once a day per build of the generator and shared by every test's
+// server, which only reads it: the generator takes seconds and writes the same files for the same
+// day. Empty when it failed.
+std::filesystem::path generatedContent() {
+    const auto bin = vessProgram().parent_path();
+    const auto generator = bin / "vess-contentgen";
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(generator, ec).time_since_epoch().count();
+    const auto size = std::filesystem::file_size(generator, ec);
+    if (ec) {
+        return {};
+    }
+    // The day the theatre's schedule is placed around, as the generator takes it by default.
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
+    const auto cache = bin.parent_path() / "test-content";
+    const auto made = cache / (std::to_string(static_cast<unsigned long long>(stamp)) + "-" +
+                               std::to_string(size) + "-" + today);
+    const auto complete = [&] { return std::filesystem::exists(made / "server" / "manifest.json"); };
+    if (complete()) {
+        return made;
+    }
+    // Written beside and renamed into place, so that a test running alongside sees all or nothing.
+    const auto making = cache / ("making-" + std::to_string(getpid()));
+    std::filesystem::remove_all(making, ec);
+    std::filesystem::create_directories(making, ec);
+    pid_t gen = spawnWithOutput({generator.string(), "--out", making.string(), "--today", today}, nullptr);
+    int status = 0;
+    if (gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        std::filesystem::rename(making, made, ec); // fails when another test got there first
+    }
+    std::filesystem::remove_all(making, ec);
+    if (!complete()) {
+        return {};
+    }
+    // The worlds of earlier builds of the generator are stale.
+    for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
+        if (entry.path() != made && entry.path().filename().string().rfind("making-", 0) != 0) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+    return made;
+}
+
 // The local game server over a generated world, as the run script starts it.
 class LocalServer {
 public:
@@ -136,9 +184,8 @@ public:
     explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
                          bool featureLessons = false) {
         const auto bin = vessProgram().parent_path();
-        pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
-        int status = 0;
-        if (gen <= 0 || waitpid(gen, &status, 0) != gen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        content_ = generatedContent();
+        if (content_.empty()) {
             return;
         }
         std::vector<std::string> args = {(bin / "vess-gameserver").string(),
@@ -147,7 +194,7 @@ public:
                                          "--data-dir",
                                          data_.str(),
                                          "--content-dir",
-                                         content_.str(),
+                                         content_.string(),
                                          "--script-clock"};
         if (faults) {
             args.emplace_back("--faults");
@@ -210,12 +257,13 @@ public:
     }
     // The packaged files of the world with the pages address, as the run script lays them out.
     void writeAppDir(const std::filesystem::path& app) const {
-        std::filesystem::copy(content_.path() / "app", app, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(content_ / "app", app, std::filesystem::copy_options::recursive);
         std::ofstream(app / "base_config_url.txt") << base_ << "\n";
     }
 
 private:
-    testsupport::TempDir content_, data_;
+    std::filesystem::path content_;
+    testsupport::TempDir data_;
     pid_t server_ = -1;
     FILE* out_ = nullptr;
     std::string base_;
