@@ -143,10 +143,16 @@ int ScriptRun::run() {
              return headers;
          },
          [this](const std::vector<net::HttpHeader>& headers) { watchTheServersClock(headers); }});
+    // Nobody sees a headless run's frames: only its shots are drawn.
+    runtime_.setDrawsEveryFrame(!runtime_.options().headless);
     struct Unhook {
         net::HttpClient& http;
-        ~Unhook() { http.setHeaderHooks({}); }
-    } unhook{http};
+        DesktopRuntime& runtime;
+        ~Unhook() {
+            http.setHeaderHooks({});
+            runtime.setDrawsEveryFrame(true);
+        }
+    } unhook{http, runtime_};
     bool shotFailed = false;
     ScriptPlayer player(
         runtime_.stage(), [this](double) { frame(); }, FRAME_MS);

@@ -34,9 +34,9 @@ class DesktopRuntime;
 //
 // The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
 // "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot
-// NAME" writes NAME.png into `shotDir`; a text line goes to the program's `text`, and while the
-// program's `busy` holds after one, frames pass before the next line), then frames until the
-// program's `done` holds; --screenshot is the picture it ended on.
+// NAME" writes NAME.png into `shotDir`, the only picture drawn, as nobody sees the frames of a run; a text
+// line goes to the program's `text`, and while the program's `busy` holds after one, frames pass before the
+// next line), then frames until the program's `done` holds; --screenshot is the picture it ended on.
 class ScriptRun {
 public:
     static constexpr int SCREENSHOT_FAILED = 1;

@@ -16,8 +16,12 @@
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
 #include "support/TempDir.h"
 
 using platform::MainLoop;
@@ -151,6 +155,37 @@ TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {
     EXPECT_EQ(run("shot second\nwait 20\n", hooks, (dir.path() / "missing").string()),
               ScriptRun::SCREENSHOT_FAILED);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("t.script: line 1: "), std::string::npos);
+}
+
+// Nobody sees a headless run's frames: they are counted but not drawn, and a shot draws the stage as
+// it stands then. After the run every frame is drawn again.
+TEST_F(ScriptRunTest, AHeadlessRunDrawsOnlyItsShots) {
+    start();
+    auto square = std::make_shared<platform::Sprite>();
+    square->graphics()->beginFill(0x3366FF);
+    square->graphics()->drawRect(0, 0, 64, 48);
+    square->graphics()->endFill();
+    runtime->stage().addChild(square);
+    auto& batcher = runtime->renderer().batcher();
+    runtime->drawFrame();
+    const auto perFrame = batcher.drawCalls();
+    ASSERT_GT(perFrame, 0u);
+    batcher.resetDrawCalls();
+
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.done = [] { return true; };
+    const auto framesBefore = runtime->framesRendered();
+    EXPECT_EQ(run("wait 500\nshot square\nwait 500\n", hooks, dir.str()), 0);
+    EXPECT_GE(runtime->framesRendered() - framesBefore, 60u) << "every frame counted";
+    EXPECT_EQ(batcher.drawCalls(), perFrame) << "the shot's drawing alone";
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "square.png").string());
+    ASSERT_EQ(shot.width, 64);
+    EXPECT_EQ(shot.at(32, 24) & 0xFFFFFFu, 0x3366FFu);
+
+    batcher.resetDrawCalls();
+    MainLoop::instance().advance(ScriptRun::FRAME_MS);
+    EXPECT_EQ(batcher.drawCalls(), perFrame) << "drawn again once the run has ended";
 }
 
 TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {
