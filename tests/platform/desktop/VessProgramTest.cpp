@@ -23,6 +23,7 @@
 
 #include "platform/render/PixelImage.h"
 #include "r51core/social/FacebookMobile.h"
+#include "support/CachedFolder.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "support/TempDir.h"
@@ -132,47 +133,21 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
 // server, which only reads it: the generator takes seconds and writes the same files for the same
 // day. Empty when it failed.
 std::filesystem::path generatedContent() {
-    const auto bin = vessProgram().parent_path();
-    const auto generator = bin / "vess-contentgen";
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(generator, ec).time_since_epoch().count();
-    const auto size = std::filesystem::file_size(generator, ec);
-    if (ec) {
-        return {};
-    }
-    // The day the theatre's schedule is placed around, as the generator takes it by default.
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char today[16];
-    std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
-    const auto cache = bin.parent_path() / "test-content";
-    const auto made = cache / (std::to_string(static_cast<unsigned long long>(stamp)) + "-" +
-                               std::to_string(size) + "-" + today);
-    const auto complete = [&] { return std::filesystem::exists(made / "server" / "manifest.json"); };
-    if (complete()) {
-        return made;
-    }
-    // Written beside and renamed into place, so that a test running alongside sees all or nothing.
-    const auto making = cache / ("making-" + std::to_string(getpid()));
-    std::filesystem::remove_all(making, ec);
-    std::filesystem::create_directories(making, ec);
-    pid_t gen = spawnWithOutput({generator.string(), "--out", making.string(), "--today", today}, nullptr);
-    int status = 0;
-    if (gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        std::filesystem::rename(making, made, ec); // fails when another test got there first
-    }
-    std::filesystem::remove_all(making, ec);
-    if (!complete()) {
-        return {};
-    }
-    // The worlds of earlier builds of the generator are stale.
-    for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
-        if (entry.path() != made && entry.path().filename().string().rfind("making-", 0) != 0) {
-            std::filesystem::remove_all(entry.path(), ec);
-        }
-    }
-    return made;
+    const auto generator = vessProgram().parent_path() / "vess-contentgen";
+    return testsupport::cachedFolder(
+        "vess-contentgen", generator, [&](const std::filesystem::path& into, std::int64_t day) {
+            // The day the theatre's schedule is placed around, as the generator takes it by default.
+            const std::time_t midday = static_cast<std::time_t>(day * 86400 + 43200);
+            std::tm utc{};
+            gmtime_r(&midday, &utc);
+            char today[16];
+            std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
+            pid_t gen =
+                spawnWithOutput({generator.string(), "--out", into.string(), "--today", today}, nullptr);
+            int status = 0;
+            return gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+        });
 }
 
 // The local game server over a generated world, as the run script starts it.
