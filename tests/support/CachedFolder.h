@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// The file a finished cached folder holds besides what was made in it.
+inline constexpr const char* CACHED_FOLDER_MARK = ".complete";
+
 // A folder that `make` fills the same way for the same build of `maker` (a program's file) and the
 // same UTC day (`make` is given it, in days since the epoch), made once and shared by every test
 // process of the build: under the build folder's test-content/NAME, beside the test program. It is
@@ -34,7 +37,7 @@ cachedFolder(const std::string& name, const std::filesystem::path& maker,
     const auto cache = exe.parent_path().parent_path() / "test-content" / name;
     const auto made = cache / (std::to_string(static_cast<unsigned long long>(stamp)) + "-" +
                                std::to_string(size) + "-" + std::to_string(day));
-    const auto done = made / ".complete";
+    const auto done = made / CACHED_FOLDER_MARK;
     if (std::filesystem::exists(done)) {
         return made;
     }
@@ -42,7 +45,7 @@ cachedFolder(const std::string& name, const std::filesystem::path& maker,
     std::filesystem::remove_all(making, ec);
     std::filesystem::create_directories(making, ec);
     if (!ec && make(making, day)) {
-        { std::ofstream(making / ".complete") << "\n"; }
+        { std::ofstream(making / CACHED_FOLDER_MARK) << "\n"; }
         std::filesystem::rename(making, made, ec); // fails when another test got there first
     }
     std::filesystem::remove_all(making, ec);
