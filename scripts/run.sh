@@ -53,7 +53,8 @@ done
 mkdir -p "$run/data"
 log="$run/gameserver.log"
 : >"$log"
-build/bin/vess-gameserver --port 0 --data-dir "$run/data" --content-dir "$content" ${server_args[@]+"${server_args[@]}"} >"$log" 2>&1 &
+# --script-clock: a headless script run plays faster than the wall clock, the server following its dates.
+build/bin/vess-gameserver --port 0 --data-dir "$run/data" --content-dir "$content" --script-clock ${server_args[@]+"${server_args[@]}"} >"$log" 2>&1 &
 server=$!
 stop_server() {
   if kill -0 "$server" 2>/dev/null; then

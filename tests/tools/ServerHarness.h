@@ -15,6 +15,7 @@
 #include "r51core/backend/BuildSecrets.h"
 #include "server/GameServer.h"
 #include "server/WireJson.h"
+#include "support/CachedFolder.h"
 #include "support/TempDir.h"
 
 namespace toolstest {
@@ -23,15 +24,27 @@ using toolamf::N;
 using toolamf::S;
 using toolamf::Value;
 
-// One generated world for the whole test program: generating it is the slow part.
+// One generated world for every test of the build, made by the generator linked in (the slow
+// part), for the day it is made on; in the test's own folder when the cache cannot be had.
 inline const std::filesystem::path& sharedContent() {
-    static testsupport::TempDir dir;
-    static bool written = [] {
-        contentgen::ContentGenerator(7).write(dir.path());
-        return true;
+    static testsupport::TempDir own;
+    static const std::filesystem::path dir = [] {
+        auto cached = testsupport::cachedFolder("tools_tests", "/proc/self/exe",
+                                                [](const std::filesystem::path& into, std::int64_t day) {
+                                                    try {
+                                                        contentgen::ContentGenerator(7, 2, day).write(into);
+                                                        return true;
+                                                    } catch (const std::exception&) {
+                                                        return false;
+                                                    }
+                                                });
+        if (cached.empty()) {
+            contentgen::ContentGenerator(7).write(own.path());
+            return own.path();
+        }
+        return cached;
     }();
-    (void)written;
-    return dir.path();
+    return dir;
 }
 
 struct Call {

@@ -2,9 +2,11 @@
 
 // The game on the desktop runtime (headless) against the local game server: the world it reads
 // and the runtime it runs on.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
+#include "support/CachedFolder.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
@@ -27,12 +30,34 @@
 namespace desktopgametest {
 
 // The world as the run script publishes it (seed 7), with the files of the game's asset table, and
-// the application folder copied out of it.
+// the application folder copied out of it. Generating it is slow and gives the same files for the
+// same build and day: it is generated once and each test gets its own copy, which it may change.
 inline void writeWorld(const testsupport::TempDir& content, const testsupport::TempDir& app) {
-    contentgen::ContentGenerator generator(7);
-    generator.setAssetFiles(
-        contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
-    generator.write(content.path());
+    auto generate = [](const std::filesystem::path& into, std::optional<std::int64_t> day) {
+        contentgen::ContentGenerator generator(7, 2, day);
+        generator.setAssetFiles(
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.write(into);
+    };
+    const auto cached = testsupport::cachedFolder("vess_tests", "/proc/self/exe",
+                                                  [&](const std::filesystem::path& into, std::int64_t day) {
+                                                      try {
+                                                          generate(into, day);
+                                                          return true;
+                                                      } catch (const std::exception&) {
+                                                          return false;
+                                                      }
+                                                  });
+    if (cached.empty()) {
+        generate(content.path(), std::nullopt);
+    } else {
+        for (const auto& entry : std::filesystem::directory_iterator(cached)) {
+            if (entry.path().filename() != testsupport::CACHED_FOLDER_MARK) {
+                std::filesystem::copy(entry.path(), content.path() / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+            }
+        }
+    }
     std::filesystem::copy(content.path() / "app", app.path(), std::filesystem::copy_options::recursive);
 }
 

@@ -18,7 +18,7 @@ void usage() {
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
            "                       [--signing on|off] [--network NAME] [--tracking]\n"
            "                       [--required-version V] [--latest-version V]\n"
-           "                       [--google-project-id ID]\n";
+           "                       [--google-project-id ID] [--script-clock]\n";
 }
 
 } // namespace
@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
                 opt.googleProjectId = next();
             } else if (a == "--tracking") {
                 opt.tracking = true;
+            } else if (a == "--script-clock") {
+                opt.scriptClock = true;
             } else {
                 usage();
                 return 2;

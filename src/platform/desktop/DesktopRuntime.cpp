@@ -61,7 +61,11 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
 
     MainLoop& loop = MainLoop::instance();
     pumpHandler_ = loop.addFrameHandler(FramePhase::Input, [this] { pumpEvents(); });
-    renderHandler_ = loop.addFrameHandler(FramePhase::Render, [this] { drawFrame(); });
+    renderHandler_ = loop.addFrameHandler(FramePhase::Render, [this] {
+        if (drawsEveryFrame_) {
+            drawFrame();
+        }
+    });
     presentHandler_ = loop.addFrameHandler(FramePhase::Present, [this] { presentFrame(); });
     stage_ = std::make_shared<Stage>(window_->drawableWidth(), window_->drawableHeight());
     stage_->setFullScreenSize(window_->drawableWidth(), window_->drawableHeight());
@@ -237,6 +241,9 @@ void DesktopRuntime::presentFrame() {
     ++frames_;
     bool last = options_.frames > 0 && frames_ == static_cast<std::uint64_t>(options_.frames);
     if (last && !options_.screenshot.empty()) {
+        if (!drawsEveryFrame_) {
+            drawFrame();
+        }
         std::string why;
         if (!renderer_->screenshot(options_.screenshot, &why)) {
             error_ = "screenshot failed: " + why;
@@ -244,7 +251,9 @@ void DesktopRuntime::presentFrame() {
             screenshotFailed_ = true;
         }
     }
-    renderer_->present();
+    if (drawsEveryFrame_) {
+        renderer_->present();
+    }
     if (last) {
         MainLoop::instance().quit();
     }

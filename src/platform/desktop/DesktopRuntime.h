@@ -85,6 +85,11 @@ public:
     // Draws and presents one frame now (the frame handler does this every frame).
     void renderFrame();
 
+    // Whether each frame's picture is drawn and shown (on by default). A headless script run turns
+    // it off: nobody sees its frames, and the pictures it writes draw the stage themselves. The
+    // frames are counted all the same, and --screenshot's last frame is still drawn.
+    void setDrawsEveryFrame(bool draws) { drawsEveryFrame_ = draws; }
+
     [[nodiscard]] std::uint64_t framesRendered() const { return frames_; }
     [[nodiscard]] const std::string& lastError() const { return error_; }
 
@@ -113,6 +118,7 @@ private:
     bool minimized_ = false;
     bool hasFocus_ = true;
     bool screenshotFailed_ = false;
+    bool drawsEveryFrame_ = true;
     std::string error_;
 
     // Touch points by SDL finger id, in drawable pixels, for the two-finger zoom.

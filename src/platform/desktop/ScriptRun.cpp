@@ -1,9 +1,13 @@
 #include "platform/desktop/ScriptRun.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <strings.h>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -57,13 +61,31 @@ void ScriptRun::settleWork() {
     ioStuck_ = busy();
 }
 
+void ScriptRun::watchTheServersClock(const std::vector<net::HttpHeader>& headers) {
+    for (const auto& h : headers) {
+        if (strcasecmp(h.name.c_str(), SCRIPT_CLOCK_HEADER) != 0) {
+            continue;
+        }
+        char* end = nullptr;
+        const double ms = std::strtod(h.value.c_str(), &end);
+        if (end != h.value.c_str() && *end == '\0' && std::isfinite(ms)) {
+            serverFollows_ = true;
+            serverLeadMs_ = std::max(serverLeadMs_, ms - wall_.wallMs());
+        }
+    }
+}
+
 void ScriptRun::keepToTheWallClock() {
     auto* clock = MainLoop::instance().virtualClock();
     if (clock == nullptr) {
         return;
     }
-    const double behind = wall_.wallMs() - (clock->wallMs() + FRAME_MS);
+    // The server's script clock moves on with the wall clock at least, from where it was last seen.
+    const double behind = wall_.wallMs() + serverLeadMs_ - (clock->wallMs() + FRAME_MS);
     if (behind < 0) {
+        if (serverFollows_) {
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(-behind));
     } else if (behind > WALL_SLACK_MS) {
         // The loop's time stays where the frames put it; only the date moves on.
@@ -109,6 +131,28 @@ bool ScriptRun::writePicture(const std::string& file, const std::string& what) {
 
 int ScriptRun::run() {
     auto& loop = MainLoop::instance();
+    auto& http = net::HttpClient::instance();
+    http.setHeaderHooks(
+        {[] {
+             std::vector<net::HttpHeader> headers;
+             if (const auto* clock = MainLoop::instance().virtualClock(); clock != nullptr) {
+                 char ms[32];
+                 std::snprintf(ms, sizeof ms, "%.0f", std::ceil(clock->wallMs()));
+                 headers.push_back({SCRIPT_CLOCK_HEADER, ms});
+             }
+             return headers;
+         },
+         [this](const std::vector<net::HttpHeader>& headers) { watchTheServersClock(headers); }});
+    // Nobody sees a headless run's frames: only its shots are drawn.
+    runtime_.setDrawsEveryFrame(!runtime_.options().headless);
+    struct Unhook {
+        net::HttpClient& http;
+        DesktopRuntime& runtime;
+        ~Unhook() {
+            http.setHeaderHooks({});
+            runtime.setDrawsEveryFrame(true);
+        }
+    } unhook{http, runtime_};
     bool shotFailed = false;
     ScriptPlayer player(
         runtime_.stage(), [this](double) { frame(); }, FRAME_MS);

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/desktop/InputScript.h"
 #include "platform/desktop/TapTargets.h"
+#include "platform/net/HttpRequest.h"
 
 namespace platform::desktop {
 
@@ -22,16 +23,20 @@ class DesktopRuntime;
 // long, none until the work in flight has once run out (a request that never ends then meets its
 // time-out on the virtual clock instead of stalling every frame).
 //
-// The game's dates stay with the wall clock, since a server checks the dates it is sent against its
-// own: a frame never starts ahead of the wall clock (the run waits for it), and when waits for work
-// have put the virtual date more than WALL_SLACK_MS behind, the date (not the loop's time) moves
-// up to it. So a script takes at least as long as its own time.
+// The game's dates stay with the server's clock, since a server checks the dates it is sent against
+// its own. Every request carries the run's date (header SCRIPT_CLOCK_HEADER, milliseconds since the
+// epoch). A server that answers with its own script clock in the same header follows the run's
+// date: the run then plays as fast as its frames go, its date moving up to that clock only when
+// waits for work have put it more than WALL_SLACK_MS behind. Any other server keeps the run to the
+// wall clock: a frame never starts ahead of it (the run waits for it), and the date (not the loop's
+// time) moves up to it when more than WALL_SLACK_MS behind, so such a script takes at least as long
+// as its own time.
 //
 // The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
 // "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot
-// NAME" writes NAME.png into `shotDir`; a text line goes to the program's `text`, and while the
-// program's `busy` holds after one, frames pass before the next line), then frames until the
-// program's `done` holds; --screenshot is the picture it ended on.
+// NAME" writes NAME.png into `shotDir`, the only picture drawn, as nobody sees the frames of a run; a text
+// line goes to the program's `text`, and while the program's `busy` holds after one, frames pass before the
+// next line), then frames until the program's `done` holds; --screenshot is the picture it ended on.
 class ScriptRun {
 public:
     static constexpr int SCREENSHOT_FAILED = 1;
@@ -42,6 +47,7 @@ public:
     static constexpr double FRAME_MS = 1000.0 / 60;
     static constexpr double IO_WAIT_MS = 10000;
     static constexpr double WALL_SLACK_MS = 250;
+    static constexpr const char* SCRIPT_CLOCK_HEADER = "X-Script-Clock";
     // The runtime's random source starts from this seed in a script run.
     static constexpr std::uint64_t RANDOM_SEED = 42;
 
@@ -79,6 +85,7 @@ private:
     void frame();
     void settleWork();
     void keepToTheWallClock();
+    void watchTheServersClock(const std::vector<net::HttpHeader>& headers);
     [[nodiscard]] bool outOfFrames() const;
     [[nodiscard]] int stopped();
     [[nodiscard]] bool writePicture(const std::string& file, const std::string& what);
@@ -92,6 +99,10 @@ private:
     bool ioStuck_ = false;
     int stopCode_ = 0;
     SystemClock wall_;
+    // Whether the server follows the run's date, and how far its script clock was seen ahead of the
+    // wall clock.
+    bool serverFollows_ = false;
+    double serverLeadMs_ = 0;
 };
 
 } // namespace platform::desktop

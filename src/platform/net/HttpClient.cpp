@@ -120,6 +120,7 @@ bool HttpClient::settle(double maxWaitMs) {
 
 void HttpClient::reset() {
     setTransport(nullptr);
+    headerHooks_ = {};
 }
 
 void HttpClient::cancelAll() {
@@ -143,6 +144,11 @@ HttpHandle HttpClient::send(HttpRequest request, HttpCallbacks callbacks) {
     auto a = std::make_unique<Active>();
     a->id = id;
     a->request = std::move(request);
+    if (headerHooks_.outgoing) {
+        for (const auto& h : headerHooks_.outgoing()) {
+            a->request.setHeader(h.name, h.value);
+        }
+    }
     a->callbacks = std::move(callbacks);
     a->response.url = a->request.url;
     std::string scheme = schemeOf(a->request.url);
@@ -227,6 +233,9 @@ void HttpClient::onResponse(std::uint64_t id, int status, const std::string& url
         a.response.url = url;
     }
     a.response.headers = headers;
+    if (headerHooks_.incoming) {
+        headerHooks_.incoming(headers);
+    }
     a.bytesTotal = announcedLength(a.response);
     if (a.callbacks.onHttpStatus) {
         auto cb = a.callbacks.onHttpStatus;

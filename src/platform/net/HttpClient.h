@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Singleton.h"
 #include "platform/core/Trackable.h"
@@ -45,6 +47,14 @@ public:
     void setTransport(std::shared_ptr<HttpTransport> transport);
     [[nodiscard]] HttpTransport& transport();
 
+    // What every request carries besides its own headers, and what sees every reply's headers
+    // (a script run's clock, which the local server follows); either may be empty.
+    struct HeaderHooks {
+        std::function<std::vector<HttpHeader>()> outgoing;
+        std::function<void(const std::vector<HttpHeader>&)> incoming;
+    };
+    void setHeaderHooks(HeaderHooks hooks) { headerHooks_ = std::move(hooks); }
+
     // Cancels everything and goes back to libcurl, as a new process has it.
     void reset();
 
@@ -61,6 +71,7 @@ private:
     void cancelAll();
 
     std::shared_ptr<HttpTransport> transport_;
+    HeaderHooks headerHooks_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Active>> active_;
 };
 

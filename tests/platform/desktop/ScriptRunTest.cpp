@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/LoopbackServer.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
 #include "support/TempDir.h"
 
 using platform::MainLoop;
@@ -88,6 +95,54 @@ TEST_F(ScriptRunTest, LinesStartOnceReadyRunOnTheVirtualClockAndTheRunEndsWhenDo
     EXPECT_GT(MainLoop::instance().clock().wallMs(), wall - ScriptRun::WALL_SLACK_MS - 100);
 }
 
+// A server that answers with its script clock follows the run's dates: the run then plays faster
+// than the wall clock, each request carrying the date it was sent at, and the run's date moves up to
+// the server's clock when that is ahead.
+TEST_F(ScriptRunTest, AServerThatFollowsTheRunsDateLetsItPlayFasterThanItsTime) {
+    nettest::LoopbackServer server;
+    std::mutex mutex;
+    std::vector<double> sent;
+    const double lead = 60000;
+    server.server().Get("/follow", [&](const httplib::Request& q, httplib::Response& r) {
+        const double date = std::stod("0" + q.get_header_value(ScriptRun::SCRIPT_CLOCK_HEADER));
+        {
+            std::lock_guard lock(mutex);
+            sent.push_back(date);
+        }
+        // A server whose clock is a minute ahead of the first date it was sent.
+        r.set_header(ScriptRun::SCRIPT_CLOCK_HEADER, std::to_string(static_cast<long long>(date + lead)));
+        r.set_content("ok", "text/plain");
+    });
+    server.start();
+    start();
+    ScriptRun::Hooks hooks;
+    int asked = 0;
+    hooks.ready = [&] {
+        if (asked++ == 0) {
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/follow"),
+                {});
+        }
+        return asked > 2;
+    };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        (void)platform::net::HttpClient::instance().send(
+            platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/follow"), {});
+        return std::nullopt;
+    };
+    hooks.done = [] { return platform::net::HttpClient::instance().activeCount() == 0; };
+    const double wallAtStart = platform::SystemClock().wallMs();
+    const double dateAtStart = MainLoop::instance().clock().wallMs();
+    EXPECT_EQ(run("wait 4000\nconsole a\n", hooks), 0);
+    const double wallTaken = platform::SystemClock().wallMs() - wallAtStart;
+    EXPECT_LT(wallTaken, 3000) << "four seconds of the run's time, not waited for";
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NEAR(sent[0], dateAtStart, 1000) << "the first request carries the run's date";
+    EXPECT_GE(sent[1] - sent[0], lead + 4000 - ScriptRun::WALL_SLACK_MS)
+        << "the date moved up to the server's clock, then on by the wait";
+}
+
 TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {
     start();
     ScriptRun::Hooks hooks;
@@ -100,6 +155,37 @@ TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {
     EXPECT_EQ(run("shot second\nwait 20\n", hooks, (dir.path() / "missing").string()),
               ScriptRun::SCREENSHOT_FAILED);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("t.script: line 1: "), std::string::npos);
+}
+
+// Nobody sees a headless run's frames: they are counted but not drawn, and a shot draws the stage as
+// it stands then. After the run every frame is drawn again.
+TEST_F(ScriptRunTest, AHeadlessRunDrawsOnlyItsShots) {
+    start();
+    auto square = std::make_shared<platform::Sprite>();
+    square->graphics()->beginFill(0x3366FF);
+    square->graphics()->drawRect(0, 0, 64, 48);
+    square->graphics()->endFill();
+    runtime->stage().addChild(square);
+    auto& batcher = runtime->renderer().batcher();
+    runtime->drawFrame();
+    const auto perFrame = batcher.drawCalls();
+    ASSERT_GT(perFrame, 0u);
+    batcher.resetDrawCalls();
+
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.done = [] { return true; };
+    const auto framesBefore = runtime->framesRendered();
+    EXPECT_EQ(run("wait 500\nshot square\nwait 500\n", hooks, dir.str()), 0);
+    EXPECT_GE(runtime->framesRendered() - framesBefore, 60u) << "every frame counted";
+    EXPECT_EQ(batcher.drawCalls(), perFrame) << "the shot's drawing alone";
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "square.png").string());
+    ASSERT_EQ(shot.width, 64);
+    EXPECT_EQ(shot.at(32, 24) & 0xFFFFFFu, 0x3366FFu);
+
+    batcher.resetDrawCalls();
+    MainLoop::instance().advance(ScriptRun::FRAME_MS);
+    EXPECT_EQ(batcher.drawCalls(), perFrame) << "drawn again once the run has ended";
 }
 
 TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 
 #include "platform/render/PixelImage.h"
 #include "r51core/social/FacebookMobile.h"
+#include "support/CachedFolder.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "support/TempDir.h"
@@ -128,6 +130,27 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
     return pid;
 }
 
+// The generated world, made once a day per build of the generator and shared by every test's
+// server, which only reads it: the generator takes seconds and writes the same files for the same
+// day. Empty when it failed.
+std::filesystem::path generatedContent() {
+    const auto generator = vessProgram().parent_path() / "vess-contentgen";
+    return testsupport::cachedFolder(
+        "vess-contentgen", generator, [&](const std::filesystem::path& into, std::int64_t day) {
+            // The day the theatre's schedule is placed around, as the generator takes it by default.
+            const std::time_t midday = static_cast<std::time_t>(day * 86400 + 43200);
+            std::tm utc{};
+            gmtime_r(&midday, &utc);
+            char today[16];
+            std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
+            pid_t gen =
+                spawnWithOutput({generator.string(), "--out", into.string(), "--today", today}, nullptr);
+            int status = 0;
+            return gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+        });
+}
+
 // The local game server over a generated world, as the run script starts it.
 class LocalServer {
 public:
@@ -137,9 +160,8 @@ public:
     explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
                          bool featureLessons = false) {
         const auto bin = vessProgram().parent_path();
-        pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
-        int status = 0;
-        if (gen <= 0 || waitpid(gen, &status, 0) != gen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        content_ = generatedContent();
+        if (content_.empty()) {
             return;
         }
         std::vector<std::string> args = {(bin / "vess-gameserver").string(),
@@ -148,7 +170,8 @@ public:
                                          "--data-dir",
                                          data_.str(),
                                          "--content-dir",
-                                         content_.str()};
+                                         content_.string(),
+                                         "--script-clock"};
         if (faults) {
             args.emplace_back("--faults");
         }
@@ -210,12 +233,13 @@ public:
     }
     // The packaged files of the world with the pages address, as the run script lays them out.
     void writeAppDir(const std::filesystem::path& app) const {
-        std::filesystem::copy(content_.path() / "app", app, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(content_ / "app", app, std::filesystem::copy_options::recursive);
         std::ofstream(app / "base_config_url.txt") << base_ << "\n";
     }
 
 private:
-    testsupport::TempDir content_, data_;
+    std::filesystem::path content_;
+    testsupport::TempDir data_;
     pid_t server_ = -1;
     FILE* out_ = nullptr;
     std::string base_;

@@ -290,6 +290,36 @@ TEST_F(CurlHttpTest, PostSendsBinaryBodyContentTypeAndHeaders) {
     EXPECT_EQ(rec.completed->header("X-Got-Test"), "two");
 }
 
+// What the hooks add goes with every request, asked for at each send; what they see is each reply's
+// headers; a reset drops them.
+TEST_F(CurlHttpTest, HeaderHooksStampEveryRequestAndSeeEveryReply) {
+    int stamp = 0;
+    std::vector<std::string> seen;
+    client_.setHeaderHooks({[&] {
+                                return std::vector<HttpHeader>{{"X-Test", std::to_string(++stamp)}};
+                            },
+                            [&](const std::vector<HttpHeader>& headers) {
+                                for (const auto& h : headers) {
+                                    if (h.name == "X-Got-Test") {
+                                        seen.push_back(h.value);
+                                    }
+                                }
+                            }});
+    for (const char* expected : {"1", "2"}) {
+        HttpRequest r(server_.url("/echo"), HttpMethod::POST);
+        r.setHeader("X-Test", "own"); // the hook's stamp wins over a request's own
+        HttpRecorder rec = run(r);
+        ASSERT_TRUE(rec.completed);
+        EXPECT_EQ(rec.completed->header("X-Got-Test"), expected);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
+    client_.reset();
+    HttpRecorder rec = run(HttpRequest(server_.url("/echo"), HttpMethod::POST));
+    ASSERT_TRUE(rec.completed);
+    EXPECT_EQ(rec.completed->header("X-Got-Test"), "");
+    EXPECT_EQ(seen.size(), 2U);
+}
+
 TEST_F(CurlHttpTest, EmptyPostAsTheLaunchConfigurationSendsIt) {
     HttpRequest r(server_.url("/echo?device_id=1&locale=en_us"), HttpMethod::POST);
     HttpRecorder rec = run(r);

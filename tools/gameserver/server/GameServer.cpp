@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -204,8 +206,23 @@ struct GameServer::Impl {
     // How far the server's clock runs ahead of the machine's: POST /__control/clock moves it on
     // (a new server day for the newspaper, crafts and timers that end).
     std::atomic<double> clockOffset{0};
+    // How far the script runs' dates have put the server's clock ahead of the machine's (with
+    // --script-clock); it only grows.
+    std::atomic<double> scriptLead{0};
 
-    [[nodiscard]] double nowSeconds() const { return wallSeconds() + clockOffset.load(); }
+    [[nodiscard]] double scriptSeconds() const { return wallSeconds() + scriptLead.load(); }
+    [[nodiscard]] double nowSeconds() const { return scriptSeconds() + clockOffset.load(); }
+    void followScriptClock(const httplib::Request& q) {
+        const std::string sent = q.get_header_value("X-Script-Clock");
+        char* end = nullptr;
+        const double ms = std::strtod(sent.c_str(), &end);
+        if (sent.empty() || *end != '\0' || !std::isfinite(ms))
+            return;
+        const double lead = ms / 1000 - wallSeconds();
+        double was = scriptLead.load();
+        while (lead > was && !scriptLead.compare_exchange_weak(was, lead)) {
+        }
+    }
     [[nodiscard]] std::int64_t nowWhole() const { return static_cast<std::int64_t>(nowSeconds()); }
     // Which account holds which social-network id, and what each device may load (AccountCalls.cpp).
     AccountBook accounts;
@@ -2791,6 +2808,17 @@ struct GameServer::Impl {
 
     void routes() {
         http.set_tcp_nodelay(true);
+        if (opt.scriptClock) {
+            http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response&) {
+                followScriptClock(q);
+                return httplib::Server::HandlerResponse::Unhandled;
+            });
+            http.set_post_routing_handler([this](const httplib::Request&, httplib::Response& r) {
+                char ms[32];
+                std::snprintf(ms, sizeof ms, "%.0f", std::floor(scriptSeconds() * 1000));
+                r.set_header("X-Script-Clock", ms);
+            });
+        }
         http.Post("/pages/getConfigForMobile",
                   [this](const httplib::Request& q, httplib::Response& r) { handleConfig(q, r); });
         for (const auto& [full, shortName] : NETWORKS) {

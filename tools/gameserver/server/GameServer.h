@@ -35,6 +35,10 @@ struct ServerOptions {
     std::string latestVersion = "0.0";
     // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
     bool tracking = false;
+    // Follows the dates of the client's script runs: a request's X-Script-Clock header (milliseconds
+    // since the epoch) moves the server's clock up to it, and every reply names the clock there, so
+    // that a headless run may play faster than the wall clock.
+    bool scriptClock = false;
     // The project id a device registers for push under; without one the launch configuration has
     // none, as the offline defaults.
     std::optional<std::string> googleProjectId;
