@@ -1540,6 +1540,39 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
     EXPECT_EQ(tally.sent("scene.start"), 1) << "the flagged tile's scene";
 }
 
+// tests/tutorial/social-lessons.script: the hub's social building, tapped twice (the helpers' faces
+// first), starts the meter's lesson, which plays through on the meter page it opens and is saved
+// once; the meter's other lesson has no feature that starts it and is never saved.
+TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocialBuilding) {
+    server = std::make_unique<LocalServer>(false, false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "social-lessons.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("\ntutorial saves: social_meter played, 1 save confirmed; social_meter_tutorial1 not "
+                       "played, 0 saves confirmed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; social_meter ended with 3 steps run, 0 skipped, 1 "
+                               "save confirmed; new-user field 6; input on; view game_island_view")
+        << out;
+    std::map<long long, int> saves;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "markTutorial") {
+            ++saves[r.value("mask", 0LL)];
+        }
+    }
+    EXPECT_EQ(saves[32768], 1) << "social_meter";
+    EXPECT_EQ(saves[128], 0) << "social_meter_tutorial1";
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.refused("user.markTutorial"), 0);
+    // The first tap forgets the helpers; the second pays the full meter before the page opens.
+    EXPECT_EQ(tally.sent("socialHelp.resetMeterHelpers"), 1);
+    EXPECT_EQ(tally.sent("socialHelp.rewardMeter"), 1);
+    EXPECT_EQ(tally.sent("socialHelp.helpMeter"), 0) << "no fill-meter step played";
+}
+
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its
 // dialog box, the quest description closed by its close button, the state last. With tracking
 // served, the close's funnel line reaches the server, and no show-me line does.

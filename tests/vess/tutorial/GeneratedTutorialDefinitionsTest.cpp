@@ -318,6 +318,8 @@ TEST(GeneratedNewUserFlow, EveryHighlightStepNamesAKnownSubTypeWithItsKind) {
         {"morning_scene_select", "rectangle_cut"},
         {"upgrade_btn_highlight_action", "rectangle_cut"},
         {"scene_selector_highlight", "rectangle_cut"},
+        {"help_button_highlight_action", "rectangle_cut"},
+        {"fill_meter_highlight_action", "rectangle_cut"},
         {"craft_close_button_highlight_action", "circle_cut"},
         {"slot_popup_close_button_highlight_action", "circle_cut"},
         {"craft_button", "circle_cut"},

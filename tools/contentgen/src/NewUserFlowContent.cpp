@@ -133,11 +133,12 @@ std::optional<std::string> featureTutorialStepsXml(const std::string& key) {
                                           highlight("paper_building_highlight_action", "filter")},
         // The social meter's lessons: the meter's words over its page, its help button; the
         // message centre's fill-meter for the default friend.
-        {"social_meter", step("social_meter_conversation") + wait("social_meter") +
-                             highlight("help_button_highlight_action", "circle_cut", "<arrow>top</arrow>")},
+        {"social_meter",
+         step("social_meter_conversation") + wait("social_meter") +
+             highlight("help_button_highlight_action", "rectangle_cut", "<arrow>top</arrow>")},
         {"social_meter_tutorial1",
          step("show_social_menu_popup") + wait("friends_tab_content") +
-             highlight("fill_meter_highlight_action", "circle_cut", "<arrow>left</arrow>") +
+             highlight("fill_meter_highlight_action", "rectangle_cut", "<arrow>left</arrow>") +
              highlight("invite_friend_tab_highlight_action", "", "<tabName>ink</tabName>")},
     };
     const auto it = steps.find(key);

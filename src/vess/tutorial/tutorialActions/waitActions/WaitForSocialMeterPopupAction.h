@@ -8,8 +8,8 @@
 
 namespace vess::tutorial::tutorialActions::waitActions {
 
-// "social_meter": the UI blocked until the social meter page has set up its interface; a page already
-// up is not looked at.
+// "social_meter": the UI blocked until the social meter page has set up its interface; a meter page
+// already built in the page shell ends the step at once, since its announcement is past.
 class WaitForSocialMeterPopupAction : public WaitBaseAction {
 protected:
     friend class TutorialBaseAction;
@@ -18,6 +18,7 @@ protected:
     void onReset(platform::Event* event) override;
 
 private:
+    [[nodiscard]] static bool meterPageBuilt();
     void onEvent(platform::Event& event);
 
     platform::ScopedListener listener_;

@@ -13,6 +13,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/utils/MiscUtils.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/messagecenter/MessageCenterTabView.h"
@@ -27,6 +28,7 @@
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/SocialMeterView.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
@@ -285,6 +287,41 @@ TEST_F(WaitSteps, ThePopupWaitFollowsThePageOfTheHolderUpAtItsStartAndKeepsTheBl
 
     play("popup_action", "<name>no_such_page</name>");
     EXPECT_EQ(completed(), 0) << "a name no page has";
+    EXPECT_EQ(blocker(), 1);
+}
+
+// The social building opens its meter page while the lesson's first words are up: a page that has
+// already announced itself ends the meter wait at once; one still waiting for its art is waited for.
+TEST_F(WaitSteps, TheMeterWaitEndsAtOnceOnAMeterPageBuiltBeforeItsStart) {
+    using vess::ui::popups::PopupManagerBV;
+    using vess::ui::popups::SocialMeterView;
+    ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::socialMeterAssets(), 300));
+    auto& front = PopupManagerBV::instance();
+    (void)front.showSubviewClass(PopupManagerBV::SubviewClass::of<SocialMeterView>());
+    const auto page = std::dynamic_pointer_cast<SocialMeterView>(
+        front.activePopup() && front.activePopup()->view() ? front.activePopup()->view()->subView()
+                                                           : nullptr);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->clip()) << "the art is not in yet";
+
+    play("social_meter");
+    EXPECT_EQ(completed(), 0) << "a page without its art has not announced itself";
+    EXPECT_EQ(blocker(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return page->clip() != nullptr; })) << "the page was never built";
+    EXPECT_EQ(completed(), 1);
+    EXPECT_EQ(blocker(), 0);
+
+    manager().reset();
+    play("social_meter");
+    EXPECT_EQ(completed(), 1) << "the built page ends it in its start";
+    EXPECT_EQ(blocker(), 0);
+    EXPECT_FALSE(GlobalEventManager::instance().hasEventListener(SocialMeterView::SOCIAL_METER_READY));
+
+    queue.killAll();
+    pump(500);
+    manager().reset();
+    play("social_meter");
+    EXPECT_EQ(completed(), 0) << "a closed page is no page";
     EXPECT_EQ(blocker(), 1);
 }
 
