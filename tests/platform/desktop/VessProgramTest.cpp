@@ -869,7 +869,7 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 3 -> 2, characters 2, upgrades 5") << out;
+    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 4 -> 3, characters 2, upgrades 5") << out;
     for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
@@ -1571,6 +1571,50 @@ TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocia
     EXPECT_EQ(tally.sent("socialHelp.resetMeterHelpers"), 1);
     EXPECT_EQ(tally.sent("socialHelp.rewardMeter"), 1);
     EXPECT_EQ(tally.sent("socialHelp.helpMeter"), 0) << "no fill-meter step played";
+}
+
+// tests/tutorial/speedup-lesson.script on a server whose new players owe every feature lesson: the
+// cart's craft, reached through the glass, starts the friends' speed-up lesson, which plays through
+// to its end (the ladder's close step ends at once, the ladder not being up) and is saved exactly
+// once; its speed-craft reaches the default friend at the server, and its funnel lines the tracking.
+TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndSavesItOnce) {
+    server = std::make_unique<LocalServer>(false, false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "speedup-lesson.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("\ntutorial autoplay: started, ostrel_cart_craft playing step 0 of 9 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\ntutorial saves: ostrel_cart_craft played, 1 save confirmed\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out),
+              "tutorial: none playing; ostrel_cart_craft ended with 9 steps run, 0 skipped, 1 "
+              "save confirmed; new-user field 6; input on; view game_island_view")
+        << out;
+    int cartSaves = 0;
+    std::vector<nlohmann::json> craftHelps;
+    std::string tracked;
+    for (const auto& r : server->records()) {
+        const std::string kind = r.value("kind", "");
+        cartSaves += kind == "markTutorial" && r.value("mask", 0LL) == 67108864 ? 1 : 0;
+        if (kind == "help" && r.value("command", "") == "socialHelp.helpCraft") {
+            craftHelps.push_back(r);
+        }
+        if (kind == "track") {
+            tracked += r.dump();
+        }
+    }
+    EXPECT_EQ(cartSaves, 1) << "ostrel_cart_craft";
+    EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
+    ASSERT_EQ(craftHelps.size(), 1U) << out;
+    EXPECT_EQ(craftHelps.front()["helped"], nlohmann::json({2})) << "the default friend";
+    EXPECT_EQ(tallyBatches().refusedStartingWith("socialHelp."), 0);
+    // The workshop's close, the social button and the speed-craft, each with its funnel step.
+    for (const char* step : {"\"tutorial-speedup-2\"", "\"tutorial-speedup-4\"", "\"tutorial-speedup-5\""}) {
+        EXPECT_NE(tracked.find(step), std::string::npos) << step << "\n" << tracked;
+    }
 }
 
 // tests/tutorial/dialogues.script: the conversations' tutorial, each line tapped through on its

@@ -127,6 +127,16 @@ TEST_F(GameServerFriends, StatusesFollowTheHelpsAndTheHelpsListWhoTheyCouldNotHe
     const Value two =
         payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {ids({N(5002), N(5003)})}}})));
     EXPECT_EQ(notHelped(two), std::vector<double>{});
+    // Each help is recorded with whom it reached and whom not, in order.
+    std::vector<nlohmann::json> helps;
+    for (const auto& r : server_->records())
+        if (r.value("kind", "") == "help")
+            helps.push_back(r);
+    ASSERT_EQ(helps.size(), 3U);
+    EXPECT_EQ(helps[1].value("command", ""), "socialHelp.helpCraft");
+    EXPECT_EQ(helps[1]["helped"], nlohmann::json({5001}));
+    EXPECT_EQ(helps[1]["notHelped"], nlohmann::json({5000, 4242}));
+    EXPECT_EQ(helps[2]["helped"], nlohmann::json({5002, 5003}));
     EXPECT_FALSE(two.get("friendCraftingSlotVO")) << "only when one friend was helped";
     const Value meter =
         payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpMeter", {ids({N(5000), S("2"), N(4242)})}}})));

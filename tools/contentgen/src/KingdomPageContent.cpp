@@ -1,9 +1,9 @@
-// The first kingdom's recipe page in the workshop, as a new player finds it: three location
+// The first kingdom's recipe page in the workshop, as a new player finds it: four location
 // materials that locked scenes of the locked village ask for (one of them also a revisit scene's),
-// held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
-// order-5 recipe with a card behind it (and the locked village's basket, CraftContent.cpp, another);
-// a hidden side line whose task crafts the order-5 item, so
-// that its tile is open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
+// held 0, 1, 2 and 0 times, whose recipes have the orders 5, 2, 9 and 6, so that the page shows the
+// order-5 recipe with two cards behind it (and the locked village's basket, CraftContent.cpp, another);
+// hidden side lines whose tasks craft the order-5 and order-6 items, so
+// that their tiles are open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
 // face-down cards' pictures. The kingdom's character chain (CraftContent.cpp) gives the character row
 // its redeemed, next and locked character. The keys are fixed: the page's script names them.
 #include <algorithm>
@@ -27,20 +27,28 @@ using toolamf::S;
 
 namespace {
 
-// The location materials: key, title, its recipe's order, what a new player holds.
+// The location materials: key, title, its recipe's order, what a new player holds, its recipe's key,
+// the locked village scene that asks for it, and its crafting seconds.
 struct LocationMaterial {
     std::string key, title;
     int order;
     double held;
+    std::string recipe, room;
+    int seconds;
 };
+// The cart's recipe is the one whose craft starts the friends' speed-up lesson. Its order puts it
+// after the glass, so the glass stays the first tile (and the complicated-recipe lesson's), and the
+// cart becomes the tile once the glass is held; its ten minutes leave a friend something to speed up.
 const std::vector<LocationMaterial> LOCATION_MATERIALS = {
-    {"kp_glass", "Stained glass", 5, 0}, {"kp_hinge", "Iron hinge", 2, 1}, {"kp_bell", "Silver bell", 9, 2}};
+    {"kp_glass", "Stained glass", 5, 0, "craft_kp_glass", "glass_room", 2},
+    {"kp_hinge", "Iron hinge", 2, 1, "craft_kp_hinge", "hinge_room", 2},
+    {"kp_bell", "Silver bell", 9, 2, "craft_kp_bell", "bell_room", 2},
+    {"ostrel_cart", "Ostrel's cart", 6, 0, "qel_3_ostrel_cart_recipe", "cart_room", 600}};
 // The materials a revisit scene asks for too (listed only while the kingdom's revisit is on).
 constexpr const char* REVISIT_MATERIAL = "kp_glass";
 // What each location recipe takes: an item a new player lacks, bought with gold from the details
-// page ("Craft now"), and 2 s to craft.
+// page ("Craft now").
 constexpr const char* LOCATION_INGREDIENTS = "craft_seal*1";
-constexpr int LOCATION_SECONDS = 2;
 
 void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(p.parent_path());
@@ -87,7 +95,7 @@ void ContentGenerator::addKingdomPageContent() {
                obj("TransactionItemTypeVO", {{"key", S(m.key)}, {"item_type", S("material")}}));
         en["material"][m.key + "_title"] = m.title;
         craftMaterials_.push_back(m.key);
-        const std::string recipe = "craft_" + m.key;
+        const std::string& recipe = m.recipe;
         addRow("CraftingRecipeQuestVO",
                obj("CraftingRecipeQuestVO", {{"key", S(recipe)},
                                              {"text_recipe_hint", S("")},
@@ -100,7 +108,7 @@ void ContentGenerator::addKingdomPageContent() {
                                              {"crafting_output", S(m.key + "*1")},
                                              {"kingdom", S(kingdom)},
                                              {"order", N(m.order)},
-                                             {"crafting_time", S(std::to_string(LOCATION_SECONDS))}}));
+                                             {"crafting_time", S(std::to_string(m.seconds))}}));
         en["crafting"][recipe + "_title"] = m.title;
         if (m.held > 0)
             newPlayerHeld_.push_back({m.key, m.held});
@@ -156,7 +164,7 @@ void ContentGenerator::addKingdomPageContent() {
         addSceneObjects(name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
     };
     for (const auto& m : LOCATION_MATERIALS)
-        scene(m.key.substr(3) + "_room", m.title + " Room", m.key, "");
+        scene(m.room, m.title + " Room", m.key, "");
     scene("glass_memories", "Glass Memories", REVISIT_MATERIAL, "revisit");
     // Beside the village's own scenes, ahead of the other buildings' and the mode scenes: readers that
     // take the last scene of a kind keep finding theirs.
@@ -168,44 +176,51 @@ void ContentGenerator::addKingdomPageContent() {
         ++at;
     table.insert(at, sceneRows.begin(), sceneRows.end());
 
-    // The hidden side line whose task crafts the first location item: a new player has it.
-    const std::string macro = kingdom + "_workshop_glass";
-    const std::string task = macro + "_task1";
-    addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
-                                              {"threshold", N(1)},
-                                              {"quest_category", S("craft_item")},
-                                              {"category_specific_data", S(LOCATION_MATERIALS.front().key)},
-                                              {"image_url", S("")},
-                                              {"show_link", N(1)},
-                                              {"min_level", N(1)},
-                                              {"is_passive", N(0)},
-                                              {"real_cash_cost", S("2")}}));
-    addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                {"image_url", S(questIconPictureOf(macro))},
-                                                                {"character_url", S("")},
-                                                                {"unlock_level", N(1)},
-                                                                {"quest_type_keys", S(task)},
-                                                                {"quest_prereq_keys", S("")},
-                                                                {"reward_key", S("xp*10")},
-                                                                {"sort", N(950)},
-                                                                {"invisible", N(1)},
-                                                                {"character_url_redeem", S("")},
-                                                                {"tutorial_key", S("")},
-                                                                {"kingdom", S(kingdom)},
-                                                                {"auto_redeem", N(0)},
-                                                                {"side_quest", N(1)},
-                                                                {"priority", N(-1)},
-                                                                {"auto_trigger", N(1)},
-                                                                {"trigger_type", S("")},
-                                                                {"trigger", S("")},
-                                                                {"type", S("side")}}));
-    en["macro_quest_type"][macro + "_title"] = "Stained glass for the village";
-    en["macro_quest_type"][macro + "_hint"] = "_blank_";
-    en["macro_quest_type"][macro + "_intro"] = "_blank_";
-    en["macro_quest_type"][macro + "_outro"] = "_blank_";
-    en["quest_type"][task + "_title"] = "Craft stained glass";
-    en["quest_type"][task + "_hint"] = "_blank_";
-    quests_.push_back({task, macro});
+    // The hidden side lines whose tasks craft the glass and the cart, which opens their tiles: a new
+    // player has them.
+    for (const auto& [suffix, material, title, taskTitle, sort] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string, int>>{
+             {"glass", "kp_glass", "Stained glass for the village", "Craft stained glass", 950},
+             {"cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 951}}) {
+        const std::string macro = kingdom + "_workshop_" + suffix;
+        const std::string task = macro + "_task1";
+        addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
+                                                  {"threshold", N(1)},
+                                                  {"quest_category", S("craft_item")},
+                                                  {"category_specific_data", S(material)},
+                                                  {"image_url", S("")},
+                                                  {"show_link", N(1)},
+                                                  {"min_level", N(1)},
+                                                  {"is_passive", N(0)},
+                                                  {"real_cash_cost", S("2")}}));
+        addRow("VessMacroQuestTypeVO",
+               obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                            {"image_url", S(questIconPictureOf(macro))},
+                                            {"character_url", S("")},
+                                            {"unlock_level", N(1)},
+                                            {"quest_type_keys", S(task)},
+                                            {"quest_prereq_keys", S("")},
+                                            {"reward_key", S("xp*10")},
+                                            {"sort", N(sort)},
+                                            {"invisible", N(1)},
+                                            {"character_url_redeem", S("")},
+                                            {"tutorial_key", S("")},
+                                            {"kingdom", S(kingdom)},
+                                            {"auto_redeem", N(0)},
+                                            {"side_quest", N(1)},
+                                            {"priority", N(-1)},
+                                            {"auto_trigger", N(1)},
+                                            {"trigger_type", S("")},
+                                            {"trigger", S("")},
+                                            {"type", S("side")}}));
+        en["macro_quest_type"][macro + "_title"] = title;
+        en["macro_quest_type"][macro + "_hint"] = "_blank_";
+        en["macro_quest_type"][macro + "_intro"] = "_blank_";
+        en["macro_quest_type"][macro + "_outro"] = "_blank_";
+        en["quest_type"][task + "_title"] = taskTitle;
+        en["quest_type"][task + "_hint"] = "_blank_";
+        quests_.push_back({task, macro});
+    }
 }
 
 void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {

@@ -97,7 +97,10 @@ std::string nufPartTwoStepsXml() {
 std::optional<std::string> featureTutorialStepsXml(const std::string& key) {
     static const std::map<std::string, std::string> steps = {
         // The friends' speed-up, started by the crafting trigger on the cart's craft: the workshop
-        // closed, the social button, the default friend's speed-craft, the ladder closed.
+        // closed, the social button, the default friend's speed-craft, the ladder closed. No wait for
+        // the ladder: on the desktop nothing the player taps slides it up (the social button opens the
+        // message centre), so such a wait would hold the player for good; the close step itself ends
+        // at once when the ladder is not up.
         {"ostrel_cart_craft",
          talk("show_independent_conversation_popup", "ostrel_craft_tutorial_1",
               "<showOverUI>1</showOverUI>") +
@@ -108,7 +111,7 @@ std::optional<std::string> featureTutorialStepsXml(const std::string& key) {
              highlight("friend_speed_craft_highlight_action", "rectangle_cut", "<arrow>left</arrow>") +
              talk("show_independent_animated_conversation", "ostrel_craft_tutorial_3",
                   "<showOverUI>1</showOverUI>") +
-             step("kill_all_popups") + wait("friends_ladder") +
+             step("kill_all_popups") +
              highlight("friends_panel_hide_highlight_action", "rectangle_cut", "<arrow>top</arrow>")},
         // The workshop's play button: the guide's words, the play button of the first playable
         // requirement, then the scene selector's flagged tile.

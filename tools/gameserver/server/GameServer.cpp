@@ -1288,6 +1288,15 @@ struct GameServer::Impl {
             for (const auto id : outcome.notHelped)
                 notHelped.push(N(static_cast<double>(id)));
             payload.set("notHelpedList", notHelped);
+            // Whom each help reached: a test of a lesson's speed-craft tells the friend it asked for.
+            nlohmann::json helpedIds = nlohmann::json::array();
+            for (const auto* f : outcome.helped)
+                helpedIds.push_back(f->userId);
+            record({{"kind", "help"},
+                    {"command", cmd},
+                    {"user_id", uid},
+                    {"helped", helpedIds},
+                    {"notHelped", outcome.notHelped}});
             if (cmd == "socialHelp.helpCraft") {
                 // The help takes a minute off the friend's craft; one friend helped alone hears
                 // where that craft stands now.

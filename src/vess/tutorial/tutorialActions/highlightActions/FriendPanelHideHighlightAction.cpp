@@ -22,6 +22,13 @@ void FriendPanelHideHighlightAction::createRectangleCutSprite() {
         endStep();
         return;
     }
+    // Nothing on this desktop build slides the ladder up for a lesson; a cut around its hidden (or
+    // departing) button would hold the player on a tap that does nothing.
+    if (!view_->visible() || !view_->activeFlag() || !view_->expansionMode()) {
+        platform::trace("FriendPanelHideHighlightAction: the friends ladder is not up; the step ends");
+        endStep();
+        return;
+    }
     const auto rect = friendHighlights::designBounds(*button_);
     glow(*button_, true);
     showRectangle(rect);

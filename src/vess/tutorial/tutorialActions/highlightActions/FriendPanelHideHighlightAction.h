@@ -15,7 +15,8 @@ namespace vess::tutorial::tutorialActions::highlightActions {
 
 // "friends_panel_hide_highlight_action": the friends ladder's close button glows under the cut.
 // The tap slides the ladder down and ends the step; in the speed-up lesson it is tracked first.
-// Without the ladder's close button the step ends at once, logged.
+// Without the ladder's close button, or with the ladder not up (hidden, still sliding in or on its
+// way down), the step ends at once, logged.
 class FriendPanelHideHighlightAction : public base::RectangleCutHighlightAction {
 public:
     static constexpr const char* TRACKED_TUTORIAL = "ostrel_cart_craft";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -290,6 +291,68 @@ TEST_F(FriendHighlightsEndToEnd, TheLadderStepsCutTileZeroAndTheCloseButtonTrack
     ASSERT_TRUE(runUntil([&] { return trackedCount(closeLine) > 0; })) << "the speed-up lesson's line";
     settle(1);
     EXPECT_EQ(trackedCount(closeLine), 1) << "tracked in the speed-up lesson only";
+}
+
+// Nothing a desktop player taps slides the ladder up, so the speed-up lesson reaches its close step
+// with the ladder down: the step ends at once, logged, with no cut over the hidden button and
+// nothing tracked. A ladder on its way down is not up either; it goes on down.
+TEST_F(FriendHighlightsEndToEnd, TheLadderCloseStepEndsAtOnceLoggedWhenTheLadderIsNotUp) {
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    auto& manager = TutorialManager::instance();
+    using vess::tutorial::datatypes::TutorialEnum;
+    const std::int32_t owed = TutorialEnum::getTutorialMask(SPEED_UP_LESSON);
+    const std::vector<std::string> closeLine = {"click_close-friendladder", "tutorial-speedup-6",
+                                                "tutorial-speedup"};
+    const auto slideDown = [] { ladder().shrink(); };
+    struct Case {
+        const char* what;
+        bool openFirst;
+        std::function<void()> before;
+        bool slidesOn;
+    };
+    const Case cases[] = {
+        {"never up since the start", false, nullptr, false},
+        {"closed by its own button", true,
+         [&] {
+             slideDown();
+             ASSERT_TRUE(runUntil([] { return !ladder().visible(); })) << "down";
+         },
+         false},
+        {"on its way down", true, slideDown, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager.setTutorialStatus(std::to_string(manager.interactiveField() & ~owed),
+                                  std::to_string(manager.newUserField()));
+        if (c.openFirst) {
+            ASSERT_NO_FATAL_FAILURE(openLadder());
+            ASSERT_TRUE(ladder().checkButton()) << "the button exists, with the ladder's art";
+        }
+        if (c.before) {
+            ASSERT_NO_FATAL_FAILURE(c.before());
+        }
+        traces.clear();
+        const int before = completions;
+        const auto previous = CutHighlightBaseUI::current();
+        const std::string launched = TutorialCommand::run({"launch", SPEED_UP_LESSON});
+        EXPECT_NE(launched.find("started and ended"), std::string::npos) << launched;
+        EXPECT_EQ(completions, before + 1) << "the step ended at once";
+        EXPECT_FALSE(manager.isTutorialPlaying());
+        EXPECT_EQ(CutHighlightBaseUI::current(), previous) << "no cut";
+        if (c.openFirst) {
+            EXPECT_TRUE(
+                traced("FriendPanelHideHighlightAction: the friends ladder is not up; the step ends"));
+            EXPECT_FALSE(glows(*ladder().checkButton()));
+        } else {
+            EXPECT_TRUE(traced("FriendPanelHideHighlightAction: the friends ladder"));
+        }
+        if (c.slidesOn) {
+            EXPECT_TRUE(runUntil([] { return !ladder().visible() && !ladder().activeFlag(); }))
+                << "the ladder goes on down";
+        }
+    }
+    settle(1);
+    EXPECT_EQ(trackedCount(closeLine), 0) << "no tap, no line";
 }
 
 TEST_F(FriendHighlightsEndToEnd,
