@@ -1,11 +1,12 @@
 // The first kingdom's recipe page in the workshop, as a new player finds it: three location
 // materials that locked scenes of the locked village ask for (one of them also a revisit scene's),
 // held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
-// order-5 recipe with a card behind it (and the locked village's basket, CraftContent.cpp, another);
-// a hidden side line whose task crafts the order-5 item, so
-// that its tile is open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
-// face-down cards' pictures. The kingdom's character chain (CraftContent.cpp) gives the character row
-// its redeemed, next and locked character. The keys are fixed: the page's script names them.
+// locked village's basket (CraftContent.cpp, order 1) as the tile with the order-5 and order-9
+// recipes as cards behind it, and the order-5 recipe as the tile once the basket is held; a hidden
+// side line whose task crafts the order-5 item, so that its tile is open; the open buildings at levels 1, 2
+// and 4; the page's row titles; and the face-down cards' pictures. The kingdom's character chain
+// (CraftContent.cpp) gives the character row its redeemed, next and locked character. The keys are fixed: the
+// page's script names them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
