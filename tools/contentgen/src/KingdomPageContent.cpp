@@ -1,12 +1,12 @@
-// The first kingdom's recipe page in the workshop, as a new player finds it: three location
-// materials that locked scenes of the locked village ask for (one of them also a revisit scene's),
-// held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
-// locked village's basket (CraftContent.cpp, order 1) as the tile with the order-5 and order-9
-// recipes as cards behind it, and the order-5 recipe as the tile once the basket is held; a hidden
-// side line whose task crafts the order-5 item, so that its tile is open; the open buildings at levels 1, 2
+// The first kingdom's recipe page in the workshop, as a new player finds it: three location materials
+// that locked scenes of the locked village ask for (one of them also a revisit scene's), held 0, 1
+// and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the locked village's
+// basket (CraftContent.cpp, order 1) as the tile with the order-5 and order-9 recipes as cards behind
+// it, and the order-5 recipe as the tile once the basket is held; hidden side lines whose tasks craft
+// the basket and the order-5 item, so that their tiles are open; the open buildings at levels 1, 2
 // and 4; the page's row titles; and the face-down cards' pictures. The kingdom's character chain
-// (CraftContent.cpp) gives the character row its redeemed, next and locked character. The keys are fixed: the
-// page's script names them.
+// (CraftContent.cpp) gives the character row its redeemed, next and locked character. The keys are
+// fixed: the page's script names them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -169,44 +169,57 @@ void ContentGenerator::addKingdomPageContent() {
         ++at;
     table.insert(at, sceneRows.begin(), sceneRows.end());
 
-    // The hidden side line whose task crafts the first location item: a new player has it.
-    const std::string macro = kingdom + "_workshop_glass";
-    const std::string task = macro + "_task1";
-    addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
-                                              {"threshold", N(1)},
-                                              {"quest_category", S("craft_item")},
-                                              {"category_specific_data", S(LOCATION_MATERIALS.front().key)},
-                                              {"image_url", S("")},
-                                              {"show_link", N(1)},
-                                              {"min_level", N(1)},
-                                              {"is_passive", N(0)},
-                                              {"real_cash_cost", S("2")}}));
-    addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                {"image_url", S(questIconPictureOf(macro))},
-                                                                {"character_url", S("")},
-                                                                {"unlock_level", N(1)},
-                                                                {"quest_type_keys", S(task)},
-                                                                {"quest_prereq_keys", S("")},
-                                                                {"reward_key", S("xp*10")},
-                                                                {"sort", N(950)},
-                                                                {"invisible", N(1)},
-                                                                {"character_url_redeem", S("")},
-                                                                {"tutorial_key", S("")},
-                                                                {"kingdom", S(kingdom)},
-                                                                {"auto_redeem", N(0)},
-                                                                {"side_quest", N(1)},
-                                                                {"priority", N(-1)},
-                                                                {"auto_trigger", N(1)},
-                                                                {"trigger_type", S("")},
-                                                                {"trigger", S("")},
-                                                                {"type", S("side")}}));
-    en["macro_quest_type"][macro + "_title"] = "Stained glass for the village";
-    en["macro_quest_type"][macro + "_hint"] = "_blank_";
-    en["macro_quest_type"][macro + "_intro"] = "_blank_";
-    en["macro_quest_type"][macro + "_outro"] = "_blank_";
-    en["quest_type"][task + "_title"] = "Craft stained glass";
-    en["quest_type"][task + "_hint"] = "_blank_";
-    quests_.push_back({task, macro});
+    // The hidden side lines whose tasks craft the location items a player can start from the page: a
+    // new player has them, so that their tiles are open. The basket is the row's first tile while
+    // the locked village asks for it; a player who has it crafted sees the glass come forward.
+    struct HiddenLine {
+        std::string suffix, item, title, taskTitle;
+        double sort;
+    };
+    for (const auto& line :
+         std::vector<HiddenLine>{{"workshop_glass", LOCATION_MATERIALS.front().key,
+                                  "Stained glass for the village", "Craft stained glass", 950},
+                                 {"workshop_basket", "quenna_basket", "A basket for the village",
+                                  "Craft Quenna's basket", 951}}) {
+        const std::string macro = kingdom + "_" + line.suffix;
+        const std::string task = macro + "_task1";
+        addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
+                                                  {"threshold", N(1)},
+                                                  {"quest_category", S("craft_item")},
+                                                  {"category_specific_data", S(line.item)},
+                                                  {"image_url", S("")},
+                                                  {"show_link", N(1)},
+                                                  {"min_level", N(1)},
+                                                  {"is_passive", N(0)},
+                                                  {"real_cash_cost", S("2")}}));
+        addRow("VessMacroQuestTypeVO",
+               obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                            {"image_url", S(questIconPictureOf(macro))},
+                                            {"character_url", S("")},
+                                            {"unlock_level", N(1)},
+                                            {"quest_type_keys", S(task)},
+                                            {"quest_prereq_keys", S("")},
+                                            {"reward_key", S("xp*10")},
+                                            {"sort", N(line.sort)},
+                                            {"invisible", N(1)},
+                                            {"character_url_redeem", S("")},
+                                            {"tutorial_key", S("")},
+                                            {"kingdom", S(kingdom)},
+                                            {"auto_redeem", N(0)},
+                                            {"side_quest", N(1)},
+                                            {"priority", N(-1)},
+                                            {"auto_trigger", N(1)},
+                                            {"trigger_type", S("")},
+                                            {"trigger", S("")},
+                                            {"type", S("side")}}));
+        en["macro_quest_type"][macro + "_title"] = line.title;
+        en["macro_quest_type"][macro + "_hint"] = "_blank_";
+        en["macro_quest_type"][macro + "_intro"] = "_blank_";
+        en["macro_quest_type"][macro + "_outro"] = "_blank_";
+        en["quest_type"][task + "_title"] = line.taskTitle;
+        en["quest_type"][task + "_hint"] = "_blank_";
+        quests_.push_back({task, macro});
+    }
 }
 
 void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
