@@ -859,17 +859,20 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 }
 
 // tests/crafting/kingdom-page.script: the HUD's craft button on the generated kingdom opens its
-// recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
-// whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile
-// collects it, and held once the glass drops out: the bell's recipe becomes the tile, the locked
-// village's basket still a card behind it. The server answered the start and the collect once each,
-// refusing none. The page and the kingdom-locked popup
-// its character tile opens, the kingdom's story not done, against their pictures
-// (VESS_UPDATE_GOLDEN=1 writes them again).
+// recipe page; its location tile, the basket the locked village asks for, crafts from its details
+// page and collects on the tile, and held once the basket drops out: the glass becomes the tile.
+// That tile (open: a hidden task asks for the glass) opens the details page, whose Craft now buys
+// the missing seal and starts the craft; back on the kingdom page the tile collects it, and held
+// once the glass drops out: the bell's recipe becomes the tile. The server answered the basket's
+// start, the glass's start with gold and both collects, refusing none. The page and the
+// kingdom-locked popup its character tile opens, the kingdom's story not done, against their
+// pictures (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 4 -> 3, characters 2, upgrades 5") << out;
+    EXPECT_NE(out.find("\nkingdom page: locations 4 -> 3, characters 2, upgrades 5\n"), std::string::npos)
+        << "the basket collected drops out: " << out;
+    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 4 -> 2, characters 2, upgrades 5") << out;
     for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
@@ -879,8 +882,9 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     const int refused = tally.refused();
+    EXPECT_EQ(calls["crafting.startCraft"], 1) << out;
     EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
-    EXPECT_EQ(calls["crafting.collectCraft"], 1) << out;
+    EXPECT_EQ(calls["crafting.collectCraft"], 2) << out;
     EXPECT_EQ(refused, 0) << out;
 }
 
@@ -1446,9 +1450,9 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures
 }
 
 // tests/tutorial/features.script on a server whose new players owe every feature lesson: the
-// workshop's slot sign starts the slots lesson, the stained glass's details page the
-// complicated-recipe lesson and the observatory's upgrade page the upgrade lesson, each played
-// through and saved exactly once on the server.
+// workshop's slot sign starts the slots lesson, the stained glass's details page (its tile once the
+// basket ahead of it is crafted and collected) the complicated-recipe lesson and the observatory's upgrade
+// page the upgrade lesson, each played through and saved exactly once on the server.
 TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAndSavesItOnce) {
     server = std::make_unique<LocalServer>(false, false, true, true);
     ASSERT_FALSE(server->base().empty()) << "the local game server did not start";

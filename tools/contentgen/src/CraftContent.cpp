@@ -155,11 +155,12 @@ void ContentGenerator::addCraftContent() {
     recipe("CraftingRecipeQuestVO", "craft_location_seal", "craft_ribbon*1,tool_dyecut*1", "craft_seal*1", 30,
            1, {{"crafter_displaying_recipe", S("")}});
     // The first kingdom's basket, the recipe its first crafting tutorial opens. The locked village
-    // asks for it, so the kingdom's recipe page lists it, after the page's own location recipes
-    // (order 10): the tutorial's tile step points at the row's first tile whatever its recipe. Its
-    // ten seconds outlast the lesson's words, so that the lesson's finish now finds it running, and
-    // stay within the free last minute.
-    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 10, 10,
+    // asks for it, so the kingdom's recipe page lists it, and ahead of the page's other location
+    // recipes (order 1, below theirs): the tutorial's tile step points at the row's first tile
+    // whatever its recipe, and that tile must be the basket the lesson names. Its ten seconds
+    // outlast the lesson's words, so that the lesson's finish now finds it running, and stay within
+    // the free last minute.
+    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 10, 1,
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
            1, {{"island_type_key", S(kingdoms_.back())}});

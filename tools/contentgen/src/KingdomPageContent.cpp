@@ -1,11 +1,13 @@
-// The first kingdom's recipe page in the workshop, as a new player finds it: four location
-// materials that locked scenes of the locked village ask for (one of them also a revisit scene's),
-// held 0, 1, 2 and 0 times, whose recipes have the orders 5, 2, 9 and 6, so that the page shows the
-// order-5 recipe with two cards behind it (and the locked village's basket, CraftContent.cpp, another);
-// hidden side lines whose tasks craft the order-5 and order-6 items, so
-// that their tiles are open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
-// face-down cards' pictures. The kingdom's character chain (CraftContent.cpp) gives the character row
-// its redeemed, next and locked character. The keys are fixed: the page's script names them.
+// The first kingdom's recipe page in the workshop, as a new player finds it: four location materials
+// that locked scenes of the locked village ask for (one of them also a revisit scene's), held 0, 1, 2
+// and 0 times, whose recipes have the orders 5, 2, 9 and 6, so that the page shows the locked
+// village's basket (CraftContent.cpp, order 1) as the tile with the order-5 and order-6 recipes as
+// cards behind it, the order-5 recipe as the tile once the basket is held and the order-6 one once
+// the order-5 item is held too; hidden side lines whose tasks craft the basket, the order-5 and the
+// order-6 items, so that their tiles are open; the open buildings at levels 1, 2 and 4; the page's
+// row titles; and the face-down cards' pictures. The kingdom's character chain (CraftContent.cpp)
+// gives the character row its redeemed, next and locked character. The keys are fixed: the page's
+// script names them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -176,18 +178,24 @@ void ContentGenerator::addKingdomPageContent() {
         ++at;
     table.insert(at, sceneRows.begin(), sceneRows.end());
 
-    // The hidden side lines whose tasks craft the glass and the cart, which opens their tiles: a new
-    // player has them.
-    for (const auto& [suffix, material, title, taskTitle, sort] :
-         std::vector<std::tuple<std::string, std::string, std::string, std::string, int>>{
-             {"glass", "kp_glass", "Stained glass for the village", "Craft stained glass", 950},
-             {"cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 951}}) {
-        const std::string macro = kingdom + "_workshop_" + suffix;
+    // The hidden side lines whose tasks craft the location items a player can start from the page: a
+    // new player has them, so that their tiles are open. The basket is the row's first tile while
+    // the locked village asks for it; a player who has it crafted sees the glass come forward.
+    struct HiddenLine {
+        std::string suffix, item, title, taskTitle;
+        double sort;
+    };
+    for (const auto& line : std::vector<HiddenLine>{
+             {"workshop_glass", LOCATION_MATERIALS.front().key, "Stained glass for the village",
+              "Craft stained glass", 950},
+             {"workshop_basket", "quenna_basket", "A basket for the village", "Craft Quenna's basket", 951},
+             {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952}}) {
+        const std::string macro = kingdom + "_" + line.suffix;
         const std::string task = macro + "_task1";
         addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
                                                   {"threshold", N(1)},
                                                   {"quest_category", S("craft_item")},
-                                                  {"category_specific_data", S(material)},
+                                                  {"category_specific_data", S(line.item)},
                                                   {"image_url", S("")},
                                                   {"show_link", N(1)},
                                                   {"min_level", N(1)},
@@ -201,7 +209,7 @@ void ContentGenerator::addKingdomPageContent() {
                                             {"quest_type_keys", S(task)},
                                             {"quest_prereq_keys", S("")},
                                             {"reward_key", S("xp*10")},
-                                            {"sort", N(sort)},
+                                            {"sort", N(line.sort)},
                                             {"invisible", N(1)},
                                             {"character_url_redeem", S("")},
                                             {"tutorial_key", S("")},
@@ -213,11 +221,11 @@ void ContentGenerator::addKingdomPageContent() {
                                             {"trigger_type", S("")},
                                             {"trigger", S("")},
                                             {"type", S("side")}}));
-        en["macro_quest_type"][macro + "_title"] = title;
+        en["macro_quest_type"][macro + "_title"] = line.title;
         en["macro_quest_type"][macro + "_hint"] = "_blank_";
         en["macro_quest_type"][macro + "_intro"] = "_blank_";
         en["macro_quest_type"][macro + "_outro"] = "_blank_";
-        en["quest_type"][task + "_title"] = taskTitle;
+        en["quest_type"][task + "_title"] = line.taskTitle;
         en["quest_type"][task + "_hint"] = "_blank_";
         quests_.push_back({task, macro});
     }
