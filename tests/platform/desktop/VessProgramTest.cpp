@@ -1366,6 +1366,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     std::vector<std::pair<long long, long long>> saves;
     std::vector<std::string> calls;
     std::string tracked;
+    std::vector<std::pair<std::string, double>> funnel;
     for (const auto& r : server->records()) {
         const std::string kind = r.value("kind", "");
         if (kind == "markTutorial") {
@@ -1380,9 +1381,35 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
             }
         } else if (kind == "track") {
             tracked += r.dump() + "\n";
+            const auto& params = r.value("params", nlohmann::json::object());
+            const std::string context = params.value("context", "");
+            const auto dash = context.find('-');
+            if (params.value("action", "") == "new_user_flow" && dash != std::string::npos) {
+                funnel.emplace_back(context.substr(dash + 1), r.value("time", 0.0));
+            }
         }
     }
     EXPECT_EQ(saves, (std::vector<std::pair<long long, long long>>{{1, 2}, {1, 4}})) << out;
+    // The second part's funnel, each line once. The client sends its queue every 30 s of the run's
+    // clock, newest line first, each line a request of its own, so the server sees no order inside
+    // one flush: the order shows across the flushes, which the server stamps with the run's clock.
+    double lastFlush = 0;
+    for (const char* number :
+         {"16.5", "17",   "18",   "19",   "20", "21", "22.5", "23", "23.5", "24", "25", "26",
+          "27",   "28.5", "28.7", "28.8", "29", "30", "31",   "32", "33",   "35", "36"}) {
+        SCOPED_TRACE(number);
+        const auto n =
+            std::count_if(funnel.begin(), funnel.end(), [&](const auto& f) { return f.first == number; });
+        EXPECT_EQ(n, 1) << tracked;
+        const auto line =
+            std::find_if(funnel.begin(), funnel.end(), [&](const auto& f) { return f.first == number; });
+        if (line != funnel.end()) {
+            // One flush's requests reach the server within moments of each other, 30 s after the last.
+            EXPECT_GT(line->second, lastFlush - 5) << "sent in a flush before the line it follows\n"
+                                                   << tracked;
+            lastFlush = line->second;
+        }
+    }
     const auto at = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
     };
@@ -1393,9 +1420,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     EXPECT_LT(at("crafting.speedupAndCollect"), static_cast<long>(calls.size()) - 1)
         << "the village's unlock comes last";
     EXPECT_EQ(tallyBatches().refused(), 0) << out;
-    // The tracking goes out in batches, not in order, and the batches of the run's last minute may
-    // leave after the program: the flow's start, its tutorial scene and the first kingdom's clicks
-    // are there.
+    // The first part's start and its tutorial scene, and the first kingdom's clicks.
     for (const char* click : {"\"nuf_start\"", "\"hog_scene-complete\"", "\"click_qel-kingdom\"",
                               "\"click_qel-cottage\"", "\"click_qel-morning\""}) {
         EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
