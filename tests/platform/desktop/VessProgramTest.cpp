@@ -492,6 +492,24 @@ protected:
     [[nodiscard]] std::string errTail() const {
         return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
     }
+    // A new local server with tracking whose new players have played the first tutorial and owe
+    // every feature lesson, the app folder laid out for it. Call under ASSERT_NO_FATAL_FAILURE.
+    void startForFeatureLessons() {
+        server = std::make_unique<LocalServer>(false, false, true, true);
+        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+        std::filesystem::remove_all(dir.path() / "app");
+        server->writeAppDir(dir.path() / "app");
+    }
+    // The tutorial saves the server recorded, counted by progress mask.
+    [[nodiscard]] std::map<long long, int> tutorialSavesByMask() const {
+        std::map<long long, int> saves;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "markTutorial") {
+                ++saves[r.value("mask", 0LL)];
+            }
+        }
+        return saves;
+    }
     // A new local server with its control endpoints (faults on), the app folder laid out for it.
     void startWithFaults() {
         server = std::make_unique<LocalServer>(true);
@@ -1479,10 +1497,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures
 // basket ahead of it is crafted and collected) the complicated-recipe lesson and the observatory's upgrade
 // page the upgrade lesson, each played through and saved exactly once on the server.
 TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAndSavesItOnce) {
-    server = std::make_unique<LocalServer>(false, false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "features.script"), 0) << errTail();
     EXPECT_NE(out.find("\ntutorial saves: crafting_slot_tutorial played, 1 save confirmed; "
                        "complex_crafting_tutorial played, 1 save confirmed; upgrade_building_tutorial "
@@ -1492,12 +1507,7 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
     EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
                                "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
         << out;
-    std::map<long long, int> saves;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") == "markTutorial") {
-            ++saves[r.value("mask", 0LL)];
-        }
-    }
+    auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[131072], 1) << "crafting_slot_tutorial";
     EXPECT_EQ(saves[8388608], 1) << "complex_crafting_tutorial";
     EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial";
@@ -1509,10 +1519,7 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
 // driver is asked, and the tap inside its cut opens the cottage's upgrade page, whose own lesson
 // plays after it; each is saved exactly once on the server.
 TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTheQuestsLinkAndSavesItOnce) {
-    server = std::make_unique<LocalServer>(false, false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "upgrade-lesson.script"), 0)
         << errTail();
     EXPECT_NE(
@@ -1526,12 +1533,7 @@ TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTh
     EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
                                "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
         << out;
-    std::map<long long, int> saves;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") == "markTutorial") {
-            ++saves[r.value("mask", 0LL)];
-        }
-    }
+    auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[64], 1) << "upgrade_btn_highlight";
     EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial, which the cut's tap opened the page for";
     EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
@@ -1543,10 +1545,7 @@ TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTh
 // saved exactly once on the server. The flagged tile is the cottage's first scene, which its tap
 // opens and the player then plays to its tally.
 TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayButtonAndSavesItOnce) {
-    server = std::make_unique<LocalServer>(false, false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "play-button-lesson.script"), 0)
         << errTail();
     EXPECT_NE(out.find("\ntutorial saves: play_button_tutorial played, 1 save confirmed\n"),
@@ -1557,12 +1556,7 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
     EXPECT_EQ(lastLineOf(out), "tutorial: none playing; paper_house_tutorial ended with 0 steps run, 0 "
                                "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
         << out;
-    std::map<long long, int> saves;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") == "markTutorial") {
-            ++saves[r.value("mask", 0LL)];
-        }
-    }
+    auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[16777216], 1) << "play_button_tutorial";
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
@@ -1573,10 +1567,7 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
 // first), starts the meter's lesson, which plays through on the meter page it opens and is saved
 // once; the meter's other lesson has no feature that starts it and is never saved.
 TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocialBuilding) {
-    server = std::make_unique<LocalServer>(false, false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "social-lessons.script"), 0)
         << errTail();
     EXPECT_NE(out.find("\ntutorial saves: social_meter played, 1 save confirmed; social_meter_tutorial1 not "
@@ -1586,12 +1577,7 @@ TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocia
     EXPECT_EQ(lastLineOf(out), "tutorial: none playing; social_meter ended with 3 steps run, 0 skipped, 1 "
                                "save confirmed; new-user field 6; input on; view game_island_view")
         << out;
-    std::map<long long, int> saves;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") == "markTutorial") {
-            ++saves[r.value("mask", 0LL)];
-        }
-    }
+    auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[32768], 1) << "social_meter";
     EXPECT_EQ(saves[128], 0) << "social_meter_tutorial1";
     const auto tally = tallyBatches();
@@ -1607,10 +1593,7 @@ TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocia
 // to its end (the ladder's close step ends at once, the ladder not being up) and is saved exactly
 // once; its speed-craft reaches the default friend at the server, and its funnel lines the tracking.
 TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndSavesItOnce) {
-    server = std::make_unique<LocalServer>(false, false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "speedup-lesson.script"), 0)
         << errTail();
     EXPECT_NE(out.find("\ntutorial autoplay: started, ostrel_cart_craft playing step 0 of 9 "),
@@ -1622,12 +1605,10 @@ TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndS
               "tutorial: none playing; ostrel_cart_craft ended with 9 steps run, 0 skipped, 1 "
               "save confirmed; new-user field 6; input on; view game_island_view")
         << out;
-    int cartSaves = 0;
     std::vector<nlohmann::json> craftHelps;
     std::string tracked;
     for (const auto& r : server->records()) {
         const std::string kind = r.value("kind", "");
-        cartSaves += kind == "markTutorial" && r.value("mask", 0LL) == 67108864 ? 1 : 0;
         if (kind == "help" && r.value("command", "") == "socialHelp.helpCraft") {
             craftHelps.push_back(r);
         }
@@ -1635,7 +1616,7 @@ TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndS
             tracked += r.dump();
         }
     }
-    EXPECT_EQ(cartSaves, 1) << "ostrel_cart_craft";
+    EXPECT_EQ(tutorialSavesByMask()[67108864], 1) << "ostrel_cart_craft";
     EXPECT_EQ(tallyBatches().refused("user.markTutorial"), 0);
     ASSERT_EQ(craftHelps.size(), 1U) << out;
     EXPECT_EQ(craftHelps.front()["helped"], nlohmann::json({2})) << "the default friend";
