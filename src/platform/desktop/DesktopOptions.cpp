@@ -31,7 +31,6 @@ std::string DesktopOptions::usage(const std::string& program) {
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,
                                                     std::string& error) {
     DesktopOptions o;
-    bool headlessAsked = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -45,7 +44,6 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         std::string v;
         if (a == "--headless") {
             o.headless = true;
-            headlessAsked = true;
         } else if (a == "--window") {
             o.window = true;
         } else if (a == "--console") {
@@ -107,7 +105,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         error = "--window shows a script's run: it needs --script";
         return std::nullopt;
     }
-    if (o.window && headlessAsked) {
+    if (o.window && o.headless) {
         error = "--window and --headless exclude each other";
         return std::nullopt;
     }

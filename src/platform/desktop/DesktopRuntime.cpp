@@ -53,7 +53,7 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     wo.title = options_.title;
     wo.resizable = true;
     // A script run keeps its own pace against the wall clock.
-    wo.vsync = !options_.headless && options_.script.empty();
+    wo.vsync = !sealed();
     window_ = std::make_unique<render::RenderWindow>(wo);
     renderer_ = std::make_unique<render::Renderer>(*window_);
     display_ = std::make_unique<render::DisplayRenderer>(*renderer_);
@@ -81,13 +81,13 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     });
     // The window has the system's message boxes; a headless or script run answers its dialogs by
     // script.
-    if (options_.headless || !options_.script.empty()) {
+    if (sealed()) {
         NativeDialogFacility::install(std::make_shared<ScriptedDialogFacility>(true));
     } else {
         NativeDialogFacility::install(std::make_shared<MessageBoxDialogFacility>());
     }
     // A headless or script run opens nothing outside itself.
-    if (!options_.headless && options_.script.empty()) {
+    if (!sealed()) {
         UrlOpener::setBackend([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) {
                 DebugOutput::write("UrlOpener: " + url + " not opened: " + SDL_GetError());
@@ -109,7 +109,7 @@ DesktopRuntime::~DesktopRuntime() {
     loop.removeFrameHandler(pumpHandler_);
     loop.setIdleWaiter(nullptr);
     NativeApplication::instance().setIdleModeHandler(nullptr);
-    if (!options_.headless && options_.script.empty()) {
+    if (!sealed()) {
         UrlOpener::setBackend(nullptr);
     }
     NativeDialogFacility::install(nullptr);
@@ -170,8 +170,7 @@ void DesktopRuntime::applyCapabilities() {
     float ddpi = 0;
     // Headless and script runs keep a fixed figure so that what the game derives from it is
     // reproducible.
-    if (dpi <= 0 && !options_.headless && options_.script.empty() &&
-        SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+    if (dpi <= 0 && !sealed() && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
         dpi = ddpi;
     }
     Capabilities::setScreenDPI(dpi > 0 ? dpi : DEFAULT_DPI);

@@ -94,6 +94,9 @@ public:
     [[nodiscard]] const std::string& lastError() const { return error_; }
 
 private:
+    // A headless or script run: nothing in it depends on a person or the system around it (no
+    // vsync, no system dialogs or URLs, a fixed DPI).
+    [[nodiscard]] bool sealed() const { return options_.headless || !options_.script.empty(); }
     void presentFrame();
     void setActive(bool active);
     void showAgain();
