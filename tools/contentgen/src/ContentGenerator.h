@@ -100,11 +100,15 @@ private:
     struct QuestLineEntry {
         struct Task {
             std::string key, category, data;
+            // The task's title; "Task KEY" when empty.
+            std::string title = {};
         };
         std::string key, kingdom, type, prereqs, icon, reward;
         int sort = 0;
         std::vector<Task> tasks;
         std::string skipPrice = "2.5";
+        // A hidden side line: no HUD icon or quest book entry, only what its tasks open.
+        bool hiddenSide = false;
     };
     void addQuestLineEntry(const QuestLineEntry& entry);
     // The first kingdom's recipe page: its location materials, their recipes and locked scenes, the

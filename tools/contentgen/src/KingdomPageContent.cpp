@@ -183,7 +183,7 @@ void ContentGenerator::addKingdomPageContent() {
     // the locked village asks for it; a player who has it crafted sees the glass come forward.
     struct HiddenLine {
         std::string suffix, item, title, taskTitle;
-        double sort;
+        int sort;
     };
     for (const auto& line : std::vector<HiddenLine>{
              {"workshop_glass", LOCATION_MATERIALS.front().key, "Stained glass for the village",
@@ -191,43 +191,20 @@ void ContentGenerator::addKingdomPageContent() {
              {"workshop_basket", "quenna_basket", "A basket for the village", "Craft Quenna's basket", 951},
              {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952}}) {
         const std::string macro = kingdom + "_" + line.suffix;
-        const std::string task = macro + "_task1";
-        addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
-                                                  {"threshold", N(1)},
-                                                  {"quest_category", S("craft_item")},
-                                                  {"category_specific_data", S(line.item)},
-                                                  {"image_url", S("")},
-                                                  {"show_link", N(1)},
-                                                  {"min_level", N(1)},
-                                                  {"is_passive", N(0)},
-                                                  {"real_cash_cost", S("2")}}));
-        addRow("VessMacroQuestTypeVO",
-               obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                            {"image_url", S(questIconPictureOf(macro))},
-                                            {"character_url", S("")},
-                                            {"unlock_level", N(1)},
-                                            {"quest_type_keys", S(task)},
-                                            {"quest_prereq_keys", S("")},
-                                            {"reward_key", S("xp*10")},
-                                            {"sort", N(line.sort)},
-                                            {"invisible", N(1)},
-                                            {"character_url_redeem", S("")},
-                                            {"tutorial_key", S("")},
-                                            {"kingdom", S(kingdom)},
-                                            {"auto_redeem", N(0)},
-                                            {"side_quest", N(1)},
-                                            {"priority", N(-1)},
-                                            {"auto_trigger", N(1)},
-                                            {"trigger_type", S("")},
-                                            {"trigger", S("")},
-                                            {"type", S("side")}}));
+        addQuestLineEntry({macro,
+                           kingdom,
+                           "side",
+                           "",
+                           questIconPictureOf(macro),
+                           "xp*10",
+                           line.sort,
+                           {{macro + "_task1", "craft_item", line.item, line.taskTitle}},
+                           "2",
+                           true});
         en["macro_quest_type"][macro + "_title"] = line.title;
         en["macro_quest_type"][macro + "_hint"] = "_blank_";
         en["macro_quest_type"][macro + "_intro"] = "_blank_";
         en["macro_quest_type"][macro + "_outro"] = "_blank_";
-        en["quest_type"][task + "_title"] = line.taskTitle;
-        en["quest_type"][task + "_hint"] = "_blank_";
-        quests_.push_back({task, macro});
     }
 }
 

@@ -21,7 +21,7 @@ void ContentGenerator::addQuestLineEntry(const QuestLineEntry& entry) {
                                                   {"min_level", N(1)},
                                                   {"is_passive", N(0)},
                                                   {"real_cash_cost", S(entry.skipPrice)}}));
-        en["quest_type"][t.key + "_title"] = "Task " + t.key;
+        en["quest_type"][t.key + "_title"] = t.title.empty() ? "Task " + t.key : t.title;
         en["quest_type"][t.key + "_hint"] = "_blank_";
         keys += (keys.empty() ? "" : ",") + t.key;
         quests_.push_back({t.key, entry.key});
@@ -34,12 +34,12 @@ void ContentGenerator::addQuestLineEntry(const QuestLineEntry& entry) {
                                                                 {"quest_prereq_keys", S(entry.prereqs)},
                                                                 {"reward_key", S(entry.reward)},
                                                                 {"sort", N(entry.sort)},
-                                                                {"invisible", N(0)},
+                                                                {"invisible", N(entry.hiddenSide ? 1 : 0)},
                                                                 {"character_url_redeem", S("")},
                                                                 {"tutorial_key", S("")},
                                                                 {"kingdom", S(entry.kingdom)},
                                                                 {"auto_redeem", N(0)},
-                                                                {"side_quest", N(0)},
+                                                                {"side_quest", N(entry.hiddenSide ? 1 : 0)},
                                                                 {"priority", N(-1)},
                                                                 {"auto_trigger", N(1)},
                                                                 {"trigger_type", S("")},
