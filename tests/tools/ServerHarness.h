@@ -2,6 +2,7 @@
 // A generated world and a game server on a loopback port, with a small remoting client that
 // builds batches the way the game does (Credentials header, signed arguments).
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,12 @@ protected:
 };
 
 // The payload of a reply record, whether signed ({data: JSON text}) or plain.
+// The wall clock, in seconds since the epoch, as the server's dates count.
+inline double wallSeconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() / 1e6;
+}
+
 inline const Value& payloadOf(const Value& record) {
     return *record.get("payload");
 }

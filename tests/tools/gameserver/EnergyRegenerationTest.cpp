@@ -1,4 +1,3 @@
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,11 +10,6 @@ namespace toolstest {
 namespace {
 
 using GameServerEnergy = ServerFixture;
-
-double secondsNow() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() / 1e6;
-}
 
 // The stats record of a user.getUserStats reply.
 const Value* statsOf(const Value& reply) {
@@ -61,7 +55,7 @@ TEST_F(GameServerEnergy, regeneratesWholeIntervalsOnEachStatsReplyUpToTheMaximum
         server_.reset();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((data_.path() / "players.sqlite3").string().c_str(), &db), SQLITE_OK);
-        const double stamp = secondsNow() - c.secondsAgo;
+        const double stamp = wallSeconds() - c.secondsAgo;
         const std::string sql = "UPDATE stats SET energy = " + std::to_string(c.energy) +
                                 ", last_energy_regen_timestamp = " + std::to_string(stamp) +
                                 " WHERE user_id = " + l.config["userId"].dump();

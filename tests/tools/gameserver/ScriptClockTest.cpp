@@ -1,7 +1,6 @@
 // The local game server's script clock: with --script-clock, a request's X-Script-Clock date moves
 // the server's clock up to it (never back), every reply names that clock, and the control clock's
 // offset still runs on top of it; without the option the header is ignored.
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -11,11 +10,6 @@ namespace toolstest {
 namespace {
 
 using GameServerScriptClock = ServerFixture;
-
-double wallSeconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
-}
 
 struct Reply {
     double serverTime = 0;
