@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +19,7 @@ inline constexpr const char* CACHED_FOLDER_MARK = ".complete";
 // same UTC day (`make` is given it, in days since the epoch), made once and shared by every test
 // process of the build: under the build folder's test-content/NAME, beside the test program. It is
 // written beside and renamed into place, so that a test running alongside sees all of it or none,
-// and the folders of earlier builds and days are removed. Empty when `make` failed.
+// and the folders of earlier builds and days are removed. Empty when `make` failed or threw.
 inline std::filesystem::path
 cachedFolder(const std::string& name, const std::filesystem::path& maker,
              const std::function<bool(const std::filesystem::path&, std::int64_t)>& make) {
@@ -44,7 +45,13 @@ cachedFolder(const std::string& name, const std::filesystem::path& maker,
     const auto making = cache / ("making-" + std::to_string(getpid()));
     std::filesystem::remove_all(making, ec);
     std::filesystem::create_directories(making, ec);
-    if (!ec && make(making, day)) {
+    bool filled = false;
+    try {
+        filled = !ec && make(making, day);
+    } catch (const std::exception&) {
+        // A maker that throws has failed like one that answers false: the caller falls back.
+    }
+    if (filled) {
         { std::ofstream(making / CACHED_FOLDER_MARK) << "\n"; }
         std::filesystem::rename(making, made, ec); // fails when another test got there first
     }

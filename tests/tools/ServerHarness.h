@@ -32,12 +32,8 @@ inline const std::filesystem::path& sharedContent() {
     static const std::filesystem::path dir = [] {
         auto cached = testsupport::cachedFolder("tools_tests", "/proc/self/exe",
                                                 [](const std::filesystem::path& into, std::int64_t day) {
-                                                    try {
-                                                        contentgen::ContentGenerator(7, 2, day).write(into);
-                                                        return true;
-                                                    } catch (const std::exception&) {
-                                                        return false;
-                                                    }
+                                                    contentgen::ContentGenerator(7, 2, day).write(into);
+                                                    return true;
                                                 });
         if (cached.empty()) {
             contentgen::ContentGenerator(7).write(own.path());

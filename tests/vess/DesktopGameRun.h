@@ -41,12 +41,8 @@ inline void writeWorld(const testsupport::TempDir& content, const testsupport::T
     };
     const auto cached = testsupport::cachedFolder("vess_tests", "/proc/self/exe",
                                                   [&](const std::filesystem::path& into, std::int64_t day) {
-                                                      try {
-                                                          generate(into, day);
-                                                          return true;
-                                                      } catch (const std::exception&) {
-                                                          return false;
-                                                      }
+                                                      generate(into, day);
+                                                      return true;
                                                   });
     if (cached.empty()) {
         generate(content.path(), std::nullopt);
