@@ -166,9 +166,21 @@ void BatchServiceCall::onBatchServiceReply(const Value& reply) {
     }
     if (context_.clientSSTS) {
         Value stamp = reply.get("clientSSTS");
-        if (stampPresent(stamp) && !sameStamp(stamp, context_.clientSSTS())) {
-            // A reply to another client session (one from before a soft restart): not ours.
-            logError("Ignoring a batch reply of another client session");
+        const std::string held = context_.clientSSTS();
+        if (stampPresent(stamp) && !sameStamp(stamp, held)) {
+            if (held == CLEARED_SESSION || !context_.onForeignSession) {
+                // A reply to a session this client has ended (a soft restart is under way): the
+                // calls that waited for it are gone with that session.
+                logError("Ignoring a batch reply of another client session");
+                return;
+            }
+            // The server holds a newer session of this player: another device took over. The
+            // calls still hear of it, or a scene finish or a purchase would wait for ever.
+            logError("Batch reply " + std::to_string(sequence_) +
+                     " names another client session: the game was opened elsewhere");
+            context_.onForeignSession();
+            answerAllWithFailure("The game was opened in another session.");
+            controller_.onBatchReplyHandled(sequence_);
             return;
         }
     }

@@ -24,6 +24,9 @@ public:
         std::function<std::string()> clientSSTS;
         // The payload handlers of one reply record (run alone for a reply nobody waits for any more).
         std::function<void(const platform::amf::Value& payload)> runCommonPayloadHandlers;
+        // The server stamped a reply with another live session of this player: the game was
+        // opened elsewhere. Ends the session in the refresh popup that says so.
+        std::function<void()> onForeignSession;
     };
 
     static constexpr const char* COMMAND = "service_gateway.callServices";
@@ -31,6 +34,8 @@ public:
     // not deliver (a signature that does not match, a faulted or unusable batch reply).
     static constexpr int SERVER_RESPONSE_ERROR = 303;
     static constexpr const char* IGNORE_AND_CONTINUE = "ignore_and_continue";
+    // The session stamp a data manager holds once its session has ended (or before it began).
+    static constexpr const char* CLEARED_SESSION = "-1";
 
     // The controller must outlive the batch: it owns it, as the batch being filled, the batch in
     // flight, or through its connection's pending call.

@@ -38,7 +38,9 @@ void log(int level, const std::string& message) {
 }
 
 // Replies can carry session data: the dump hides secrets.
-void dump(const Value& value) { utils::GTUtil::dumpObjectToLogger("[object DataManager]", value); }
+void dump(const Value& value) {
+    utils::GTUtil::dumpObjectToLogger("[object DataManager]", value);
+}
 } // namespace
 
 DataManager::DataManager(const DataManager* self) {
@@ -73,6 +75,12 @@ void DataManager::initialize(NetController& netController) {
         [this, alive](const Value& payload) {
             if (!alive.expired()) {
                 runCommonPayloadHandlers(payload);
+            }
+        },
+        [this, alive] {
+            // Once: every later reply names the other session too.
+            if (!alive.expired() && !askedToRefresh_) {
+                askedToRefresh_ = showForceRefreshSingleSessionPopup();
             }
         },
     });
