@@ -113,6 +113,9 @@ void ContentGenerator::addTradingContent() {
     for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
              {"generic", "TRADE_SUCCESSFUL", "Trade successful!"},
              {"generic", "TRADE_FAILED", "The trade did not go through."},
+             {"generic", "TRADE_RESULT_UNKNOWN",
+              "The server did not say whether the trade went through. Your energy and gems show what it "
+              "holds."},
              {"generic", "ALREADY_FULL", "You already hold as many as you can."},
              {"generic", "ENERGY", "Energy"},
              {"generic", "BUY_ENERGY", "Buy energy"},

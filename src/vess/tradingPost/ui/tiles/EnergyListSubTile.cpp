@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "backend/RepeatableCall.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VO/TradingRecipeVO.h"
+#include "backend/VO/UserStatsVO.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/Error.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -17,6 +21,7 @@
 #include "vess/tradingPost/datatypes/BannerTypeEnum.h"
 #include "vess/tradingPost/datatypes/TradeRecipeItems.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
+#include "vess/tradingPost/ui/popups/TradeResultPopup.h"
 #include "vess/ui/base/text/GameText.h"
 
 namespace vess::tradingPost::ui::tiles {
@@ -171,19 +176,66 @@ void EnergyListSubTile::onMouseClick(platform::Event&) {
     pending_ = true;
     setMouseEnabled(false);
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    auto answer = [this, weak](bool success) {
-        return [this, weak, success](const r51core::backend::VO::TransportVOPtr& reply) {
+    const std::int64_t gemsBefore = vess::UserState::instance().gold();
+    // Sent once: a lost reply is never taken for a refusal, nor asked again, since the server may
+    // have taken the gems already. The request id lets the server know a repeat for what it is.
+    backend::RepeatableCall::send(
+        backend::ServiceEnum::MAKE_TRADE, {platform::amf::Value(backend::VO::textOf(recipe_->key))}, 1,
+        [this, weak, gemsBefore](backend::RepeatableCall::Outcome outcome,
+                                 const r51core::backend::VO::TransportVOPtr& reply) {
             auto self = weak.lock();
             if (!self || isDisposed()) {
                 return;
             }
-            pending_ = false;
-            setMouseEnabled(true);
-            success ? onMakeTrade(reply) : onMakeTradeWithError(reply);
-        };
+            switch (outcome) {
+            case backend::RepeatableCall::Outcome::Done:
+                pending_ = false;
+                setMouseEnabled(true);
+                onMakeTrade(reply);
+                break;
+            case backend::RepeatableCall::Outcome::Refused:
+                pending_ = false;
+                setMouseEnabled(true);
+                onMakeTradeWithError(reply);
+                break;
+            case backend::RepeatableCall::Outcome::Unknown:
+                learnTradeOutcome(gemsBefore);
+                break;
+            }
+        });
+}
+
+void EnergyListSubTile::learnTradeOutcome(std::int64_t gemsBefore) {
+    // The server's own figures decide: the gems went by the price (it traded) or not at all (it did
+    // not); the HUD shows them either way.
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    auto settle = [this, weak, gemsBefore](const r51core::backend::VO::TransportVOPtr& reply) {
+        auto stats = reply && !reply->isFailure()
+                         ? backend::VO::UserStatsVO::from(reply->payload.get("UserStatsVO"))
+                         : nullptr;
+        if (stats) {
+            try {
+                vess::UserState::instance().updateUserStats(*stats);
+            } catch (const platform::Error& e) {
+                platform::trace(e.what());
+            }
+        }
+        auto self = weak.lock();
+        if (!self || isDisposed()) {
+            return;
+        }
+        pending_ = false;
+        setMouseEnabled(true);
+        const auto gemsNow = stats ? static_cast<std::int64_t>(stats->real_cash) : -1;
+        if (stats && gemsNow == gemsBefore - cost_) {
+            onMakeTrade(reply);
+        } else if (stats && gemsNow == gemsBefore) {
+            onMakeTradeWithError(reply);
+        } else {
+            popups::TradeResultPopup::show(TRADE_RESULT_UNKNOWN, true, true);
+        }
     };
-    backend::VessDataManager::instance().send(backend::ServiceEnum::MAKE_TRADE, answer(true), answer(false),
-                                              {platform::amf::Value(backend::VO::textOf(recipe_->key))});
+    backend::VessDataManager::instance().send(backend::ServiceEnum::USER_GET_STATS, settle, settle);
 }
 
 void EnergyListSubTile::onMakeTrade(const r51core::backend::VO::TransportVOPtr& reply) {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.tradingPost.ui.tiles::EnergyListSubTile";
     static constexpr double WIDTH = 201;
     static constexpr double HEIGHT = 286;
+    // The message when no reply said whether the trade went through.
+    static constexpr const char* TRADE_RESULT_UNKNOWN = "TRADE_RESULT_UNKNOWN";
 
     explicit EnergyListSubTile(ConstructionKey key);
 
@@ -48,6 +50,9 @@ protected:
     void onMakeTrade(const r51core::backend::VO::TransportVOPtr& reply) override;
     void onMakeTradeWithError(const r51core::backend::VO::TransportVOPtr& reply) override;
     void updateLayout() override;
+    // No reply said whether the trade went through: the player's stats from the server say it,
+    // or the popup says that it is not known.
+    void learnTradeOutcome(std::int64_t gemsBefore);
 
 private:
     std::int64_t cost_ = 0;
