@@ -143,6 +143,10 @@ public:
 
     // Redeems now or parks each quest; `macroQuestKeyList` is left holding the keys sent now.
     void redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRedeemMacroQuestCB = nullptr);
+    // `onFailure` runs when the server refused the redeem or no reply said what it did: the keys
+    // are back among the quests to redeem (the view-switch redeem gives back its marks, the HUD's
+    // icon says so and takes taps again).
+    void redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRedeemMacroQuestCB, Callback onFailure);
     // The post-redeem run; `viewSwitch` is the "SWITCHED_VIEW" that triggered it, if any.
     void performRedeemQuestActions(const platform::Event* viewSwitch = nullptr);
     [[nodiscard]] KeyList getPassiveQuestsToRedeem() const;
@@ -180,8 +184,6 @@ private:
     void onProgressRecord(const platform::amf::Value& value, std::uint64_t generation);
     void onMacroQuestRewards(const vess::managers::StaticDataRequests::Records& rows);
     void applyPayloadProgress(const platform::amf::Value& payload);
-    // `onFailure` runs when the redeem call fails (the view-switch redeem gives back its marks).
-    void redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRedeemMacroQuestCB, Callback onFailure);
     void redeemStartupPassiveQuests(const UserQuestList& tasks);
     void handleRedeemedQuests(const KeyList& fromRecord);
     void checkRedeemableQuests();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "backend/RepeatableCall.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/SeamRegistry.h"
@@ -104,6 +105,8 @@ void QuestManager::redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRede
     const auto& view = r51core::ui::ViewManager::instance().currentViewType();
     const bool mapView = view && isMapView(*view);
     KeyList send;
+    // The keys this redeem takes out of the unlocked list: a failed one puts them back.
+    auto taken = std::make_shared<KeyList>();
     Value store;
     bool parked = false;
     for (std::size_t i = macroQuestKeyList.size(); i-- > 0;) {
@@ -116,6 +119,9 @@ void QuestManager::redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRede
         // A hidden tier-4 kingdom is never the one the player stands in: its line is redeemed from
         // any map, or it could never move on to the reveal.
         if ((kingdom == here || kingdom == DAVAVE || staticQuest->isT4Quest()) && mapView) {
+            if (contains(unlockedMacroQuestKeys_, key) && !contains(*taken, key)) {
+                taken->push_back(key);
+            }
             unlockedMacroQuestKeys_.erase(
                 std::remove(unlockedMacroQuestKeys_.begin(), unlockedMacroQuestKeys_.end(), key),
                 unlockedMacroQuestKeys_.end());
@@ -154,28 +160,38 @@ void QuestManager::redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRede
         keys.emplace_back(key);
     }
     const auto generation = generation_;
-    backend::VessDataManager::instance().send(
-        backend::ServiceEnum::REDEEM_QUESTS,
-        [this, generation](const TransportVOPtr& reply) {
+    // A lost reply is asked again under the same request id: the server redeems once, and a
+    // resend of a redeem it made answers with its progress, so the rewards still show.
+    backend::RepeatableCall::send(
+        backend::ServiceEnum::REDEEM_QUESTS, {Value::array(std::move(keys))},
+        backend::RepeatableCall::REDEEM_SENDS,
+        [this, generation, taken, onFailure](backend::RepeatableCall::Outcome outcome,
+                                             const TransportVOPtr& reply) {
             if (generation != generation_) {
                 return;
             }
-            if (reply) {
-                applyPayloadProgress(reply->payload);
+            if (outcome == backend::RepeatableCall::Outcome::Done) {
+                if (reply) {
+                    applyPayloadProgress(reply->payload);
+                }
+                auto kept = std::move(onRedeemCB_);
+                onRedeemCB_ = nullptr;
+                if (kept) {
+                    kept();
+                }
+                return;
             }
-            auto kept = std::move(onRedeemCB_);
-            onRedeemCB_ = nullptr;
-            if (kept) {
-                kept();
-            }
-        },
-        [onFailure](const TransportVOPtr&) {
             logError("ERROR: QuestManager.onRedeemMacroQuestFailure. Fail to RedeemMacroQuest.");
+            // Still completed and still to redeem: the next tap or progress asks again.
+            for (const auto& key : *taken) {
+                if (!contains(unlockedMacroQuestKeys_, key)) {
+                    unlockedMacroQuestKeys_.push_back(key);
+                }
+            }
             if (onFailure) {
                 onFailure();
             }
-        },
-        {Value::array(std::move(keys))});
+        });
 }
 
 void QuestManager::handleRedeemedQuests(const KeyList& fromRecord) {

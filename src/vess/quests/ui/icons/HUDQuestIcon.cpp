@@ -18,7 +18,9 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "r51core/ui/core/UIComponent.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
@@ -29,6 +31,7 @@
 #include "vess/quests/managers/QuestStaticData.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/QuestArrowStatusEnum.h"
+#include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/BaseIconImage.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -49,6 +52,21 @@ containerNamed(const platform::DisplayObjectContainer* parent, const std::string
 
 double uiScale() {
     return r51core::managers::DeviceConfigManager::instance().getUIScaleFactor();
+}
+
+// "Server error" / "Please try again later." with OK, as a lost scene finish says it.
+void showRedeemFailedPopup() {
+    const auto& texts = r51core::managers::I18nManager::instance();
+    auto popup = r51core::ui::UIComponent::create<vess::ui::VessPopupTemplateSmall>();
+    popup->configureMessage(texts.getGenericText("server_error_body"),
+                            texts.getGenericText("server_error_title"));
+    std::weak_ptr<vess::ui::VessPopupTemplateSmall> weak = popup;
+    popup->configureDefaultButton(texts.getGenericText("OKAY"), [weak] {
+        if (auto p = weak.lock()) {
+            p->closePopup();
+        }
+    });
+    r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
 }
 } // namespace
 
@@ -248,10 +266,18 @@ void HUDQuestIcon::showPopUp(platform::Event&) {
     platform::Event stop("stopGlow");
     stopGlow(stop);
     if (quest->status == datatypes::UserMacroQuestStatusEnum::COMPLETED) {
-        // One redeem: a failed one leaves the icon deaf until the next refresh rebuilds the column.
+        // One redeem at a time: the icon takes taps again when it failed, after saying so.
         click_ = {};
         std::vector<std::string> keys{macroQuestKey()};
-        manager.redeemMacroQuests(keys);
+        std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+        manager.redeemMacroQuests(keys, nullptr, [this, weak] {
+            if (!weak.lock() || isDisposed()) {
+                return;
+            }
+            click_ =
+                addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { showPopUp(e); });
+            showRedeemFailedPopup();
+        });
     } else {
         const auto record = quest->getStaticQuestData();
         const bool introPlayed = !record || record->intro().empty() || quest->intro_shown();
