@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "backend/RepeatableCall.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IPopupQueue.h"
@@ -181,9 +182,14 @@ void UserState::level(std::int32_t value) {
         announce(UserStateEvent::LEVEL_UPDATE);
         backend::VessDataManager::instance().send(
             LEVEL_UPDATE_COMMAND, [this, rose](const TransportVOPtr&) { levelUpdateSucceeded(rose); },
-            [](const TransportVOPtr&) {
+            [this, rose](const TransportVOPtr& reply) {
                 // Reported, not thrown: a server failure must not end the reply handling.
                 platform::trace("Error while making level update service call");
+                // A reply lost or not trusted says nothing against the level: the XP that raised
+                // it came from the server, which makes the level from its own XP.
+                if (backend::RepeatableCall::outcomeUnknown(reply)) {
+                    levelUpdateSucceeded(rose);
+                }
             },
             {});
     }
