@@ -153,6 +153,8 @@ void DesktopRuntime::applyFolders() {
         files.setRoot(FileRoot::Cache, base / "cache");
         files.setRoot(FileRoot::Documents, base / "documents");
     }
+    // A run that ended soon after its start, or was killed, left its asset saves' temporaries.
+    files.removeStaleTemporaries();
 }
 
 void DesktopRuntime::applyCapabilities() {

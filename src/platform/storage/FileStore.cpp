@@ -24,6 +24,10 @@ struct FileStore::PollerSlot {
 
 namespace {
 
+// The cache root's folder of temporary files, and the start of every name createTempFile gives.
+constexpr const char* TEMP_FOLDER = ".tmp";
+constexpr const char* TEMP_PREFIX = "vess-";
+
 struct PollerGuard {
     std::shared_ptr<void> slotHolder;
     MainLoop::TaskId* slotId;
@@ -354,12 +358,29 @@ std::vector<FileInfo> FileStore::list(const fs::path& folder, bool recursive) co
     return out;
 }
 
+std::size_t FileStore::removeStaleTemporaries() {
+    const fs::path folder = root(FileRoot::Cache) / TEMP_FOLDER;
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Only what createTempFile makes: anything else in there is not ours to delete.
+        if (it->path().filename().string().rfind(TEMP_PREFIX, 0) != 0) {
+            continue;
+        }
+        std::error_code gone;
+        if (fs::remove_all(it->path(), gone) > 0 && !gone) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 fs::path FileStore::createTempFile() {
-    const fs::path folder = root(FileRoot::Cache) / ".tmp";
+    const fs::path folder = root(FileRoot::Cache) / TEMP_FOLDER;
     if (!createDirectories(folder)) {
         throw FileError(FileError::Kind::IO, "cannot create the temporary folder " + folder.string());
     }
-    std::string templ = (folder / "vess-XXXXXX").string();
+    std::string templ = (folder / (std::string(TEMP_PREFIX) + "XXXXXX")).string();
     int fd = ::mkstemp(templ.data());
     if (fd < 0) {
         throw errnoError("cannot create a temporary file in", folder, errno);

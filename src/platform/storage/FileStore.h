@@ -101,6 +101,9 @@ public:
     // A new empty file of a unique name in the cache root's temporary folder (same file system as
     // the cache, so moving it into place is a rename). Throws FileError when it cannot be made.
     [[nodiscard]] std::filesystem::path createTempFile();
+    // Removes the temporary files an earlier run left (it ended or was killed before its saves
+    // moved them into place); returns how many went. For a process's start, before any save.
+    std::size_t removeStaleTemporaries();
 
     // --- asynchronous work
     // Opens (creating or truncating) the file for writing. The open happens on the worker; an
