@@ -31,6 +31,8 @@
 #include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/tiles/PlaySceneTileShared.h"
+#include "vess/viz/VIZConsole.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vessapp {
 
@@ -110,6 +112,8 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
     : game_(game), answers_(std::make_shared<ConsoleAnswers>()) {
     // Heard only once something starts the logger; until then the held entries are read instead.
     Logger::registerListener(answers_);
+    // A long run reads the live counts before and after its scenes.
+    r51core::debug::Console::registerLiveObjectsCommand();
     HogManager::setFinishObserver([](const std::string& name, std::int32_t total) {
         std::printf("scene %s finished: total %d\n", name.c_str(), static_cast<int>(total));
         std::fflush(stdout);
@@ -189,8 +193,22 @@ std::optional<std::string> ScriptMode::console(const std::string& line) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto& known = r51core::debug::Console::getCommandList();
-    if (std::none_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; })) {
-        return "no console command \"" + name + "\"";
+    // Found without regard to case, as the keyboard console finds them ("listDisplayObjects").
+    auto lowered = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    if (std::none_of(known.begin(), known.end(), [&](const auto& c) { return lowered(c.name) == name; })) {
+        // The debug overlay's console, when the run has one ("allocatedMemory", "clearLog").
+        auto* overlay = vess::viz::VIZManager::instance().console();
+        if (overlay == nullptr || !overlay->hasCommand(name)) {
+            return "no console command \"" + name + "\"";
+        }
+        const std::string answer = overlay->runCommand(line).value_or("");
+        std::printf("%s\n", answer.empty() ? (name + ": no answer").c_str() : answer.c_str());
+        std::fflush(stdout);
+        return std::nullopt;
     }
     const std::string answer = answers_->run(line);
     std::printf("%s\n", answer.empty() ? (name + ": no answer").c_str() : answer.c_str());

@@ -1,8 +1,11 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "platform/core/LiveCounts.h"
 #include "platform/core/MainLoop.h"
 
 namespace platform {
@@ -18,8 +21,41 @@ std::uint64_t nextHandleId() {
 // registration made while it is shared copies it first, which gives the runtime's snapshot rule.
 using ListenerList = std::vector<ListenerEntry>;
 
+class ListenerTable;
+
+namespace {
+// Every table alive, so the listeners can be counted without a count kept at each change.
+struct LiveTables {
+    std::mutex mutex;
+    std::unordered_set<const ListenerTable*> tables;
+};
+LiveTables& liveTables() {
+    static auto* tables = new LiveTables; // never destroyed: tables die during static destruction too
+    return *tables;
+}
+} // namespace
+
 class ListenerTable {
 public:
+    ListenerTable() {
+        std::lock_guard lock(liveTables().mutex);
+        liveTables().tables.insert(this);
+    }
+    ~ListenerTable() {
+        std::lock_guard lock(liveTables().mutex);
+        liveTables().tables.erase(this);
+    }
+    ListenerTable(const ListenerTable&) = delete;
+    ListenerTable& operator=(const ListenerTable&) = delete;
+
+    [[nodiscard]] std::size_t size() const {
+        std::size_t n = 0;
+        for (const auto& [type, lists] : byType) {
+            n += (lists.bubble ? lists.bubble->size() : 0) + (lists.capture ? lists.capture->size() : 0);
+        }
+        return n;
+    }
+
     struct Lists {
         std::shared_ptr<ListenerList> bubble;
         std::shared_ptr<ListenerList> capture;
@@ -87,6 +123,15 @@ public:
 
     std::unordered_map<std::string, Lists> byType;
 };
+
+std::size_t LiveCounts::eventListeners() {
+    std::lock_guard lock(liveTables().mutex);
+    std::size_t n = 0;
+    for (const ListenerTable* table : liveTables().tables) {
+        n += table->size();
+    }
+    return n;
+}
 
 void ListenerHandle::remove() {
     if (auto table = table_.lock()) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 
+#include "platform/core/LiveCounts.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
@@ -54,6 +55,10 @@ std::shared_ptr<EventDispatcher> pathEntry(DisplayObject* o) {
 }
 
 } // namespace
+
+std::size_t LiveCounts::displayObjects() {
+    return registry().size();
+}
 
 DisplayObject::DisplayObject() : contentVersion_(nextVersion()), creationIndex_(nextCreationIndex()) {
     registry().emplace(creationIndex_, this);

@@ -1,8 +1,10 @@
 #include "platform/gpu/DisplayObject.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/LiveCounts.h"
 #include "platform/gpu/BlendMode.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/gpu/FragmentFilter.h"
@@ -14,14 +16,32 @@ namespace platform::gpu {
 
 namespace {
 
+std::atomic<std::size_t>& liveObjects() {
+    static std::atomic<std::size_t> count{0};
+    return count;
+}
+
 render::Affine toAffine(const Matrix& m) {
     return {float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)};
 }
 
 } // namespace
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    liveObjects().fetch_add(1, std::memory_order_relaxed);
+}
+
+DisplayObject::~DisplayObject() {
+    liveObjects().fetch_sub(1, std::memory_order_relaxed);
+}
+
+} // namespace platform::gpu
+
+std::size_t platform::LiveCounts::gpuDisplayObjects() {
+    return gpu::liveObjects().load(std::memory_order_relaxed);
+}
+
+namespace platform::gpu {
 
 void DisplayObject::setRotation(double radians) {
     constexpr double PI = std::numbers::pi;

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/core/LiveCounts.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/Texture.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "r51core/debug/Stats.h"
@@ -182,6 +184,24 @@ void Console::init(platform::Stage& stage) {
     registerCommand(
         "listDisplayObjects", [this](const std::vector<std::string>&) { listDisplayObjects(); },
         "Outputs the display list.");
+    registerLiveObjectsCommand();
+}
+
+void Console::registerLiveObjectsCommand() {
+    if (registry().commands.count(lower(LIVE_OBJECTS)) != 0) {
+        return;
+    }
+    registerCommand(
+        LIVE_OBJECTS, [](const std::vector<std::string>&) { Logger::print(reporter(), liveObjectsLine()); },
+        "Counts the live display objects, textures and event listeners.");
+}
+
+std::string Console::liveObjectsLine() {
+    return std::string(LIVE_OBJECTS) + ": displayObjects " +
+           std::to_string(platform::LiveCounts::displayObjects()) + ", gpuDisplayObjects " +
+           std::to_string(platform::LiveCounts::gpuDisplayObjects()) + ", textures " +
+           std::to_string(platform::gpu::Texture::liveCount()) + ", listeners " +
+           std::to_string(platform::LiveCounts::eventListeners());
 }
 
 void Console::fps(const std::vector<std::string>& args) {

@@ -20,7 +20,7 @@ class Stats;
 class UIAppender;
 
 // The framework's keyboard console: a registry of named commands, a line processor and the
-// built-in commands help, fps, verbose and listDisplayObjects. Commands may be registered before
+// built-in commands help, fps, verbose, listDisplayObjects and liveObjects. Commands may be registered before
 // `init`. `init` also starts the appender logger, whose UIAppender shows the log viewer on the
 // backquote key.
 //
@@ -42,6 +42,12 @@ public:
 
     [[nodiscard]] static int verbosity();
     static void setVerbosity(int level);
+
+    // "liveObjects": one line with the live display objects (both trees), textures and event
+    // listeners. Started with the console, and by a script run, which reads its answer.
+    static constexpr const char* LIVE_OBJECTS = "liveObjects";
+    static void registerLiveObjectsCommand();
+    [[nodiscard]] static std::string liveObjectsLine();
 
     // Starts the console on `stage`, which must outlive it (the stage lives as long as the process).
     // A second call does nothing.

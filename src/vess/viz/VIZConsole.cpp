@@ -400,6 +400,28 @@ void VIZConsole::runLine() {
     clearInput();
 }
 
+std::optional<std::string> VIZConsole::runCommand(const std::string& line) {
+    const auto tokens = tokenize(line);
+    if (tokens.empty()) {
+        return std::nullopt;
+    }
+    const auto found = commands_.find(lower(tokens.front()));
+    if (found == commands_.end()) {
+        return std::nullopt;
+    }
+    const VIZCommand command = found->second;
+    const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+    if (args.size() < command.params.required || args.size() > command.params.declared) {
+        return "Command [" + tokens.front() + "] requires " + std::to_string(command.params.declared) +
+               " arguments, got " + std::to_string(args.size());
+    }
+    try {
+        return command.callback(VIZCommandArgs(args)).value_or("null");
+    } catch (const std::exception& err) {
+        return "Command [" + tokens.front() + "] failed: " + err.what();
+    }
+}
+
 std::string VIZConsole::helpText() const {
     std::string t = "Displaying Console help list\n\n" + ruler() + "\n";
     t += "Press CTRL + SHIFT + (1-4) to display different VIZ components\n";

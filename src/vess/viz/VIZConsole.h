@@ -53,6 +53,9 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::TextField>& outputArea() const { return output_; }
     [[nodiscard]] const std::vector<std::string>& history() const { return history_; }
     [[nodiscard]] bool hasCommand(const std::string& name) const;
+    // Runs one command line as the keyboard does, without the panel: its answer, or none when no
+    // command of that name (in any case) is registered. For a script run.
+    std::optional<std::string> runCommand(const std::string& line);
     [[nodiscard]] std::vector<std::string> commandNames() const;
     [[nodiscard]] std::string helpText() const;
 
