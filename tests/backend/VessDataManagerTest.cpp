@@ -157,17 +157,51 @@ TEST_F(GatewayTest, BrokenSequenceGivesUpAndForeignStampIsDropped) {
     EXPECT_TRUE(dm().askedToRefresh());
 }
 
-TEST_F(GatewayTest, ForeignSessionStampIsIgnoredAndLogged) {
+// The server stamps a reply with the player's newest session: another device opened the game. The
+// batch is handled (the next one may go), the player gets the game-opened-elsewhere refresh popup
+// once, and no caller is handed data of a session that is no longer this client's.
+TEST_F(GatewayTest, AReplyOfAnotherLiveSessionEndsInTheOpenedElsewherePopup) {
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
         return FakeRemotingReply::result(okBatchReply(r, "999"));
+    });
+    start(rows({"user.getUserStats", "scene.finish"}));
+    int answered = 0;
+    int failed = 0;
+    dm().send(
+        "scene.finish", [&](const TransportVOPtr&) { ++answered; }, [&](const TransportVOPtr&) { ++failed; });
+    time.advance(250);
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(failed, 0); // the refresh popup is the whole answer
+    EXPECT_EQ(net().batchInFlight(), nullptr) << "the batch was handled";
+    EXPECT_EQ(dm().pendingCount(), 0u);
+    EXPECT_DOUBLE_EQ(std::floor(dm().serverTime()), 2000.0); // the server time was still taken
+    ASSERT_EQ(popups->refreshes.size(), 1u);
+    // The texts are not loaded here: the keys stand for them.
+    EXPECT_NE(popups->refreshes[0].title.find("MULTIPLE_GAME_HEADER"), std::string::npos);
+    EXPECT_NE(popups->refreshes[0].body.find("MULTIPLE_GAME_BODY"), std::string::npos);
+    EXPECT_TRUE(dm().askedToRefresh());
+    // A later reply of the other session shows nothing more.
+    dm().send(
+        "user.getUserStats", [&](const TransportVOPtr&) { ++answered; }, nullptr);
+    time.advance(250);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(answered, 0);
+}
+
+// A reply stamped for the live session after this client cleared its own (a soft restart is under
+// way): nobody waits for it any more, and it is ignored with a log line.
+TEST_F(GatewayTest, AReplyAfterTheSessionWasClearedIsIgnoredAndLogged) {
+    remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
+        return FakeRemotingReply::result(okBatchReply(r, "77"));
     });
     start(rows({"user.getUserStats"}));
     int answered = 0;
     dm().send(
         "user.getUserStats", [&](const TransportVOPtr&) { ++answered; }, nullptr);
+    dm().clearClientSSTS();
     time.advance(250);
     EXPECT_EQ(answered, 0);
-    EXPECT_DOUBLE_EQ(std::floor(dm().serverTime()), 2000.0); // the server time was still taken
+    EXPECT_TRUE(popups->refreshes.empty());
     bool logged = false;
     for (const auto& l : traced) {
         logged |= l.find("another client session") != std::string::npos;
