@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopRuntime.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -419,6 +421,34 @@ TEST_F(DesktopRuntimeTest, TitleAndFoldersComeFromTheOptions) {
     EXPECT_EQ(files.root(FileRoot::Documents), dir.path() / "run" / "documents");
     files.reset();
     EXPECT_STREQ(SDL_GetWindowTitle(runtime->window().sdlWindow()), "Atlas");
+}
+
+// A run that was killed (or ended at once) left its asset saves' temporaries: the next start on that
+// storage removes them, and only them.
+TEST_F(DesktopRuntimeTest, AStartRemovesTheTemporariesAnEarlierRunLeft) {
+    testsupport::TempDir dir;
+    const auto tmp = dir.path() / "run" / "cache" / ".tmp";
+    std::filesystem::create_directories(tmp / "vess-dir01");
+    for (const char* name : {"vess-a1B2c3", "vess-zz9900", "vess-dir01/inner", "notes.txt"}) {
+        std::ofstream(tmp / name) << "left over";
+    }
+    const auto keep = dir.path() / "run" / "cache" / "vess-not-a-temporary";
+    std::ofstream(keep) << "cached";
+    runtime.reset();
+    DesktopOptions o;
+    o.headless = true;
+    o.storageDir = (dir.path() / "run").string();
+    runtime = std::make_unique<DesktopRuntime>(o);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
+    EXPECT_TRUE(std::filesystem::exists(keep));
+    // The folder still takes new temporaries.
+    const auto made = FileStore::instance().createTempFile();
+    EXPECT_EQ(made.parent_path(), tmp);
+    FileStore::instance().reset();
 }
 
 TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
