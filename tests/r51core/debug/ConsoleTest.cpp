@@ -1,9 +1,12 @@
 #include "r51core/debug/Console.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "ConsoleFixture.h"
 #include "platform/display/Sprite.h"
+#include "platform/gpu/Sprite.h"
 #include "r51core/debug/Stats.h"
 
 using consoletest::ConsoleFixture;
@@ -44,6 +47,7 @@ TEST_F(ConsoleTest, HelpFiltersByACaseSensitivePrefix) {
         helpWith({"   clear - Clears the console history.", "   fps - Toggle an FPS/Memory usage indicator.",
                   "   help - [prefix] - List known commands, optionally filtering by prefix.",
                   "   listDisplayObjects - Outputs the display list.",
+                  "   liveObjects - Counts the live display objects, textures and event listeners.",
                   "   verbose - Set verbosity level of console output."}));
 }
 
@@ -108,6 +112,49 @@ TEST_F(ConsoleTest, ListDisplayObjectsWalksTheTreeDepthFirst) {
     EXPECT_EQ(messages(),
               (Lines{"root (0,0) visible=true", "  a (10,2.5) visible=true", "    b (0,0) visible=false",
                      "  c (0,0) visible=true", " 4 total display objects."}));
+}
+
+// The live counts go up with what is made and back down when it goes, whichever tree it is in.
+TEST_F(ConsoleTest, LiveObjectsCountsWhatIsAliveNow) {
+    struct Counts {
+        long display, gpu, textures, listeners;
+    };
+    auto read = [this] {
+        log->got.clear();
+        Console::processLine("LIVEOBJECTS");
+        const auto lines = messages();
+        Counts c{-1, -1, -1, -1};
+        EXPECT_EQ(lines.size(), 1u);
+        if (!lines.empty()) {
+            EXPECT_EQ(std::sscanf(lines[0].c_str(),
+                                  "liveObjects: displayObjects %ld, gpuDisplayObjects %ld, textures %ld, "
+                                  "listeners %ld",
+                                  &c.display, &c.gpu, &c.textures, &c.listeners),
+                      4)
+                << lines[0];
+        }
+        return c;
+    };
+    const Counts before = read();
+    {
+        auto a = std::make_shared<platform::Sprite>();
+        auto b = std::make_shared<platform::Sprite>();
+        a->addChild(b);
+        auto g = std::make_shared<platform::gpu::Sprite>();
+        platform::ScopedListener one = a->addEventListener("x", [](platform::Event&) {});
+        platform::ScopedListener two = g->addEventListener("y", [](platform::Event&) {});
+        const Counts during = read();
+        EXPECT_EQ(during.display - before.display, 2);
+        EXPECT_EQ(during.gpu - before.gpu, 1);
+        EXPECT_EQ(during.listeners - before.listeners, 2);
+        EXPECT_EQ(during.textures, before.textures);
+        one.reset();
+        EXPECT_EQ(read().listeners - before.listeners, 1);
+    }
+    const Counts after = read();
+    EXPECT_EQ(after.display, before.display);
+    EXPECT_EQ(after.gpu, before.gpu);
+    EXPECT_EQ(after.listeners, before.listeners);
 }
 
 TEST_F(ConsoleTest, VerboseSetsTheLevelAndAFailingCommandIsReported) {
