@@ -1,5 +1,7 @@
 // Runs the built `vess` program (beside this test program in bin/) headless and, when an X server
 // is given in VESS_TEST_DISPLAY, in a real window.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -667,6 +670,104 @@ TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
         }
     }
     EXPECT_EQ(refused, 1) << "the third start, for want of energy";
+}
+
+// A control request to a server started with faults; its status, or -1 without a reply.
+int postControl(const LocalServer& server, const std::string& path, const std::string& body) {
+    const auto colon = server.base().rfind(':');
+    httplib::Client control("127.0.0.1", std::stoi(server.base().substr(colon + 1)));
+    auto reply = control.Post(path, body, "application/json");
+    return reply ? reply->status : -1;
+}
+
+// The same player starts the game on a second device while the first plays a scene by taps: the
+// server stamps the first device's later replies with the newer session. Its scene finish ends in
+// the game-opened-elsewhere popup, never in a scene that waits for ever; the server had the finish.
+TEST_F(ScriptOnServer, ASecondDeviceEndsTheFirstDevicesSceneInTheOpenedElsewherePopup) {
+    std::atomic<bool> over{false};
+    std::atomic<bool> secondStarted{false};
+    std::thread secondDevice([&] {
+        while (!over) {
+            std::string device;
+            bool started = false;
+            for (const auto& r : server->records()) {
+                if (r.value("kind", "") == "config") {
+                    device = r.value("device_id", "");
+                }
+                for (const auto& c : r.value("commands", nlohmann::json::array())) {
+                    started = started || (c.is_string() && c.get<std::string>() == "scene.start");
+                }
+            }
+            if (started && !device.empty()) {
+                // What the other device's start-up asks first: the same device id, the same player.
+                const auto colon = server->base().rfind(':');
+                httplib::Client pages("127.0.0.1", std::stoi(server->base().substr(colon + 1)));
+                auto reply = pages.Post("/pages/getConfigForMobile?device_id=" + device, "", "text/plain");
+                secondStarted = reply && reply->status == 200;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const int rc = run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script");
+    over = true;
+    secondDevice.join();
+    ASSERT_TRUE(secondStarted) << out;
+    EXPECT_EQ(rc, 4) << out << errTail();
+    EXPECT_NE(
+        out.find("blocking popup, code 4: Game opened elsewhere - The game was opened in another session."),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(tallyBatches().sent("scene.finish"), 1) << out;
+}
+
+// An energy pack bought by taps while the server misbehaves once on the trade (the switchboard's
+// six kinds), each on a new device. What the player is shown follows what the server did: a reply
+// lost after the trade is learnt from the player's stats (the gems went once, the energy came) and
+// never reported as failed; a refusal changes nothing; another session's stamp is the opened-
+// elsewhere popup. The server is never asked for the pack twice.
+TEST_F(ScriptOnServer, AnEnergyPurchaseUnderFaultsEndsOnWhatTheServerDid) {
+    ASSERT_NO_FATAL_FAILURE(startWithFaults());
+    struct Case {
+        const char* kind;
+        bool traded;   // the server carried the trade out
+        bool blocking; // the run ends at the opened-elsewhere popup
+    };
+    const Case cases[] = {
+        {"close", true, false},     {"hang", true, false},         {"http500", true, false},
+        {"malformed", true, false}, {"errorRecord", false, false}, {"foreignSession", true, true},
+    };
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "trading" / "purchase-under-faults.script";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        testsupport::TempDir device;
+        const int tradesBefore = tallyBatches().sent("trading.makeTrade");
+        ASSERT_EQ(postControl(*server, "/__control/faults",
+                              std::string(R"({"target":"trading.makeTrade","kind":")") + c.kind +
+                                  R"(","ms":3000,"count":1})"),
+                  200);
+        const int rc = run(script, 7200, device.str());
+        EXPECT_EQ(tallyBatches().sent("trading.makeTrade") - tradesBefore, 1) << out;
+        if (c.blocking) {
+            EXPECT_EQ(rc, 4) << out << errTail();
+            EXPECT_NE(out.find("blocking popup, code 4: Game opened elsewhere"), std::string::npos) << out;
+            continue;
+        }
+        EXPECT_EQ(rc, 0) << out << errTail();
+        const std::string last = lastLineOf(out);
+        long long e0 = 0, e1 = 0, g0 = 0, g1 = 0, p0 = 0, p1 = 0;
+        ASSERT_EQ(std::sscanf(last.c_str(),
+                              "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &e0, &e1,
+                              &g0, &g1, &p0, &p1),
+                  6)
+            << out;
+        if (c.traded) {
+            EXPECT_GT(g0, g1) << "the price, once: " << last;
+            EXPECT_GT(e1, e0) << last;
+        } else {
+            EXPECT_EQ(g1, g0) << last;
+        }
+    }
 }
 
 // tests/quests/redeem.script: a kingdom's first quest completed by entering it, its redeem parked on
