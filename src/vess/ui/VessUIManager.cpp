@@ -71,6 +71,8 @@ void VessUIManager::initializeUI(const std::shared_ptr<platform::DisplayObjectCo
     blockerSprite_ = std::make_shared<platform::Sprite>();
     drawBlocker();
     blocker_ = r51core::ui::UIComponent::create<VessUIComponent>(blockerSprite_, 0);
+    // The holders of the requests open now may still let go; those forgotten before are gone.
+    forgotten_ = enabledCount_;
     enabledCount_ = 0;
     selectiveListener_ =
         blockerSprite_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
@@ -101,6 +103,8 @@ void VessUIManager::reset() {
     blockerSprite_.reset();
     root_.reset();
     rootStage3D_.reset();
+    // The holders let go as the layers are emptied after this (a popup's dispose, a doober's end).
+    forgotten_ = enabledCount_;
     enabledCount_ = 0;
     selectiveBounds_.reset();
     selectiveFunct_ = nullptr;
@@ -127,6 +131,12 @@ void VessUIManager::drawBlocker() {
 }
 
 void VessUIManager::enableUIBlocker(bool yes) {
+    if (!yes && enabledCount_ == 0 && forgotten_ > 0) {
+        // A holder from before the last reset or start lets go (a popup disposed as the layers
+        // are emptied, after this manager was reset): its request was forgotten already.
+        --forgotten_;
+        return;
+    }
     enabledCount_ += yes ? 1 : -1;
     if (enabledCount_ < 0) {
         enabledCount_ = 0;
@@ -148,6 +158,7 @@ void VessUIManager::enableUIBlocker(bool yes) {
 }
 
 void VessUIManager::removeUIBlocker() {
+    forgotten_ += enabledCount_;
     enabledCount_ = 0;
     if (blocker_ && blocker_->parent() != nullptr) {
         blocker_->parent()->removeComponent(*blocker_);
@@ -208,7 +219,8 @@ void VessUIManager::addUIForCurrentView() {
     if (!layer) {
         return;
     }
-    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {huds::WorldHUD::instance(), friendsPanel(true)};
+    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {huds::WorldHUD::instance(),
+                                                                friendsPanel(true)};
     for (const auto& piece : pieces) {
         if (piece) {
             layer->addComponent(piece);

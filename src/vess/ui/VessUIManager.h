@@ -89,6 +89,9 @@ private:
     std::shared_ptr<platform::Sprite> blockerSprite_;
     std::shared_ptr<r51core::ui::UIComponent> blocker_;
     int enabledCount_ = 0;
+    // Requests open when a reset or a start zeroed the count: their holders' later releases are
+    // taken silently, once each, instead of driving the count below zero.
+    int forgotten_ = 0;
     std::optional<platform::Rectangle> selectiveBounds_;
     std::function<void()> selectiveFunct_;
     platform::ScopedListener selectiveListener_;

@@ -170,9 +170,14 @@ TEST_F(VessUIManagerTest, RemoveUIBlockerForgetsEveryRequest) {
     ui.removeUIBlocker();
     EXPECT_FALSE(blockerUp());
     EXPECT_EQ(ui.enabledCount(), 0);
+    // The holders still let go, once each: taken silently, as their requests were forgotten.
+    for (int i = 0; i < 3; ++i) {
+        ui.enableUIBlocker(false);
+    }
+    EXPECT_EQ(underflows(), 0);
+    EXPECT_FALSE(blockerUp());
     ui.enableUIBlocker(false);
-    ui.enableUIBlocker(false);
-    EXPECT_EQ(underflows(), 2) << "each later release underflows";
+    EXPECT_EQ(underflows(), 1) << "one release more than there were requests";
 }
 
 TEST_F(VessUIManagerTest, ARestartStartsWithoutBlockerAndWithoutItsSelectiveClick) {
@@ -191,7 +196,29 @@ TEST_F(VessUIManagerTest, ARestartStartsWithoutBlockerAndWithoutItsSelectiveClic
     EXPECT_EQ(called, 0);
     ui.enableUIBlocker(false);
     ui.enableUIBlocker(false);
-    EXPECT_EQ(underflows(), 1) << "a late release of an old holder";
+    EXPECT_EQ(underflows(), 0) << "a late release of an old holder is not an underflow";
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 1);
+}
+
+// A refresh restarts the game: the UI manager is reset before the layers are emptied, and a
+// conversation or a doober that held the blocker lets go only then. Those releases, and only as
+// many as were held, are no underflow.
+TEST_F(VessUIManagerTest, HoldersThatLetGoAfterTheResetDoNotDriveTheCountBelowZero) {
+    ui.enableUIBlocker(true);
+    ui.enableUIBlocker(true);
+    ui.reset();
+    ui.enableUIBlocker(false);
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 0);
+    ui.initializeUI(displayRoot, gpuRoot);
+    EXPECT_EQ(ui.enabledCount(), 0);
+    ui.enableUIBlocker(true);
+    EXPECT_TRUE(blockerUp()) << "the new start's requests count from zero";
+    ui.enableUIBlocker(false);
+    EXPECT_FALSE(blockerUp());
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 1);
 }
 
 // Points in the blocker's coordinates, the stage's UI scale applied; the rectangle is open.
