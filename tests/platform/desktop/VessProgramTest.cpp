@@ -721,6 +721,35 @@ TEST_F(ScriptOnServer, ASecondDeviceEndsTheFirstDevicesSceneInTheOpenedElsewhere
     EXPECT_EQ(tallyBatches().sent("scene.finish"), 1) << out;
 }
 
+// tests/scenes/live-objects.script: two scenes played by taps, the console's liveObjects read on the
+// kingdom's map before the first and after each. What the first play makes for good (its art's
+// texture, the tally's parts) stays; the second leaves no more GPU objects, textures or
+// listeners behind than the first, and at most two display objects.
+TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "live-objects.script", 20000), 0)
+        << out << errTail();
+    struct Counts {
+        long display = 0, gpu = 0, textures = 0, listeners = 0;
+    };
+    std::vector<Counts> seen;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        Counts c;
+        if (std::sscanf(line.c_str(),
+                        "liveObjects: displayObjects %ld, gpuDisplayObjects %ld, textures %ld, listeners %ld",
+                        &c.display, &c.gpu, &c.textures, &c.listeners) == 4) {
+            seen.push_back(c);
+        }
+    }
+    ASSERT_EQ(seen.size(), 3u) << out;
+    EXPECT_EQ(tallyBatches().sent("scene.finish"), 2) << out;
+    EXPECT_LE(seen[2].gpu, seen[1].gpu) << out;
+    EXPECT_LE(seen[2].textures, seen[1].textures) << out;
+    EXPECT_LE(seen[2].listeners, seen[1].listeners) << out;
+    EXPECT_LE(seen[2].display, seen[1].display + 2) << out;
+    EXPECT_LE(seen[1].listeners, seen[0].listeners) << out;
+}
+
 // An energy pack bought by taps while the server misbehaves once on the trade (the switchboard's
 // six kinds), each on a new device. What the player is shown follows what the server did: a reply
 // lost after the trade is learnt from the player's stats (the gems went once, the energy came) and
