@@ -750,6 +750,53 @@ TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem
     EXPECT_LE(seen[1].listeners, seen[0].listeners) << out;
 }
 
+// A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a
+// new device. Without a fault the outro and "quests redeemed: 1"; a refusal leaves the quest to
+// redeem (its icon takes taps again, after the "Server error" popup); a reply lost after the
+// redeem is sent again, and the player hears either way; another session's stamp is the opened-
+// elsewhere popup.
+TEST_F(ScriptOnServer, ARedeemByTapUnderFaultsEndsInTheOutroOrAMessage) {
+    ASSERT_NO_FATAL_FAILURE(startWithFaults());
+    struct Case {
+        const char* kind; // none: no fault
+        const char* ends; // "redeemed", "to redeem", "either" or "elsewhere"
+    };
+    const Case cases[] = {{"none", "redeemed"},
+                          {"errorRecord", "to redeem"},
+                          {"close", "either"},
+                          {"foreignSession", "elsewhere"}};
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem-under-faults.script";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        testsupport::TempDir device;
+        if (std::string(c.kind) != "none") {
+            ASSERT_EQ(postControl(*server, "/__control/faults",
+                                  std::string(R"({"target":"quest.redeemMultipleMacroQuests","kind":")") +
+                                      c.kind + R"(","count":1})"),
+                      200);
+        }
+        const int rc = run(script, 7200, device.str());
+        const std::string ends = c.ends;
+        if (ends == "elsewhere") {
+            EXPECT_EQ(rc, 4) << out << errTail();
+            EXPECT_NE(out.find("blocking popup, code 4: Game opened elsewhere"), std::string::npos) << out;
+            continue;
+        }
+        EXPECT_EQ(rc, 0) << out << errTail();
+        const bool redeemed = out.find("quests redeemed: 1") != std::string::npos;
+        const bool toRedeem = lastLineOf(out).find("qel_quest1=2") != std::string::npos;
+        if (ends == "redeemed") {
+            EXPECT_TRUE(redeemed) << out;
+        } else if (ends == "to redeem") {
+            EXPECT_FALSE(redeemed) << out;
+            EXPECT_TRUE(toRedeem) << out;
+        } else {
+            EXPECT_TRUE(redeemed || toRedeem) << out;
+        }
+        EXPECT_EQ(err.find("UIblocker but it's not enabled"), std::string::npos) << errTail();
+    }
+}
+
 // An energy pack bought by taps while the server misbehaves once on the trade (the switchboard's
 // six kinds), each on a new device. What the player is shown follows what the server did: a reply
 // lost after the trade is learnt from the player's stats (the gems went once, the energy came) and
