@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/VO/TradingRecipeVO.h"
+#include "backend/VO/UserStatsVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -191,6 +192,67 @@ TEST_F(EnergyListSubTileTest, OneTradeAtATimeAndEveryReplyReleasesTheTile) {
     EXPECT_EQ(results(), (std::vector<std::string>{"TRADE_SUCCESSFUL", "TRADE_FAILED"}));
     tap(*t);
     EXPECT_EQ(trades().size(), 3u) << "released after the failure";
+}
+
+// A reply that says nothing of the trade (lost, cut, untrusted: the gateway's own code 303) is never taken
+// for a refusal nor sent again: the player's stats from the server decide what the tile says, and they reach
+// the HUD. The trade carries a request id after its key.
+TEST_F(EnergyListSubTileTest, ALostReplyIsSettledByThePlayersStatsAndNeverResent) {
+    struct Case {
+        const char* name;
+        int gemsAfter; // the server's figure; -1: the stats call fails too
+        const char* shown;
+        bool bought;
+    };
+    const Case cases[] = {
+        {"the server traded", 75, "TRADE_SUCCESSFUL", true},
+        {"the server did not", 100, "TRADE_FAILED", false},
+        {"the figures do not tell", 60, "TRADE_RESULT_UNKNOWN", false},
+        {"no stats either", -1, "TRADE_RESULT_UNKNOWN", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gems(100);
+        const auto t = tile(pack("energy_10", ""));
+        int bought = 0;
+        platform::ScopedListener heard = t->addEventListener(
+            vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, [&](platform::Event&) { ++bought; });
+        const auto before = sent().size();
+        tap(*t);
+        flush();
+        ASSERT_EQ(sent().size(), before + 1);
+        const auto trade = sent().back();
+        ASSERT_EQ(trade.command, "trading.makeTrade");
+        ASSERT_EQ(trade.args.size(), 2u) << "the recipe key and the request id";
+        EXPECT_FALSE(trade.args.at(1).asString().empty());
+        answerFailure(trade, 303);
+        EXPECT_TRUE(t->tradePending()) << "nothing is said before the stats are in";
+        flush();
+        ASSERT_EQ(sent().size(), before + 2);
+        const auto stats = sent().back();
+        ASSERT_EQ(stats.command, "user.getUserStats");
+        if (c.gemsAfter < 0) {
+            answerFailure(stats, 500);
+        } else {
+            backend::VO::UserStatsVO vo;
+            vo.real_cash = c.gemsAfter;
+            vo.energy = 30;
+            vo.level = vess::UserState::instance().level();
+            vo.xp = vess::UserState::instance().xp();
+            platform::amf::Value payload = platform::amf::Value::object();
+            payload.set("UserStatsVO", vo.toValue());
+            answer(stats, payload);
+            EXPECT_EQ(vess::UserState::instance().gold(), c.gemsAfter) << "the HUD holds the server's gems";
+        }
+        EXPECT_FALSE(t->tradePending());
+        EXPECT_EQ(bought, c.bought ? 1 : 0);
+        ASSERT_FALSE(results().empty());
+        EXPECT_EQ(results().back(), c.shown);
+        flush();
+        EXPECT_EQ(sent().size(), before + 2) << "the trade is not sent again";
+        r51core::popups::PopupManager::instance().reset();
+        r51core::popups::PopupManager::instance().disable();
+    }
 }
 
 TEST_F(EnergyListSubTileTest, ATileWithoutARecipeShowsNoPriceAndTakesNoTap) {
