@@ -94,12 +94,12 @@ TEST_F(LogViewerTest, AnEmptyEnterEchoesAndGoesOnOtherKeysStopAtTheViewer) {
 TEST_F(LogViewerTest, TabCyclesThroughTheSortedCommandsBothWays) {
     key(8); // any key but Tab and Shift restarts completion on the (empty) input
     std::vector<std::string> seen;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         key(9);
         seen.push_back(input());
     }
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"clear", "fps", "help", "listDisplayObjects", "verbose", "clear"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"clear", "fps", "help", "listDisplayObjects", "liveObjects",
+                                              "verbose", "clear"}));
     key(9, true);
     EXPECT_EQ(input(), "verbose");
 
