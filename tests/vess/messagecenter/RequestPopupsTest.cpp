@@ -23,6 +23,7 @@
 #include "vess/messagecenter/popups/RequestFromFriendPopup.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopupView.h"
 #include "vess/messagecenter/popups/RequestSentPopup.h"
+#include "vess/ui/base/tilesheet/TileSheet.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 #include "vess/ui/popups/components/PopupCloseButtonSmall.h"
 
