@@ -1129,16 +1129,16 @@ TEST_F(ScriptOnServer, TheAskFriendsScriptSendsTheMetersInkRequestToTwoFriendsPi
 }
 
 // tests/hubpages/meter-scene.script: a new player's full meter's scene tile, tapped, closes the page
-// and starts the social scene without an energy check: the server gets the scene's start, the
-// scene's loader comes up and the scene, ended by the cheat, prints its finish line.
+// and starts the social scene without an energy check: the server gets the social scene's start and the
+// scene, ended by the cheat, prints its finish line and its tally.
 TEST_F(ScriptOnServer, TheMeterSceneScriptStartsTheSocialSceneFromTheFullMetersTile) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "meter-scene.script"), 0) << errTail();
-    const std::string last = lastLineOf(out);
-    EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
-    EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nscene social_scene1 finished: total "), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out).rfind("tally social_scene1: total ", 0), 0u) << out;
     const auto tally = tallyBatches();
-    EXPECT_EQ(tally.sent("scene.start"), 1) << out;
-    EXPECT_EQ(tally.refused("scene.start"), 0) << out;
+    EXPECT_EQ(tally.sent("scene.startSocial"), 1) << out << "the social scene's own start";
+    EXPECT_EQ(tally.refused("scene.startSocial"), 0) << out;
+    EXPECT_EQ(tally.sent("scene.start"), 0) << out;
 }
 
 // tests/social/accounts.script: the welcome popup's Facebook button logs in to the built-in
