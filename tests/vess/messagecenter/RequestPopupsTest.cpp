@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/DebugOutput.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "r51core/R51.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -232,21 +232,15 @@ TEST_F(AskFriendsLayout, OnAPanelWithoutItsPartsTheGridSpansTheBackgroundAndTheV
                                             }
                                         }
                                     }));
-    std::vector<std::string> lines;
-    auto previous = platform::DebugOutput::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto logged = std::make_shared<assettest::CapturingLogger>();
+    r51core::R51::setLogger(logged);
     const auto view = showPlaced();
-    platform::DebugOutput::setSink(std::move(previous));
+    r51core::R51::setLogger(nullptr);
     ASSERT_TRUE(view);
     const auto& grid = view->tilesheet();
     EXPECT_NEAR(grid->explicitWidth(), 0.9 * bg.width, 1);
     EXPECT_NEAR(grid->x(), view->background()->x() + 0.05 * bg.width, 1);
-    EXPECT_NE(
-        std::find_if(lines.begin(), lines.end(),
-                     [](const std::string& l) {
-                         return l.find("the item panel lacks title_text, name_text, desc_text, iconHolder") !=
-                                std::string::npos;
-                     }),
-        lines.end());
+    EXPECT_TRUE(logged->has("the item panel lacks title_text, name_text, desc_text, iconHolder"));
 }
 
 } // namespace

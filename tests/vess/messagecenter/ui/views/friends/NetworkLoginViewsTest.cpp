@@ -81,8 +81,8 @@ TEST_F(NetworkLoginViewsTest, TheFacebookLoginWaitsForFacebookAloneAndItsButtonG
     const auto bounds = view->getRect(view.get());
     EXPECT_NEAR(bounds.x, 0, 0.5) << "no margin the host's centring would not see";
     ASSERT_TRUE(view->titleTf());
-    EXPECT_NEAR(view->titleTf()->x() + view->titleTf()->width() / 2,
-                view->joinMc()->x() + view->joinMc()->width() / 2, 0.5);
+    const auto join = view->joinMc()->getRect(view.get());
+    EXPECT_NEAR(view->titleTf()->x() + view->titleTf()->width() / 2, join.x + join.width / 2, 0.5);
 
     click(*view->loginBtn());
     EXPECT_EQ(logins->connects, (std::vector<int>{1}));

@@ -119,16 +119,19 @@ void FacebookLoginView::onAssetsArrived() {
                                               });
     }
     // The view's width is its parts' bounds, by which its hosts centre it: both parts are centred
-    // on the wider of them from x = 0, so that the bounds start at the view's origin. The title
-    // kept the clip's left margin otherwise, which put the view off its host's centre.
-    const double wide = std::max(_titleTf ? _titleTf->width() : 0.0, _joinMc ? _joinMc->width() : 0.0);
+    // on the wider of them with the bounds starting at x = 0. The title kept the clip's left margin
+    // otherwise, and a login button grown past the join clip's edge shifted the bounds, which put
+    // the view off its host's centre.
+    const double titleWidth = _titleTf ? _titleTf->width() : 0.0;
+    const auto joinRect = _joinMc ? _joinMc->getRect(_joinMc.get()) : platform::Rectangle();
+    const double wide = std::max(titleWidth, joinRect.width);
     if (_titleTf) {
         addChild(_titleTf);
-        _titleTf->setX((wide - _titleTf->width()) / 2);
+        _titleTf->setX((wide - titleWidth) / 2);
     }
     if (_joinMc) {
         addChild(_joinMc);
-        _joinMc->setX((wide - _joinMc->width()) / 2);
+        _joinMc->setX((wide - joinRect.width) / 2 - joinRect.x);
     }
     UIComponentSprite::onAssetsArrived();
     refresh();
