@@ -117,6 +117,25 @@ std::string acceptAll(const std::vector<std::string>& args) {
     }
     return "msg: accepting " + std::to_string(total) + " of type " + args.front();
 }
+// The friends the server has today's requests of a type from the player for, as its last reply
+// to a send or to the exclude ids' fetch named them: what the server recorded, not what was asked.
+std::string sentToday(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return "usage: msg sent TYPE";
+    }
+    const auto type = std::atoi(args.front().c_str());
+    const auto& all = MessageCenterManager::instance().excludeIds();
+    const auto it = all.find(type);
+    const std::vector<std::string> none;
+    const auto& ids = it == all.end() ? none : it->second;
+    std::string list;
+    for (const auto& id : ids) {
+        list += (list.empty() ? "" : ",") + id;
+    }
+    return "msg: the server recorded " + std::to_string(ids.size()) + " request" +
+           (ids.size() == 1 ? "" : "s") + " of type " + std::to_string(type) + " today" +
+           (list.empty() ? "" : ": " + list);
+}
 } // namespace
 
 common::SubcommandTable& MessageCommand::table() {
@@ -146,6 +165,7 @@ void MessageCommand::registerOwnSubcommands() {
     addSubcommand(
         "ignore", [](const std::vector<std::string>& args) { return answerOne(args, false); }, "ID");
     addSubcommand("accept_all", acceptAll, "TYPE");
+    addSubcommand("sent", sentToday, "TYPE");
     addSubcommand("status",
                   [](const std::vector<std::string>&) { return MessageCenterManager::instance().status(); });
 }
@@ -153,7 +173,8 @@ void MessageCommand::registerOwnSubcommands() {
 void MessageCommand::registerCommand() {
     registerOwnSubcommands();
     viz::VIZManager::instance().registerGameCommand(
-        NAME, "SUB [ARGS] - The message centre: accept ID, ignore ID, accept_all TYPE, status, ...",
+        NAME,
+        "SUB [ARGS] - The message centre: accept ID, ignore ID, accept_all TYPE, sent TYPE, status, ...",
         MAX_WORDS, [](const std::vector<std::string>& words) { return run(words); }, print);
 }
 

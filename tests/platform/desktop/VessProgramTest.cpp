@@ -1290,6 +1290,34 @@ TEST_F(ScriptOnServer, TheIdleHintsShowMeLeadsThroughTheHighlightedHubButtonToTh
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
 }
 
+// tests/social/ask-friends.script: the social meter's help button opens the ask-friends popup, whose
+// panel shows its title and item over a grid where two friends are picked by taps; SEND reaches the
+// server, which names both friends as today's receivers of the ink request. The popup stands centred
+// on the screen, its grid of friends as wide as the popup's panel, not a strip.
+TEST_F(ScriptOnServer, TheAskFriendsScriptSendsTheMetersInkRequestToTwoFriendsPickedByTaps) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "ask-friends.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "msg: the server recorded 2 requests of type 15 today: 5010,5011") << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("appRequest.sendRequest"), 1) << out;
+    EXPECT_EQ(tally.refused("appRequest.sendRequest"), 0) << out;
+    EXPECT_EQ(err.find("RequestFromFriendPopupView"), std::string::npos) << "the panel's art is whole\n"
+                                                                         << errTail();
+    EXPECT_EQ(err.find("no label text field"), std::string::npos) << errTail();
+}
+
+// tests/hubpages/meter-scene.script: a new player's full meter's scene tile, tapped, closes the page
+// and starts the social scene without an energy check: the server gets the social scene's start and the
+// scene, ended by the cheat, prints its finish line and its tally.
+TEST_F(ScriptOnServer, TheMeterSceneScriptStartsTheSocialSceneFromTheFullMetersTile) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "meter-scene.script"), 0) << errTail();
+    EXPECT_NE(out.find("\nscene social_scene1 finished: total "), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out).rfind("tally social_scene1: total ", 0), 0u) << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("scene.startSocial"), 1) << out << "the social scene's own start";
+    EXPECT_EQ(tally.refused("scene.startSocial"), 0) << out;
+    EXPECT_EQ(tally.sent("scene.start"), 0) << out;
+}
+
 // tests/social/accounts.script: the welcome popup's Facebook button logs in to the built-in
 // Facebook, which the local server registers for this device's account and the game then syncs
 // with; the next start's launch request names it, and the server loads the same account by it.

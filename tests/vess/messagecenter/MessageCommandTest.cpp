@@ -85,5 +85,17 @@ TEST_F(MessageCommandTest, AcceptingAllGiftsSendsTheGiftsInReturnAndTheGiftsApar
     EXPECT_EQ(MessageCommand::run({}).rfind("usage: msg ", 0), 0U);
 }
 
+// What the server last named as today's receivers of a type, one type apart from another.
+TEST_F(MessageCommandTest, SentNamesTheReceiversTheServerRecordedToday) {
+    centre.setRequestExcludeIds(15, {"5010", "5011"});
+    centre.setRequestExcludeIds(12, {"5012"});
+    EXPECT_EQ(MessageCommand::run({"sent", "15"}),
+              "msg: the server recorded 2 requests of type 15 today: 5010,5011");
+    EXPECT_EQ(MessageCommand::run({"sent", "12"}),
+              "msg: the server recorded 1 request of type 12 today: 5012");
+    EXPECT_EQ(MessageCommand::run({"sent", "14"}), "msg: the server recorded 0 requests of type 14 today");
+    EXPECT_EQ(MessageCommand::run({"sent"}), "usage: msg sent TYPE");
+}
+
 } // namespace
 } // namespace messagecentertest

@@ -1,13 +1,18 @@
 // The request popups on the generated popup art: the three confirmations' texts and single button,
 // shown at once over an open popup, and the ask-friends popup naming what is asked for.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/display/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "r51core/R51.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -18,6 +23,7 @@
 #include "vess/messagecenter/popups/RequestFromFriendPopup.h"
 #include "vess/messagecenter/popups/RequestFromFriendPopupView.h"
 #include "vess/messagecenter/popups/RequestSentPopup.h"
+#include "vess/ui/base/tilesheet/TileSheet.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 #include "vess/ui/popups/components/PopupCloseButtonSmall.h"
 
@@ -44,18 +50,7 @@ protected:
         for (const auto& ad :
              {VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::requestFromFriendView(),
               VessAssetDescriptorEnum::friendTileSimple()}) {
-            auto lib = generatedLibraryOf(ad);
-            ASSERT_TRUE(lib) << ad->assetID();
-            if (!lib->packaged) {
-                ASSERT_TRUE(serveGeneratedLibrary(ad));
-                continue;
-            }
-            auto bytes = contentgen::writeClipLibrary(lib->spec);
-            auto path = dir.path() / "app" / lib->spec.file;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
+            ASSERT_NO_FATAL_FAILURE(provide(ad));
         }
         startQueue();
         // An open popup the request popups must come on top of.
@@ -72,6 +67,24 @@ protected:
         queue().killAll();
         r51core::managers::I18nManager::instance().reset();
         PopupArtFixture::TearDown();
+    }
+    // The generated library of `ad`, changed by `edit`, where the game finds it: in the application
+    // folder when it ships with the game, else on the CDN.
+    void provide(const r51core::assets::AssetDescriptorPtr& ad, const Edit& edit = {}) {
+        auto lib = generatedLibraryOf(ad);
+        ASSERT_TRUE(lib) << ad->assetID();
+        if (!lib->packaged) {
+            ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit));
+            return;
+        }
+        if (edit) {
+            edit(lib->spec);
+        }
+        auto bytes = contentgen::writeClipLibrary(lib->spec);
+        auto path = dir.path() / "app" / lib->spec.file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static void click(platform::DisplayObject& target) {
         target.dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
@@ -155,6 +168,79 @@ TEST_F(RequestPopups, TheAskFriendsPopupNamesAKeyOfNoMaterialAndCloses) {
     pump(500);
     EXPECT_FALSE(queue().isStaged(popup));
     EXPECT_TRUE(queue().isStaged(open_)) << "only the ask-friends popup closed";
+}
+
+class AskFriendsLayout : public RequestPopups {
+protected:
+    // The popup for a speed-up, laid out, with the checks every art must pass: the background
+    // centred on the screen (not on the view, which is less high), the close button on the screen
+    // and the grid below the panel.
+    std::shared_ptr<RequestFromFriendPopupView> showPlaced() {
+        const auto popup = RequestFromFriendPopup::show("social_speedup", 14);
+        EXPECT_TRUE(popup);
+        if (!popup) {
+            return nullptr;
+        }
+        const auto view = popup->view();
+        EXPECT_TRUE(pumpUntil([&] {
+            validate();
+            return view->isAllReady() && view->itemPanel();
+        }));
+        validate();
+        if (!view->itemPanel() || !view->tilesheet() || !view->closeButton()) {
+            ADD_FAILURE() << "the view was not built";
+            return nullptr;
+        }
+        bg = view->background()->getRect(stage.get());
+        EXPECT_NEAR(bg.x + bg.width / 2, 480, 1);
+        EXPECT_NEAR(bg.y + bg.height / 2, 320, 1) << "centred on the screen, not on the view";
+        const auto close = view->closeButton()->getRect(stage.get());
+        EXPECT_GE(close.y, 0) << "the close button stands on the screen";
+        EXPECT_LE(close.x + close.width, 960);
+        const auto& panel = view->itemPanel();
+        EXPECT_GT(view->tilesheet()->y(), panel->y() + panel->height()) << "the grid under the panel";
+        return view;
+    }
+    platform::Rectangle bg;
+};
+
+TEST_F(AskFriendsLayout, OnTheGeneratedArtThePanelShowsItsTextsAboveAGridAsWideAsThePanel) {
+    const auto view = showPlaced();
+    ASSERT_TRUE(view);
+    const auto& panel = view->itemPanel();
+    auto shown = [&](const char* part) {
+        auto field = std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName(part));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(shown("title_text"), "Ask friends");
+    EXPECT_EQ(shown("name_text"), "A speed-up");
+    ASSERT_TRUE(panel->getChildByName("iconHolder"));
+    const auto& grid = view->tilesheet();
+    EXPECT_DOUBLE_EQ(grid->explicitWidth(), panel->width());
+    EXPECT_GE(grid->explicitWidth(), 6 * 120) << "six picker tiles a row";
+    EXPECT_DOUBLE_EQ(grid->x(), panel->x());
+}
+
+// Art whose panel lacks its parts: the grid spans the background less its margins instead of
+// shrinking to the placeholder, and the view says what is missing.
+TEST_F(AskFriendsLayout, OnAPanelWithoutItsPartsTheGridSpansTheBackgroundAndTheViewSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(provide(vess::datatypes::VessAssetDescriptorEnum::requestFromFriendView(),
+                                    [](contentgen::ClipLibrarySpec& spec) {
+                                        for (auto& symbol : spec.symbols) {
+                                            if (symbol.name == "AskForItemPanelView") {
+                                                symbol = contentgen::ClipSymbolSpec{symbol.name};
+                                            }
+                                        }
+                                    }));
+    auto logged = std::make_shared<assettest::CapturingLogger>();
+    r51core::R51::setLogger(logged);
+    const auto view = showPlaced();
+    r51core::R51::setLogger(nullptr);
+    ASSERT_TRUE(view);
+    const auto& grid = view->tilesheet();
+    EXPECT_NEAR(grid->explicitWidth(), 0.9 * bg.width, 1);
+    EXPECT_NEAR(grid->x(), view->background()->x() + 0.05 * bg.width, 1);
+    EXPECT_TRUE(logged->has("the item panel lacks title_text, name_text, desc_text, iconHolder"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint32_t INK = 0x4A2E10;
 constexpr int TAB_W = 200;
 constexpr int TAB_H = 40;
+constexpr int ASK_PANEL_W = 780;
 
 // A header in the tab model: "size_mc", "off_mc" and "on_mc", each state with its "label_tf".
 std::vector<ClipSymbolSpec> headerParts(const std::string& prefix) {
@@ -58,11 +59,22 @@ std::optional<ClipSymbolSpec> pickerArtSymbol(const std::string& name) {
     }
     if (name == "FriendTileSimple") {
         auto s = plain(name, 120, 150, 0xFFF7ECD2);
-        s.boxes = {textBox("label_tf", 4, 104, 112, 22, "Friend", 15, INK, 1),
+        // The badge is a part drawn before the level, so the level stands on it.
+        s.boxes = {shapeBox("xp_mc", 80, 4, 38, 24, 0xFF2D426D),
+                   textBox("label_tf", 4, 104, 112, 22, "Friend", 15, INK, 1),
                    textBox("level_tf", 84, 6, 30, 20, "1", 14, 0xFFFFFF, 1)};
         s.nested = {{"selected_mc", "FriendTileSelected", 0, 0},
-                    {"imageHolder_mc", "FriendTileImageHolder", 15, 8},
-                    {"xp_mc", "FriendTileLevelBadge", 80, 4}};
+                    {"imageHolder_mc", "FriendTileImageHolder", 15, 8}};
+        return s;
+    }
+    if (name == "AskForItemPanelView") {
+        // As wide as six picker tiles and their gaps, and low enough to leave two rows of them in
+        // the popup below it: the friend grid takes the panel's width.
+        auto s = plain(name, ASK_PANEL_W, 114, 0x00000000);
+        s.boxes = {textBox("title_text", 0, 0, ASK_PANEL_W, 36, "Ask your friends", 26, INK, 1),
+                   textBox("name_text", 100, 40, ASK_PANEL_W - 120, 30, "Item", 22, INK, 0),
+                   textBox("desc_text", 100, 72, ASK_PANEL_W - 120, 36, "Description", 17, INK, 0)};
+        s.nested = {{"iconHolder", "AskForItemIconHolder", 16, 40}};
         return s;
     }
     return std::nullopt;
@@ -89,8 +101,8 @@ void addPickerArtHelpers(ClipLibrarySpec& spec) {
     addHelperSymbols(spec, {"SocialFriendsBottomBar"}, selectAllParts);
     addHelperSymbols(spec, {"FriendTileSimple"},
                      {plain("FriendTileSelected", 120, 150, 0x6630A0F0),
-                      plain("FriendTileImageHolder", 90, 90, 0x00000000),
-                      plain("FriendTileLevelBadge", 38, 24, 0xFF2D426D)});
+                      plain("FriendTileImageHolder", 90, 90, 0x00000000)});
+    addHelperSymbols(spec, {"AskForItemPanelView"}, {plain("AskForItemIconHolder", 70, 70, 0x33FFFFFF)});
 }
 
 } // namespace contentgen

@@ -5,7 +5,9 @@
 // tab's frame ("FriendsTabContent": "bg_mc" and the headers "tab0_mc" to "tab2_mc", the third with
 // the two logos), the pickers' bottom bar ("SocialFriendsBottomBar": the send button "invite_btn"
 // and the select-all toggle "selectAll_mc") and, in the social tiles file, the picker tile
-// ("FriendTileSimple": "imageHolder_mc", "selected_mc", "label_tf", "level_tf", "xp_mc").
+// ("FriendTileSimple": "imageHolder_mc", "selected_mc", "label_tf", "level_tf", "xp_mc") and the
+// ask-friends popup's item panel ("AskForItemPanelView": "title_text", "name_text", "desc_text",
+// "iconHolder").
 
 #include <optional>
 #include <string>

@@ -6,7 +6,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "r51core/Game.h"
+#include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/social/SocialEvent.h"
@@ -126,6 +130,19 @@ void RequestFromFriendPopupView::onAssetsArrived() {
         holder.addChild(_bottomBar);
     }
 
+    std::string missing;
+    for (const char* part : {"title_text", "name_text", "desc_text", "iconHolder"}) {
+        if (!panel_->getChildByName(part)) {
+            missing += missing.empty() ? part : std::string(", ") + part;
+        }
+    }
+    panelComplete_ = missing.empty();
+    if (!panelComplete_) {
+        // Art without the panel's parts still gets a usable picker: the grid then spans the
+        // background instead of the panel (see updateLayout).
+        r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "RequestFromFriendPopupView",
+                                   "the item panel lacks " + missing);
+    }
     if (auto tf = vess::ui::GameText::createFromChild(panel_.get(), "title_text", title_)) {
         tf->setText(title_);
     }
@@ -216,9 +233,15 @@ void RequestFromFriendPopupView::updateLayout() {
         return;
     }
     auto* bg = background_ ? background_.get() : popupClip_.get();
-    const double cx = width_ / 2;
+    // Centred on the screen, not on the view: the popup places the view at the screen's top, and
+    // the view is less high than the screen.
+    platform::Point centre(width_ / 2, r51core::Game::appHeight() / 2);
+    if (const auto* onStage = stage()) {
+        centre = globalToLocal(platform::Point(onStage->stageWidth() / 2.0, onStage->stageHeight() / 2.0));
+    }
+    const double cx = centre.x;
     bg->setX(cx - bg->width() / 2);
-    bg->setY(height_ / 2 - bg->height() / 2);
+    bg->setY(centre.y - bg->height() / 2);
     const double bgTop = bg->y();
     const double bgBottom = bg->y() + bg->height();
     centreOn(*panel_, cx);
@@ -236,9 +259,13 @@ void RequestFromFriendPopupView::updateLayout() {
     }
     if (_tileSheet) {
         const double top = panelBottom + 0.05 * contentBounds().height;
-        _tileSheet->setX(panel_->x());
+        // A panel without its parts is no measure of the grid: the grid spans the background less
+        // its margins then, so that the tiles stay reachable.
+        const double left = panelComplete_ ? panel_->x() : bg->x() + 0.05 * bg->width();
+        const double wide = panelComplete_ ? panel_->width() : 0.9 * bg->width();
+        _tileSheet->setX(left);
         _tileSheet->setY(top);
-        _tileSheet->setExplicitWidth(panel_->width());
+        _tileSheet->setExplicitWidth(wide);
         _tileSheet->setExplicitHeight(std::max(0.0, barTop - top));
     }
     if (_facebookLoginView && _facebookLoginView->parent()) {

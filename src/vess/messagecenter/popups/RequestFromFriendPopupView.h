@@ -45,6 +45,11 @@ public:
     [[nodiscard]] const std::string& materialKey() const { return materialKey_; }
     [[nodiscard]] std::int32_t requestType() const { return requestType_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& closeButton() const { return closeButton_; }
+    // The item panel's clip and the background it stands on, once the art has arrived.
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& itemPanel() const { return panel_; }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> background() const {
+        return background_ ? background_ : popupClip_;
+    }
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& facebookLoginView() const {
         return _facebookLoginView;
     }
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<platform::DisplayObject> background_;
     std::shared_ptr<platform::Sprite> panel_;
     std::shared_ptr<platform::Sprite> closeButton_;
+    bool panelComplete_ = true;
     std::shared_ptr<platform::DisplayObject> _facebookLoginView;
     std::shared_ptr<platform::DisplayObject> _facebookInviteView;
     platform::ScopedListener readyListener_;

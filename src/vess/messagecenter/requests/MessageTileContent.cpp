@@ -1,8 +1,13 @@
 #include "vess/messagecenter/requests/MessageTileContent.h"
 
+#include <exception>
+#include <optional>
+
 #include "backend/VO/MaterialTypeVO.h"
+#include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/messagecenter/AppRequestTypeEnum.h"
+#include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::messagecenter {
 
@@ -32,6 +37,32 @@ MessageTileContent materialLines(const char* stem, const std::string& key) {
     const auto title = material->text_title();
     content.item = title.empty() ? key : title;
     content.thumbnail = material->imagePath();
+    return content;
+}
+
+// A gift in return carries its reward in the item notation ("silver*25"): the item is named by its
+// key, a material's title or else the transaction item's, never by the notation itself.
+MessageTileContent rewardLines(const std::string& params) {
+    const auto entries = util::common::ItemNotationParser::parse(std::string_view(params));
+    const std::string key = entries.empty() || !entries.front() || entries.front()->itemKey.empty()
+                                ? params
+                                : entries.front()->itemKey;
+    auto content = materialLines("gift", key);
+    if (managers::MaterialManager::instance().getMaterialTypeVOByKey(key)) {
+        return content;
+    }
+    const auto& items = managers::ItemTransactionManager::instance();
+    std::optional<std::string> title;
+    try {
+        title = items.getTitleFromTransactionItemKey(key);
+    } catch (const std::exception&) {
+        // A reward type without a title keeps the generic lines.
+    }
+    if (title && !title->empty()) {
+        content = lines("gift");
+        content.item = *title;
+        content.thumbnail = items.getTransactionItemImageURL(key).value_or(MessageTileContent::DEFAULT_ITEM);
+    }
     return content;
 }
 
@@ -91,7 +122,7 @@ MessageTileContent MessageTileContent::of(std::int32_t requestType, const std::s
             content.item = XP_ITEM;
             content.thumbnail = XP_GEAR;
         } else {
-            content = materialLines("gift", params);
+            content = rewardLines(params);
         }
         break;
     default:

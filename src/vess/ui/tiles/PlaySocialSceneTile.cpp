@@ -249,9 +249,13 @@ void PlaySocialSceneTile::onMouseClick(platform::Event&) {
 
 void PlaySocialSceneTile::play() {
     auto keep = shared_from_this();
+    // Closing the popups disposes the page and this tile with it, which drops the tile's scene:
+    // what to start is taken first.
+    const auto scene = tileData_.sceneVO;
+    auto* const flow = tileData_.sceneFlow;
     r51core::popups::PopupManager::instance().killActivePopups();
-    if (const auto scene = tileData_.sceneVO) {
-        if (auto* flow = tileData_.sceneFlow) {
+    if (scene) {
+        if (flow) {
             flow->startScene({scene}, true, false);
         } else {
             platform::trace("PlaySocialSceneTile: no scene flow to start " +

@@ -278,15 +278,17 @@ void MessagesTabContent::updateLayout() {
     list_->setExplicitHeight(std::max(contentBounds_.height, 1.0));
     list_->setX(contentBounds_.x);
     list_->setY(contentBounds_.y);
+    // Centred on the tab's width, which starts at the tab's own left: the content padding is inside
+    // that width already, and adding it put both right of the page's centre.
     if (emptyViewShown()) {
-        emptyView_->setX(contentBounds_.x + (tabWidth - emptyView_->width()) / 2);
+        emptyView_->setX((tabWidth - emptyView_->width()) / 2);
         emptyView_->setY(contentBounds_.y + (contentBounds_.height - emptyView_->height()) / 2);
         if (refreshButton_ && refreshButton_->parent() == this) {
-            refreshButton_->setX(contentBounds_.x + (tabWidth - refreshButton_->width()) / 2);
+            refreshButton_->setX((tabWidth - refreshButton_->width()) / 2);
             refreshButton_->setY(emptyView_->y() + emptyView_->height() + REFRESH_GAP * scaleFactor);
         }
     } else if (refreshButton_ && refreshButton_->parent() == this) {
-        refreshButton_->setX(contentBounds_.x + (tabWidth - refreshButton_->width()) / 2);
+        refreshButton_->setX((tabWidth - refreshButton_->width()) / 2);
     }
 }
 

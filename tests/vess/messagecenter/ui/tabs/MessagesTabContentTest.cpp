@@ -109,6 +109,8 @@ TEST_F(MessagesTabContentTest, WithNothingToShowTheEmptyViewStandsAboveTheRefres
     EXPECT_EQ(refresh->parent(), tab.get()) << "outside the list";
     EXPECT_DOUBLE_EQ(refresh->y(), view->y() + view->height() + MessagesTabContent::REFRESH_GAP);
     EXPECT_NEAR(refresh->x() + refresh->width() / 2, view->x() + view->width() / 2, 1);
+    EXPECT_NEAR(view->x() + view->width() / 2, tab->width() / 2, 1)
+        << "centred on the tab's width, not right of it by the content padding";
     auto message = std::dynamic_pointer_cast<platform::TextField>(view->getChildByName("message_tf"));
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text(), "None\nhere") << "the variable br is a line break";

@@ -89,6 +89,9 @@ TEST_F(MessageTileTest, LinesThumbnailAndLabelFollowTheTypeAndItsParameter) {
         {16, "nail", "Anonymous helped", "with Nail", m + "nail.jxr", "Send"},
         {17, "xp*10", "Anonymous gives", "xp!", m + "xp_gear.jxr", "Accept"},
         {17, "nail", "Anonymous gives", "Nail!", m + "nail.jxr", "Accept"},
+        // The server's gifts in return carry the reward in the item notation: named by its key.
+        {17, "nail*25", "Anonymous gives", "Nail!", m + "nail.jxr", "Accept"},
+        {17, "mystery*3", "Anonymous sent", "item mystery", m + "default_item.jxr", "Accept"},
         // A material static data does not know: the generic lines naming the key, the default picture.
         {11, "mystery", "Anonymous sent", "item mystery", m + "default_item.jxr", "Accept"},
         {16, "mystery", "Anonymous sent", "item mystery", m + "default_item.jxr", "Send"},

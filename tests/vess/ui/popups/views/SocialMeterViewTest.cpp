@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "../PopupArtFixture.h"
+#include "backend/VO/LocationVO.h"
 #include "backend/VO/RuleVO.h"
+#include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/IMessageCenter.h"
 #include "platform/amf/Value.h"
@@ -24,6 +26,8 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/ISceneFlow.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/tiles/PlaySocialSceneTile.h"
 
@@ -41,6 +45,29 @@ public:
         asked.push_back(key + " " + std::to_string(type));
     }
     std::vector<std::string> asked;
+};
+
+// The scene flow as the tiles see it: records each start with its flags.
+class RecordedStarts final : public vess::managers::hog::ISceneFlow {
+public:
+    void startScene(SceneList scenes, bool switchView, bool checkRequirements, std::optional<Value>,
+                    std::function<void()>) override {
+        for (const auto& scene : scenes) {
+            started.push_back((scene ? backend::VO::textOf(scene->name) : std::string("(none)")) +
+                              (switchView ? " view" : "") + (checkRequirements ? " checked" : " unchecked"));
+        }
+    }
+    [[nodiscard]] bool isSceneActive() const override { return false; }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string>
+    getSceneObjectTitle(const std::optional<std::string>&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
+        return nullptr;
+    }
+    std::vector<std::string> started;
 };
 
 class SocialMeterViewTest : public popuptest::PopupArtFixture {
@@ -183,6 +210,43 @@ TEST_F(SocialMeterViewTest, AtTheLastLevelEveryMarkIsOnAndTheSceneCanBePlayed) {
     EXPECT_EQ(text(clip, "rewardAsset", "item_3_threshold"), "Play now!");
     ASSERT_TRUE(page->sceneTile());
     EXPECT_TRUE(page->sceneTile()->canPlay());
+}
+
+// The page as the hub shows it, inside a popup of the queue, so that closing the popups disposes the
+// page and its tile before the tile's play goes on.
+TEST_F(SocialMeterViewTest, ATapOnTheFullMetersTileClosesThePageAndStartsItsSceneUnchecked) {
+    auto& scenes = vess::managers::hog::HogStaticDataManager::instance();
+    scenes.initialize();
+    putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{});
+    putTable("SceneObjectVO", std::vector<std::shared_ptr<backend::VO::SceneObjectVO>>{});
+    auto scene = std::make_shared<backend::VO::SceneVO>();
+    scene->name = "social_scene1";
+    putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
+    vess::managers::DavaveIslandManager::instance().setNextSocialSceneInfo("social_scene1", 7200);
+    RecordedStarts flow;
+    vess::ui::huds::WorldHUD::setSceneFlow(&flow);
+    struct Unset {
+        ~Unset() { vess::ui::huds::WorldHUD::setSceneFlow(nullptr); }
+    } unset;
+    holdInk(150);
+
+    holder_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
+    holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<SocialMeterView>());
+    queue().displayPopup(host(holder_));
+    auto page = [this] { return std::dynamic_pointer_cast<SocialMeterView>(holder_->subView()); };
+    ASSERT_TRUE(pumpUntil([&] { return page() && page()->sceneTile() && page()->sceneTile()->playButton(); }))
+        << "the page and its tile were never built";
+    auto tile = page()->sceneTile();
+    ASSERT_TRUE(tile->canPlay());
+    EXPECT_TRUE(tile->playButton()->visible());
+    ASSERT_EQ(queue().numStaged(), 1);
+
+    tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    pump(1000, 100);
+    EXPECT_EQ(flow.started, (std::vector<std::string>{"social_scene1 view unchecked"}));
+    EXPECT_EQ(queue().numStaged(), 0) << "the page closed";
+    EXPECT_TRUE(tile->isDisposed());
+    holder_.reset();
 }
 
 TEST_F(SocialMeterViewTest, HelpClosesThePopupsAndAsksFriendsForInk) {

@@ -120,7 +120,10 @@ void FriendsBaseTabContent::createUI() {
         auto selectAll = std::dynamic_pointer_cast<platform::Sprite>(_bottomBar->getChildByName(SELECT_ALL));
         if (selectAll) {
             const std::string title = text("SELECT_ALL", "generic");
-            (void)vess::ui::VessButton::convertToButton(selectAll, LABEL, title, false);
+            // Art in the tab model carries the label in its "on_mc" and "off_mc" states, which the
+            // toggle fills; only a label of the clip's own is the button's.
+            const bool ownLabel = selectAll->getChildByName(LABEL) != nullptr;
+            (void)vess::ui::VessButton::convertToButton(selectAll, ownLabel ? LABEL : "", title, false);
             _selectAllBtn = r51core::assets::WaitingForAssetsSprite::create<vess::ui::TabComponent>(
                 title, [this](platform::Event* e) { onSelectAllClicked(e); }, nullptr, selectAll);
             _selectAllBtn->toggle = true;

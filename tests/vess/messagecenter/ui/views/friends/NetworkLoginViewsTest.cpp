@@ -73,8 +73,16 @@ TEST_F(NetworkLoginViewsTest, TheFacebookLoginWaitsForFacebookAloneAndItsButtonG
     // The authored label is 120 wide over a background of 160.
     EXPECT_GT(label->width(), 120) << "the long text is not shrunk";
     EXPECT_NEAR(background->width(), 160 + label->width() - 120, 0.5);
+    // The join clip is authored 320 wide with the button at its centre.
+    EXPECT_NEAR(view->loginBtn()->x() + background->width() / 2, 160, 1) << "grown about its centre";
     EXPECT_EQ(label->defaultTextFormat().color.value_or(0), 0xFFFFFFu);
     EXPECT_TRUE(view->joinMc()->visible()) << "not logged in: the offer";
+    // Hosts centre the view by its width: its parts start at its origin and share one centre.
+    const auto bounds = view->getRect(view.get());
+    EXPECT_NEAR(bounds.x, 0, 0.5) << "no margin the host's centring would not see";
+    ASSERT_TRUE(view->titleTf());
+    const auto join = view->joinMc()->getRect(view.get());
+    EXPECT_NEAR(view->titleTf()->x() + view->titleTf()->width() / 2, join.x + join.width / 2, 0.5);
 
     click(*view->loginBtn());
     EXPECT_EQ(logins->connects, (std::vector<int>{1}));

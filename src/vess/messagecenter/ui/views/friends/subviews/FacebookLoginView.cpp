@@ -1,5 +1,7 @@
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
 
+#include <algorithm>
+
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -65,7 +67,10 @@ FacebookLoginView::createFacebookLoginButton(const std::string& labelText,
     label->setTextFormat(white);
     label->setAutoSize("left");
     if (background) {
-        background->setWidth(background->width() + label->width() - authoredWidth);
+        const double grown = label->width() - authoredWidth;
+        background->setWidth(background->width() + grown);
+        // It grows or shrinks about its authored centre, where the art placed it in the join clip.
+        button->setX(button->x() - grown / 2);
     }
     return button;
 }
@@ -113,12 +118,20 @@ void FacebookLoginView::onAssetsArrived() {
                                                   }
                                               });
     }
+    // The view's width is its parts' bounds, by which its hosts centre it: both parts are centred
+    // on the wider of them with the bounds starting at x = 0. The title kept the clip's left margin
+    // otherwise, and a login button grown past the join clip's edge shifted the bounds, which put
+    // the view off its host's centre.
+    const double titleWidth = _titleTf ? _titleTf->width() : 0.0;
+    const auto joinRect = _joinMc ? _joinMc->getRect(_joinMc.get()) : platform::Rectangle();
+    const double wide = std::max(titleWidth, joinRect.width);
     if (_titleTf) {
         addChild(_titleTf);
+        _titleTf->setX((wide - titleWidth) / 2);
     }
     if (_joinMc) {
         addChild(_joinMc);
-        _joinMc->setX((width() - _joinMc->width()) / 2);
+        _joinMc->setX((wide - joinRect.width) / 2 - joinRect.x);
     }
     UIComponentSprite::onAssetsArrived();
     refresh();
