@@ -793,5 +793,25 @@ TEST_F(GameServerReplay, doesWhatItsReadmeSaysAtItsEdges) {
     EXPECT_NO_THROW((void)statsOf(unsigned_, useq)) << "the refused packet was no batch";
 }
 
+// The game names each purchase and redeem by a request id, its last argument, the same on every
+// resend of one tap: a repeat in a later batch hears the first reply and changes nothing, while a
+// new id is a new purchase.
+TEST_F(GameServerReplay, answersARepeatedRequestIdWithItsFirstReplyAndChargesOnce) {
+    Launch l(port_, "dev-request-id");
+    double seq = 1;
+    const double before = statsOf(l, seq++).num("real_cash");
+    const Call tap{"trading.makeTrade", {S("energy_6"), S("123-1-abcdefabcdef")}};
+    // The first reply lost on the way: the game sends the same request in its next batch.
+    ASSERT_EQ(addFault({{"kind", "close"}, {"target", "trading.makeTrade"}}), 200);
+    (void)l.post(l.batchPacket(seq++, {tap}));
+    const Value again = l.batch(seq++, {tap});
+    ASSERT_EQ(errorCodeOf(again.get("rets")->items()[0]), 0);
+    EXPECT_EQ(again.get("userStatsVO")->num("real_cash"), before - 6) << "the stats after the one purchase";
+    EXPECT_EQ(statsOf(l, seq++).num("real_cash"), before - 6) << "charged once";
+    const Value another = l.batch(seq++, {{"trading.makeTrade", {S("energy_6"), S("123-2-abcdefabcdef")}}});
+    ASSERT_EQ(errorCodeOf(another.get("rets")->items()[0]), 0);
+    EXPECT_EQ(another.get("userStatsVO")->num("real_cash"), before - 12) << "a new tap is a new purchase";
+}
+
 } // namespace
 } // namespace toolstest

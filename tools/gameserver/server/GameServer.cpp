@@ -2725,6 +2725,16 @@ struct GameServer::Impl {
                 if (auto code = errorRecordFault(applied, cmd))
                     throw CallError{*code, "fault: " + cmd + " answered with an error record"};
                 std::vector<Value> args = unpackArgs(*sess, seq, call.get("args"), cmd);
+                const std::string requestId = requestIdOf(cmd, args);
+                if (!requestId.empty()) {
+                    if (const auto kept = store.keptCallReply(ctx.player.user_id, cmd, requestId)) {
+                        // The same request again (its reply lost): the reply it had, nothing done
+                        // twice, with the player's stats as they stand.
+                        rets.push(toolamf::decode(toolamf::Bytes(kept->begin(), kept->end())));
+                        ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
+                        continue;
+                    }
+                }
                 Value payload;
                 store.transaction([&] {
                     payload = handle(ctx, cmd, args);
@@ -2734,9 +2744,11 @@ struct GameServer::Impl {
                 Value t = transportVO(nowSeconds(), cmd, payload);
                 if (sess->security && meta->hashData)
                     signReply(t, *sess, seq);
+                keepCall(ctx.player.user_id, cmd, requestId, t);
                 rets.push(t);
             } catch (const CallError& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", e.code}});
+                // A refusal did nothing, so a resend of it is simply carried out.
                 rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code,
                                       e.message));
             } catch (const std::exception& e) {
@@ -2777,6 +2789,22 @@ struct GameServer::Impl {
                         *hash = S(md5Hex(hash->asString()));
             }
         return reply;
+    }
+
+    // The request id a purchase or a redeem carries as its last argument (a text after the
+    // call's own arguments), the same on every resend of one tap; empty for other calls.
+    static std::string requestIdOf(const std::string& cmd, const std::vector<Value>& a) {
+        if ((cmd == "trading.makeTrade" || cmd == "quest.redeemMultipleMacroQuests") && a.size() >= 2 &&
+            a.back().isString() && !a.back().asString().empty())
+            return a.back().asString();
+        return {};
+    }
+    void keepCall(std::int64_t uid, const std::string& cmd, const std::string& requestId,
+                  const Value& reply) {
+        if (requestId.empty())
+            return;
+        const toolamf::Bytes bytes = toolamf::encode(reply);
+        store.keepCallReply(uid, cmd, requestId, std::string(bytes.begin(), bytes.end()));
     }
 
     std::vector<Value> unpackArgs(const Session& sess, double seq, const Value* args,

@@ -218,6 +218,8 @@ void PlayerStore::migrate() {
          "PRIMARY KEY(device_id, fingerprint))");
     exec("CREATE TABLE IF NOT EXISTS scene_plays(user_id INTEGER PRIMARY KEY, play TEXT NOT NULL)");
     exec("CREATE TABLE IF NOT EXISTS ledgers(name TEXT PRIMARY KEY, state TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS kept_calls(user_id INTEGER NOT NULL, command TEXT NOT NULL, "
+         "request_id TEXT NOT NULL, reply BLOB NOT NULL, PRIMARY KEY(user_id, command, request_id))");
     exec("CREATE TABLE IF NOT EXISTS kept_replies(token TEXT PRIMARY KEY, sequence INTEGER NOT NULL, "
          "fingerprint TEXT NOT NULL, reply BLOB NOT NULL)");
 }
@@ -711,6 +713,21 @@ bool PlayerStore::deviceBatchSeen(const std::string& deviceId, const std::string
     Stmt s(db_, "SELECT 1 FROM device_batches WHERE device_id = ? AND fingerprint = ?");
     s.bind(1, deviceId).bind(2, fingerprint);
     return s.step();
+}
+
+void PlayerStore::keepCallReply(std::int64_t userId, const std::string& command, const std::string& requestId,
+                                const std::string& reply) {
+    Stmt s(db_, "INSERT OR REPLACE INTO kept_calls(user_id, command, request_id, reply) VALUES(?, ?, ?, ?)");
+    s.bind(1, userId).bind(2, command).bind(3, requestId).bind(4, reply).run();
+}
+
+std::optional<std::string> PlayerStore::keptCallReply(std::int64_t userId, const std::string& command,
+                                                      const std::string& requestId) {
+    Stmt s(db_, "SELECT reply FROM kept_calls WHERE user_id = ? AND command = ? AND request_id = ?");
+    s.bind(1, userId).bind(2, command).bind(3, requestId);
+    if (!s.step())
+        return std::nullopt;
+    return s.text(0);
 }
 
 } // namespace gameserver

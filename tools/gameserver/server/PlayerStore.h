@@ -229,6 +229,13 @@ public:
     void keepReply(const std::string& token, const KeptReply& kept);
     [[nodiscard]] std::optional<KeptReply> keptReply(const std::string& token);
 
+    // The reply a call that names its request (a purchase, a redeem: its last argument) was
+    // answered with, so that the same request sent again in a later batch hears it again.
+    void keepCallReply(std::int64_t userId, const std::string& command, const std::string& requestId,
+                       const std::string& reply);
+    [[nodiscard]] std::optional<std::string> keptCallReply(std::int64_t userId, const std::string& command,
+                                                           const std::string& requestId);
+
     // A whole ledger of the server's (its JSON text) by name, for what spans every player.
     void setLedger(const std::string& name, const std::string& state);
     [[nodiscard]] std::optional<std::string> ledger(const std::string& name);
