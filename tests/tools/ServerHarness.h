@@ -66,6 +66,12 @@ public:
         config = nlohmann::json::parse(res->body);
     }
 
+    // The same launch (its session and configuration) against a server on another port: the
+    // game's run going on after the server restarted.
+    Launch(int port, const Launch& earlier) : config(earlier.config), http_("localhost", port) {
+        http_.set_read_timeout(5, 0);
+    }
+
     [[nodiscard]] std::string gatewayPath() const {
         return "/ios/amfgw?" + config.at("queryString").get<std::string>();
     }

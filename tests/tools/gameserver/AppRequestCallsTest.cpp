@@ -165,5 +165,47 @@ TEST_F(GameServerRequests, AchievementCategoryReportsAreRecorded) {
     EXPECT_TRUE(seen) << res->body.substr(0, 400);
 }
 
+// The friends' requests outlive the server's run: a gift accepted before a restart is neither
+// offered nor granted again after it, and what was still waiting still waits, under its own id.
+TEST_F(GameServerRequests, AnAcceptedGiftIsNeverOfferedOrGrantedAgainAfterARestart) {
+    Launch l(port_, "dev-requests-kept");
+    double seq = 1;
+    auto pendingOn = [&](Launch& on) {
+        return idsByType(payloadOf(firstRecord(on.batch(seq++, {{"appRequest.getAllPendingRequests", {}}}))));
+    };
+    const auto before = pendingOn(l);
+    ASSERT_EQ(before.at(11).size(), 2U);
+    const std::string gift = before.at(11)[0];
+    const auto accept = [&](Launch& on) {
+        return on.batch(seq++,
+                        {{"appRequest.processRequest", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(gift)}}});
+    };
+    const Value granted = accept(l);
+    ASSERT_EQ(errorCodeOf(firstRecord(granted)), 0);
+    ASSERT_TRUE(granted.get("modifiedInventoryVOList")) << "the first accept grants the gift";
+    const auto held = [&](Launch& on) {
+        double amount = 0;
+        const Value inv = on.batch(seq++, {{"inventory.getInventory", {}}});
+        for (const auto& i : payloadOf(firstRecord(inv)).get("inventory_list")->items())
+            for (const auto& m : granted.get("modifiedInventoryVOList")->items())
+                if (i.str("item_type_key") == m.str("item_type_key"))
+                    amount += i.num("amount");
+        return amount;
+    };
+    const double amount = held(l);
+
+    restartServer();
+    Launch next(port_, "dev-requests-kept");
+    seq = 1;
+    const auto after = pendingOn(next);
+    ASSERT_TRUE(after.count(11));
+    EXPECT_EQ(after.at(11), std::vector<std::string>{before.at(11)[1]}) << "only the gift not yet accepted";
+    EXPECT_EQ(after.at(17), before.at(17)) << "the rest still waits";
+    const Value again = accept(next);
+    EXPECT_EQ(errorCodeOf(firstRecord(again)), 0) << "an id no longer waiting is skipped";
+    EXPECT_FALSE(again.get("modifiedInventoryVOList")) << "and grants nothing";
+    EXPECT_EQ(held(next), amount);
+}
+
 } // namespace
 } // namespace toolstest

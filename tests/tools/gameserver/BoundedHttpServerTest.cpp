@@ -214,6 +214,33 @@ TEST_F(GameServerHostilePeers, answersTheGameWhileSlowAndIdlePeersHoldConnection
     EXPECT_TRUE(pingAnswers());
 }
 
+// More idle connections than the server has workers, none of which would be dropped for a
+// minute: an idle connection holds no worker, so the game's ping and batch are answered at once
+// (well within their client's 5 s time-out), and each idle peer may still send its request later.
+TEST_F(GameServerHostilePeers, answersWhileThreeHundredIdleConnectionsWait) {
+    gameserver::ConnectionLimits patient;
+    patient.idleTimeout = 60s;
+    patient.maxWorkers = 16;
+    restartWith(patient);
+
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (int i = 0; i < 300; ++i)
+        idle.push_back(std::make_unique<RawPeer>(port_));
+    std::this_thread::sleep_for(200ms); // let the server take them all on
+
+    EXPECT_TRUE(pingAnswers());
+    Launch l(port_, "dev-idle-crowd");
+    Value r = l.batch(1, {{"user.getUserStats", {}}});
+    EXPECT_FALSE(r.has("sequenceBroken"));
+    EXPECT_GE(realCash(r), 0);
+
+    // The first and the last of them speak up: each is served as any connection is.
+    for (RawPeer* peer : {idle.front().get(), idle.back().get()}) {
+        ASSERT_TRUE(peer->send("GET /files/ping.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+        EXPECT_EQ(peer->readToClose(Clock::now() + 5s).statusLine(), "HTTP/1.1 200 OK");
+    }
+}
+
 // Each kind of slow or silent peer is dropped at its own limit (1 s here), long before its
 // 30 s of dribbling would end; one that was mid-request hears 408 first.
 TEST_F(GameServerHostilePeers, dropsSlowAndIdlePeersAtTheirDeadline) {
@@ -280,6 +307,9 @@ TEST_F(GameServerHostilePeers, refusesOversizedRequestsAtOnce) {
          "POST /ios/amfgw HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\nExpect: 100-continue\r\n\r\n",
          "HTTP/1.1 413 Payload Too Large"},
         {"headers over the limit, never ended", manyHeaders, "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"a request line over the limit",
+         "GET /files/ping.php?" + std::string(70 * 1024, 'a') + " HTTP/1.1\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

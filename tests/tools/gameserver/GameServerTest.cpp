@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -241,9 +242,10 @@ TEST_F(GameServerBatch, keepsTheSequenceWithinASessionAndStartsAfreshWithANewOne
     EXPECT_FALSE(first.batch(41, {{"user.getUserStats", {}}}).has("sequenceBroken"))
         << "the first batch sets the base";
     EXPECT_FALSE(first.batch(42, {{"user.getUserStats", {}}}).has("sequenceBroken"));
+    // Other calls than the batch 42 held: the same batch again would be its resend.
     for (double bad : {42.0, 44.0, 41.0}) {
         SCOPED_TRACE(bad);
-        Value r = first.batch(bad, {{"user.getUserStats", {}}});
+        Value r = first.batch(bad, {{"inventory.getInventory", {}}});
         EXPECT_EQ(r.str("sequenceBroken"), "yes");
         EXPECT_FALSE(r.has("rets")) << "nothing of a broken batch runs";
     }
@@ -662,6 +664,153 @@ TEST_F(GameServerFaults, rejectsMalformedRulesAndIsClosedWithoutTheSwitch) {
     server_ = std::make_unique<gameserver::GameServer>(opt);
     port_ = server_->start();
     EXPECT_EQ(addFault({{"kind", "delay"}, {"target", "batch"}}), 404);
+}
+
+// ---- what a batch may and may not do twice ----------------------------------------------------
+
+using GameServerReplay = ServerFixture;
+
+namespace {
+Value statsOf(Launch& l, double seq) {
+    Value r = l.batch(seq, {{"user.getUserStats", {}}});
+    if (!r.has("rets"))
+        throw std::runtime_error("batch refused");
+    return *payloadOf(r.get("rets")->items()[0]).get("UserStatsVO");
+}
+const Call BUY_ENERGY{"trading.makeTrade", {S("energy_6")}};
+} // namespace
+
+// A purchase captured on the game's session and sent again as the first batch of another session
+// of the same device: refused whichever number the device's game has counted to since, while the
+// game's own new sessions (a new run from 1, a restart in place going on) are carried out.
+TEST_F(GameServerReplay, refusesACapturedBatchOnANewSessionOfItsDevice) {
+    Launch game(port_, "dev-replay");
+    ASSERT_FALSE(game.batch(1, {{"user.getUserStats", {}}}).has("sequenceBroken"));
+    const toolamf::Packet captured = game.batchPacket(2, {BUY_ENERGY});
+    const Value bought = Launch::resultOf(game.post(captured));
+    ASSERT_EQ(errorCodeOf(bought.get("rets")->items()[0]), 0);
+    const double gems = bought.get("userStatsVO")->num("real_cash");
+
+    struct Case {
+        const char* what;
+        double gameSequence; // where the game's own next session starts, before the replay
+    };
+    const std::vector<Case> cases = {
+        {"the game's run still going on (a restart in place at 3)", 3},
+        {"the game started again from 1", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch own(port_, "dev-replay");
+        EXPECT_FALSE(own.batch(c.gameSequence, {{"user.getUserStats", {}}}).has("sequenceBroken"))
+            << "the game's own new session";
+        Launch attacker(port_, "dev-replay");
+        const Value replayed = Launch::resultOf(attacker.post(captured));
+        EXPECT_EQ(replayed.str("sequenceBroken"), "yes");
+        EXPECT_FALSE(replayed.has("rets")) << "nothing of it is carried out";
+        EXPECT_EQ(statsOf(own, c.gameSequence + 1).num("real_cash"), gems) << "no second charge";
+    }
+}
+
+// The same batch sent again on its own session (its reply lost, whether cut, failed or never
+// sent) hears the reply it missed and is carried out once: a retried purchase is charged once.
+// A different batch on a used number is still a broken sequence.
+TEST_F(GameServerReplay, answersAResentBatchWithItsFirstReplyAndChargesOnce) {
+    struct Case {
+        const char* fault; // what became of the first reply; empty: it arrived
+    };
+    const std::vector<Case> cases = {{""}, {"close"}, {"http500"}, {"malformed"}, {"hang"}};
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.fault ? c.fault : "delivered");
+        Launch l(port_, "dev-resend-" + std::to_string(device++));
+        const double before = statsOf(l, 1).num("real_cash");
+        if (*c.fault) {
+            ASSERT_EQ(addFault({{"kind", c.fault}, {"target", "trading.makeTrade"}, {"ms", 300}}), 200);
+        }
+        const toolamf::Packet purchase = l.batchPacket(2, {BUY_ENERGY});
+        (void)l.post(purchase);
+        const Value again = Launch::resultOf(l.post(purchase));
+        ASSERT_TRUE(again.has("rets")) << again.str("sequenceBroken");
+        EXPECT_EQ(errorCodeOf(again.get("rets")->items()[0]), 0);
+        EXPECT_EQ(again.get("userStatsVO")->num("real_cash"), before - 6) << "the reply of the one purchase";
+        EXPECT_EQ(statsOf(l, 3).num("real_cash"), before - 6) << "charged once";
+        const Value other = l.batch(3, {BUY_ENERGY});
+        EXPECT_EQ(other.str("sequenceBroken"), "yes") << "another batch on a used number";
+    }
+}
+
+// What the README promises, case by case: a faulted sequence still carries the batch out, and the
+// calls and the envelope refuse what they do not describe.
+TEST_F(GameServerReplay, doesWhatItsReadmeSaysAtItsEdges) {
+    Launch l(port_, "dev-readme");
+    double seq = 1;
+    const double gems = statsOf(l, seq++).num("real_cash");
+
+    // The sequenceBroken fault lies in the reply only: the purchase is made.
+    ASSERT_EQ(addFault({{"kind", "sequenceBroken"}, {"target", "trading.makeTrade"}}), 200);
+    EXPECT_EQ(l.batch(seq++, {BUY_ENERGY}).str("sequenceBroken"), "yes");
+    EXPECT_EQ(statsOf(l, seq++).num("real_cash"), gems - 6) << "a faulted batch is still carried out";
+
+    struct Case {
+        const char* what;
+        Call call;
+    };
+    const std::vector<Case> refused = {
+        {"user.setSound takes 1 or 0, not 2", {"user.setSound", {N(2)}}},
+        {"user.setMusic takes one number", {"user.setMusic", {N(1), N(1)}}},
+        {"gems of +Infinity",
+         {"trading.makeTradeWithGold", {S("energy_6"), N(std::numeric_limits<double>::infinity())}}},
+    };
+    // Unsigned arguments, which can carry an infinity (JSON text cannot).
+    gameserver::ServerOptions plain;
+    plain.signing = false;
+    restartServer(plain);
+    Launch unsigned_(port_, "dev-readme-plain");
+    double useq = 1;
+    const double before = statsOf(unsigned_, useq++).num("real_cash");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const Value r = unsigned_.batch(useq++, {c.call});
+        EXPECT_EQ(errorCodeOf(r.get("rets")->items()[0]), 400);
+    }
+    EXPECT_EQ(statsOf(unsigned_, useq++).num("real_cash"), before) << "nothing was charged";
+
+    // A message value followed by junk inside its declared length: not a request at all.
+    toolamf::Bytes bytes = toolamf::encodePacket(unsigned_.batchPacket(useq, {{"user.getUserStats", {}}}));
+    // The last message's length sits 4 bytes before its value; grow it by the junk's size.
+    const toolamf::Bytes value =
+        toolamf::encode(unsigned_.batchPacket(useq, {{"user.getUserStats", {}}}).messages[0].body);
+    const std::size_t lengthAt = bytes.size() - value.size() - 4;
+    const std::uint32_t grown = static_cast<std::uint32_t>(value.size() + 3);
+    for (int i = 0; i < 4; ++i)
+        bytes[lengthAt + i] = static_cast<std::uint8_t>(grown >> (8 * (3 - i)));
+    bytes.insert(bytes.end(), {0x05, 0x05, 0x05}); // three null markers no value accounts for
+    auto res = unsigned_.http().Post(unsigned_.gatewayPath().c_str(), std::string(bytes.begin(), bytes.end()),
+                                     "application/x-amf");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    EXPECT_NO_THROW((void)statsOf(unsigned_, useq)) << "the refused packet was no batch";
+}
+
+// The game names each purchase and redeem by a request id, its last argument, the same on every
+// resend of one tap: a repeat in a later batch hears the first reply and changes nothing, while a
+// new id is a new purchase.
+TEST_F(GameServerReplay, answersARepeatedRequestIdWithItsFirstReplyAndChargesOnce) {
+    Launch l(port_, "dev-request-id");
+    double seq = 1;
+    const double before = statsOf(l, seq++).num("real_cash");
+    const Call tap{"trading.makeTrade", {S("energy_6"), S("123-1-abcdefabcdef")}};
+    // The first reply lost on the way: the game sends the same request in its next batch.
+    ASSERT_EQ(addFault({{"kind", "close"}, {"target", "trading.makeTrade"}}), 200);
+    (void)l.post(l.batchPacket(seq++, {tap}));
+    const Value again = l.batch(seq++, {tap});
+    ASSERT_EQ(errorCodeOf(again.get("rets")->items()[0]), 0);
+    EXPECT_EQ(again.get("userStatsVO")->num("real_cash"), before - 6) << "the stats after the one purchase";
+    EXPECT_EQ(statsOf(l, seq++).num("real_cash"), before - 6) << "charged once";
+    const Value another = l.batch(seq++, {{"trading.makeTrade", {S("energy_6"), S("123-2-abcdefabcdef")}}});
+    ASSERT_EQ(errorCodeOf(another.get("rets")->items()[0]), 0);
+    EXPECT_EQ(another.get("userStatsVO")->num("real_cash"), before - 12) << "a new tap is a new purchase";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerHarness.h"
+#include "server/PlayerStore.h"
 
 namespace toolstest {
 namespace {
@@ -163,6 +164,11 @@ TEST_F(GameServerScenes, AFinishThatDoesNotMatchThePlayIsRefused) {
          }},
         {"a find before the start", [&](const Value& r) { return progress(name, {t - 600}, r); }},
         {"more finds than objects", [&](const Value& r) { return progress(name, tooMany, r); }},
+        // A forged play: nobody finds three objects within the second the scene started in.
+        {"every find in the start's second",
+         [&](const Value& r) {
+             return progress(name, {t, t, t}, r);
+         }},
         {"rewards not drawn",
          [&](const Value&) {
              Value forged = Value::object();
@@ -277,6 +283,111 @@ TEST_F(GameServerScenes, ASceneUnlockWithItsMaterialHeldLeavesTheMaterialThere) 
     const Value unlocked = l.batch(seq++, {{"scene.unlock", {S(name)}}});
     ASSERT_EQ(errorCodeOf(unlocked.get("rets")->items()[0]), 0);
     EXPECT_EQ(held(), before) << "held, not taken";
+}
+
+} // namespace toolstest
+
+namespace toolstest {
+namespace {
+
+// The amount of `key` in an item-notation text ("xp*20,silver*50"), 0 when absent.
+double fixedAmount(const std::string& notation, const std::string& key) {
+    const auto at = notation.find(key + "*");
+    return at == std::string::npos ? 0 : std::stod(notation.substr(at + key.size() + 1));
+}
+
+} // namespace
+
+// What the results page promises is what the player gets: the module's XP, and its silver scaled
+// by the score as the page scales it; XP that reaches a level brings that level and its reward.
+TEST_F(GameServerScenes, AFinishGrantsTheXpAndTheScaledSilverTheResultsShowAndTheLevelTheyReach) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    const std::string fixed = sc.value("fixed_rewards", std::string());
+    const double xp = fixedAmount(fixed, "xp");
+    const double silver = fixedAmount(fixed, "silver");
+    ASSERT_GT(xp, 0) << fixed;
+    ASSERT_GT(silver, 0) << fixed;
+    const auto world = worldJson();
+    ASSERT_GE(world["levels"].size(), 2U);
+    const double level2Xp = world["levels"][1]["xp_to_lvl"];
+    const std::string level2Reward = world["levels"][1]["reward"];
+
+    Launch l(port_, "dev-scene-rewards");
+    const auto uid = l.config.at("userId").get<std::int64_t>();
+    double seq = 1;
+    auto play = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+        const Value& rec = started.get("rets")->items()[0];
+        EXPECT_EQ(errorCodeOf(rec), 0);
+        const Value before = *started.get("userStatsVO");
+        const double t = nowSeconds();
+        const Value finished = l.batch(
+            seq++, {{"scene.finish", {Value::array({progress(name, {t, t + 2, t + 4}, rewardsOf(rec))})}}});
+        const Value& fin = finished.get("rets")->items()[0];
+        EXPECT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");
+        const Value& r = payloadOf(fin).get("sceneResultVOList")->items().at(0);
+        const double base = r.num("baseScore");
+        const double bonuses =
+            r.num("timeBonus") + r.num("hintBonus") + r.num("chainBonus") + r.num("hiddenGribbetBonus");
+        const double shown = std::floor(silver * (20 * base + bonuses) / (20 * base));
+        return std::make_tuple(before, *finished.get("userStatsVO"), shown);
+    };
+
+    const auto [before, after, shown] = play("a first play");
+    EXPECT_GT(shown, silver) << "a good play scales the silver up";
+    EXPECT_EQ(after.num("xp"), before.num("xp") + xp);
+    EXPECT_EQ(after.num("ingame_cash"), before.num("ingame_cash") + shown);
+    EXPECT_EQ(after.num("level"), 1);
+    const Value kept =
+        *payloadOf(l.batch(seq++, {{"user.getUserStats", {}}}).get("rets")->items()[0]).get("UserStatsVO");
+    EXPECT_EQ(kept.num("xp"), after.num("xp")) << "kept by the server, not only answered";
+
+    // One XP short of the second level: the next play reaches it, with the level's reward.
+    {
+        gameserver::PlayerStore store(data_.path() / "players.sqlite3");
+        gameserver::Stats st = store.stats(uid);
+        st.xp = level2Xp - 1;
+        st.energy = 100; // room for a second start, whatever the scene costs
+        store.setStats(uid, st);
+    }
+    const auto [before2, after2, shown2] = play("a play that reaches the second level");
+    EXPECT_EQ(after2.num("xp"), level2Xp - 1 + xp);
+    EXPECT_EQ(after2.num("level"), 2);
+    EXPECT_EQ(after2.num("ingame_cash"),
+              before2.num("ingame_cash") + shown2 + fixedAmount(level2Reward, "silver"));
+    // The client's own level report then changes nothing: the level was granted once.
+    const Value update = l.batch(seq++, {{"level.update", {}}});
+    EXPECT_EQ(update.get("userStatsVO")->num("level"), 2);
+    EXPECT_EQ(update.get("userStatsVO")->num("ingame_cash"), after2.num("ingame_cash"));
+}
+
+// The play session outlives the server: a finish sent after the server was killed and started
+// again is carried out for the energy its start took, and only once.
+TEST_F(GameServerScenes, AFinishAfterTheServerRestartedIsCarriedOutOnce) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    Launch l(port_, "dev-scene-restart");
+    double seq = 1;
+    const Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+    const Value& rec = started.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0);
+    const double energyAfterStart = started.get("userStatsVO")->num("energy");
+    const double t = nowSeconds();
+
+    restartServer();
+    Launch again(port_, l);
+    const Value finishArgs = Value::array({progress(name, {t, t + 2, t + 4}, rewardsOf(rec))});
+    const Value finished = again.batch(seq++, {{"scene.finish", {finishArgs}}});
+    const Value& fin = finished.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");
+    EXPECT_EQ(payloadOf(fin).get("sceneResultVOList")->items().size(), 1U);
+    EXPECT_GE(finished.get("userStatsVO")->num("energy"), energyAfterStart) << "no second charge";
+    const Value twice = again.batch(seq++, {{"scene.finish", {finishArgs}}});
+    EXPECT_EQ(errorCodeOf(twice.get("rets")->items()[0]), 400) << "the play closed with its finish";
 }
 
 } // namespace toolstest

@@ -76,9 +76,13 @@ TEST_F(GameServerSceneChains, ARunThatStopsBeforeTheChainsEndFinishesWithThePlay
         }
         // Taken after the starts: finds may not come before the play began.
         const double t = nowSeconds();
+        // A module is played after the one before it, two finds a second apart each.
         std::vector<Value> records;
-        for (const auto& [name, rewards] : played)
-            records.push_back(progress(name, {t, t + 1}, rewards));
+        double at = t;
+        for (const auto& [name, rewards] : played) {
+            records.push_back(progress(name, {at, at + 1}, rewards));
+            at += 2;
+        }
         Value finished = l.batch(seq++, {{"scene.finish", {Value::array(records)}}});
         const Value& fin = finished.get("rets")->items()[0];
         ASSERT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");

@@ -11,15 +11,16 @@
 #include <zlib.h>
 
 #include "AccountArt.h"
+#include "AchievementsContent.h"
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
 #include "ConversationArt.h"
-#include "AchievementsContent.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
 #include "HubPageArt.h"
 #include "KingdomArcsArt.h"
 #include "MapArt.h"
+#include "MessageScreensArt.h"
 #include "OverlayArt.h"
 #include "PngWriter.h"
 #include "ProgressionPopupArt.h"
@@ -32,9 +33,8 @@
 #include "T4Content.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
-#include "TutorialContent.h"
 #include "TradingPostArt.h"
-#include "MessageScreensArt.h"
+#include "TutorialContent.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -721,6 +721,8 @@ void ContentGenerator::write(const fs::path& out) {
              {"objects", objectsOfScene[name]},
              {"reward_base_score", row.str("reward_base_score")},
              {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()},
+             // The fixed rewards of a finish ("xp*20,silver*50"), which the results page shows.
+             {"fixed_rewards", row.str("rewards")},
              {"kind", row.str("kind")},
              {"location", row.str("location")}});
     }

@@ -244,15 +244,29 @@ private:
 
 // The length in front of each header value and message body. The value's own markers delimit it,
 // so the length only has to be believable: one that runs past the data marks a cut or forged
-// packet. 0xFFFFFFFF is the writers' "unknown".
-void checkEnvelopeLength(Reader& r) {
-    constexpr std::uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;
+// packet. 0xFFFFFFFF is the writers' "unknown". Returns where the value must end (npos when
+// unknown).
+constexpr std::uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;
+std::size_t checkEnvelopeLength(Reader& r) {
     std::size_t at = r.pos();
     std::uint32_t length = r.u32();
-    if (length != UNKNOWN_LENGTH && length > r.left())
+    if (length == UNKNOWN_LENGTH)
+        return std::string::npos;
+    if (length > r.left())
         throw DecodeError("length " + std::to_string(length) + " beyond the " + std::to_string(r.left()) +
                               " bytes left",
                           at);
+    return r.pos() + length;
+}
+
+// A message body that ends before its declared length leaves bytes no reader accounts for: a
+// packet with something smuggled after the call, refused as a body that runs past its length is.
+// (A header's length is only checked to be believable, as the client's decoder checks it.)
+void checkValueEnd(std::size_t declaredEnd, std::size_t pos) {
+    if (declaredEnd != std::string::npos && pos != declaredEnd)
+        throw DecodeError("value ends at " + std::to_string(pos) + ", its declared length at " +
+                              std::to_string(declaredEnd),
+                          pos);
 }
 
 } // namespace
@@ -438,8 +452,9 @@ Packet decodePacket(const std::uint8_t* data, std::size_t size) {
         Message m;
         m.target = r.shortString();
         m.response = r.shortString();
-        checkEnvelopeLength(r);
+        const std::size_t end = checkEnvelopeLength(r);
         m.body = decode(data, size, pos, budget);
+        checkValueEnd(end, pos);
         p.messages.push_back(std::move(m));
     }
     return p;

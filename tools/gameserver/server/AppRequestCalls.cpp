@@ -205,6 +205,60 @@ void AppRequestBook::actRound(const FriendRoster& friends, const std::vector<Com
         sendRound(player, rounds++, friends, strangers, content, now);
 }
 
+nlohmann::json AppRequestBook::state() const {
+    nlohmann::json pending = nlohmann::json::object();
+    for (const auto& [receiver, list] : pending_) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& r : list)
+            rows.push_back({{"externalId", r.externalId},
+                            {"key", r.key},
+                            {"senderUserId", r.senderUserId},
+                            {"senderSnfId", r.senderSnfId},
+                            {"senderSnfType", r.senderSnfType},
+                            {"senderPlayId", r.senderPlayId},
+                            {"params", r.params},
+                            {"type", r.type},
+                            {"sentAt", r.sentAt}});
+        pending[std::to_string(receiver)] = rows;
+    }
+    nlohmann::json rounds = nlohmann::json::object();
+    for (const auto& [player, count] : rounds_)
+        rounds[std::to_string(player)] = count;
+    return {{"pending", pending}, {"rounds", rounds}, {"nextId", nextId_}};
+}
+
+bool AppRequestBook::restore(const nlohmann::json& state) {
+    pending_.clear();
+    rounds_.clear();
+    nextId_ = 1;
+    try {
+        std::map<std::int64_t, std::vector<AppRequest>> pending;
+        for (const auto& [receiver, rows] : state.at("pending").items())
+            for (const auto& row : rows) {
+                AppRequest r;
+                r.externalId = row.at("externalId").get<std::string>();
+                r.key = row.at("key").get<std::string>();
+                r.senderUserId = row.at("senderUserId").get<std::int64_t>();
+                r.senderSnfId = row.at("senderSnfId").get<std::string>();
+                r.senderSnfType = row.at("senderSnfType").get<std::string>();
+                r.senderPlayId = row.at("senderPlayId").get<std::string>();
+                r.params = row.at("params").get<std::string>();
+                r.type = row.at("type").get<int>();
+                r.sentAt = row.at("sentAt").get<std::int64_t>();
+                pending[std::stoll(receiver)].push_back(std::move(r));
+            }
+        std::map<std::int64_t, int> rounds;
+        for (const auto& [player, count] : state.at("rounds").items())
+            rounds[std::stoll(player)] = count.get<int>();
+        pending_ = std::move(pending);
+        rounds_ = std::move(rounds);
+        nextId_ = state.at("nextId").get<std::int64_t>();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int AppRequestBook::roundsOf(std::int64_t player) const {
     auto it = rounds_.find(player);
     return it == rounds_.end() ? 0 : it->second;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../amf0/ToolAmf.h"
 
 namespace gameserver {
@@ -85,6 +87,12 @@ public:
     void actRound(const FriendRoster& friends, const std::vector<CommunityPlayer>& strangers,
                   const RequestContent& content, std::int64_t now);
     [[nodiscard]] int roundsOf(std::int64_t player) const;
+
+    // The whole book as JSON, and the book again from it: kept in the player database, so that a
+    // request answered in one run of the server is never offered, nor granted, again in the next.
+    [[nodiscard]] nlohmann::json state() const;
+    // Replaces the book; false (and the book left empty) for a state this book cannot read.
+    bool restore(const nlohmann::json& state);
 
 private:
     void sendRound(std::int64_t player, int round, const FriendRoster& friends,

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <netinet/in.h>
@@ -39,11 +40,19 @@ enum class Cut { None, Deadline, HeaderBytes, BodyBytes };
 // `maxThreads`. Workers stay until shutdown.
 class ElasticPool final : public httplib::TaskQueue {
 public:
-    explicit ElasticPool(std::size_t maxThreads) : max_(std::max<std::size_t>(1, maxThreads)) {}
+    // `onShutdown` runs first thing in shutdown, before any worker is joined.
+    ElasticPool(std::size_t maxThreads, std::function<void()> onShutdown)
+        : max_(std::max<std::size_t>(1, maxThreads)), onShutdown_(std::move(onShutdown)) {}
     ~ElasticPool() override { shutdown(); }
 
     void enqueue(std::function<void()> fn) override {
-        std::lock_guard lock(mu_);
+        std::unique_lock lock(mu_);
+        if (stopping_) {
+            // No worker takes it any more: run it here (a stopping server's connection closes).
+            lock.unlock();
+            fn();
+            return;
+        }
         jobs_.push_back(std::move(fn));
         // An idle worker counts as free until it has taken a job, so compare against all queued.
         if (jobs_.size() > idle_ && threads_.size() < max_)
@@ -52,6 +61,10 @@ public:
     }
 
     void shutdown() override {
+        if (onShutdown_) {
+            onShutdown_();
+            onShutdown_ = nullptr;
+        }
         std::vector<std::thread> threads;
         {
             std::lock_guard lock(mu_);
@@ -81,6 +94,7 @@ private:
     }
 
     const std::size_t max_;
+    std::function<void()> onShutdown_;
     std::mutex mu_;
     std::condition_variable cv_;
     std::deque<std::function<void()>> jobs_;
@@ -157,6 +171,14 @@ public:
     }
 
     [[nodiscard]] Cut cut() const { return cut_; }
+
+    // Nothing read ahead and nothing waiting on the socket: the connection may wait without a thread.
+    [[nodiscard]] bool idleNow() const {
+        if (bufPos_ < bufLen_)
+            return false;
+        pollfd p{sock_, POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+    }
 
     void close() {
         if (cut_ != Cut::None && !stopping_()) {
@@ -283,6 +305,32 @@ private:
     Cut cut_ = Cut::None;
 };
 
+// A refusal written by hand, for a request httplib dropped before it had one to answer.
+void answerCut(Connection& conn) {
+    const char* status = nullptr;
+    std::string body;
+    switch (conn.cut()) {
+    case Cut::None:
+        return;
+    case Cut::Deadline:
+        status = "408 Request Timeout";
+        body = "request not received in time";
+        break;
+    case Cut::HeaderBytes:
+        status = "431 Request Header Fields Too Large";
+        body = "request line and headers over the limit";
+        break;
+    case Cut::BodyBytes:
+        status = "413 Payload Too Large";
+        body = "request body over the limit";
+        break;
+    }
+    const std::string reply = std::string("HTTP/1.1 ") + status +
+                              "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body;
+    static_cast<void>(conn.write(reply.data(), reply.size()));
+}
+
 // httplib serves a connection on one worker thread from accept to close, and calls the error
 // and 100-continue handlers on that thread, so they find the connection of their request here.
 thread_local Connection* currentConnection = nullptr;
@@ -290,7 +338,17 @@ thread_local Connection* currentConnection = nullptr;
 } // namespace
 
 BoundedHttpServer::BoundedHttpServer(ConnectionLimits limits) : limits_(limits) {
-    new_task_queue = [max = limits_.maxWorkers] { return new ElasticPool(max); };
+    new_task_queue = [this] {
+        auto* pool = new ElasticPool(limits_.maxWorkers, [this] {
+            std::lock_guard lock(poolMu_);
+            pool_ = nullptr;
+        });
+        std::lock_guard lock(poolMu_);
+        pool_ = pool;
+        return pool;
+    };
+    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        wake_[0] = wake_[1] = -1;
     set_payload_max_length(limits_.maxBodyBytes);
     // Only advertised in the Keep-Alive reply header; the connection loop below applies them.
     set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.idleTimeout).count());
@@ -336,22 +394,138 @@ bool BoundedHttpServer::listen_after_bind() {
     return Server::listen_after_bind();
 }
 
+BoundedHttpServer::~BoundedHttpServer() {
+    // The listen has ended (the owner stops before destroying): the poller closes what it holds
+    // and ends once it sees the server stopping.
+    std::thread poller;
+    {
+        std::lock_guard lock(parkMu_);
+        poller.swap(poller_);
+    }
+    if (poller.joinable())
+        poller.join();
+    for (const auto& p : parked_)
+        ::close(p.sock);
+    for (int fd : wake_)
+        if (fd >= 0)
+            ::close(fd);
+}
+
 bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
-    Connection conn(sock, limits_, [this] { return svr_sock_ == INVALID_SOCKET; });
+    serve(sock, 0);
+    return true;
+}
+
+void BoundedHttpServer::serve(socket_t sock, std::size_t served) {
+    Connection conn(sock, limits_, [this] { return stopping(); });
     currentConnection = &conn;
-    for (std::size_t served = 0; served < limits_.maxRequestsPerConnection; ++served) {
+    bool parked = false;
+    for (; served < limits_.maxRequestsPerConnection; ++served) {
+        if (conn.idleNow() && park(sock, served)) {
+            parked = true;
+            break;
+        }
         if (!conn.awaitRequest())
             break;
         bool last = served + 1 == limits_.maxRequestsPerConnection;
         bool peerCloses = false;
         bool answered =
             process_request(conn, last, peerCloses, [&conn](httplib::Request& req) { conn.beginBody(req); });
+        // httplib gives up on a request line it cannot read without answering, so a line over the
+        // limit, or one that does not arrive in time, hears its refusal here.
+        if (!answered && conn.cut() != Cut::None)
+            answerCut(conn);
         if (!answered || peerCloses || conn.cut() != Cut::None)
             break;
     }
     currentConnection = nullptr;
-    conn.close();
+    if (!parked)
+        conn.close();
+}
+
+bool BoundedHttpServer::park(socket_t sock, std::size_t served) {
+    if (stopping() || wake_[1] < 0)
+        return false;
+    std::lock_guard lock(parkMu_);
+    if (!pollerRunning_) {
+        if (poller_.joinable())
+            poller_.join(); // the one of an earlier listen, which has ended
+        pollerRunning_ = true;
+        poller_ = std::thread([this] { pollParked(); });
+    }
+    parked_.push_back({sock, served, Clock::now() + limits_.idleTimeout});
+    const char byte = 1;
+    static_cast<void>(::write(wake_[1], &byte, 1));
     return true;
+}
+
+void BoundedHttpServer::pollParked() {
+    std::vector<pollfd> fds;
+    for (;;) {
+        std::vector<Parked> ready, silent;
+        {
+            std::lock_guard lock(parkMu_);
+            if (stopping()) {
+                // Nobody serves them any more: closed here, as a stopping worker closes its own.
+                silent.swap(parked_);
+                pollerRunning_ = false;
+            }
+        }
+        if (!silent.empty() || !pollerRunning_) {
+            for (const auto& p : silent)
+                ::close(p.sock);
+            std::lock_guard lock(parkMu_);
+            if (!pollerRunning_)
+                return;
+        }
+        std::vector<Parked> watched;
+        {
+            std::lock_guard lock(parkMu_);
+            watched = parked_;
+        }
+        fds.assign(1, pollfd{wake_[0], POLLIN, 0});
+        auto soonest = Clock::now() + STOP_CHECK;
+        for (const auto& p : watched) {
+            fds.push_back({p.sock, POLLIN, 0});
+            soonest = std::min(soonest, p.silentUntil);
+        }
+        const auto wait = std::chrono::duration_cast<milliseconds>(soonest - Clock::now()) + milliseconds(1);
+        const int n = poll(fds.data(), fds.size(), static_cast<int>(std::max<long long>(0, wait.count())));
+        if (n < 0 && errno != EINTR)
+            continue;
+        if (fds[0].revents != 0) {
+            std::array<char, 256> drain{};
+            while (::read(wake_[0], drain.data(), drain.size()) > 0) {
+            }
+        }
+        const auto now = Clock::now();
+        {
+            std::lock_guard lock(parkMu_);
+            for (std::size_t i = 0; i < watched.size(); ++i) {
+                const bool readable = fds[i + 1].revents != 0;
+                if (!readable && now < watched[i].silentUntil)
+                    continue;
+                auto it = std::find_if(parked_.begin(), parked_.end(),
+                                       [&](const Parked& p) { return p.sock == watched[i].sock; });
+                if (it == parked_.end())
+                    continue;
+                (readable ? ready : silent).push_back(*it);
+                parked_.erase(it);
+            }
+        }
+        for (const auto& p : silent)
+            ::close(p.sock);
+        for (const auto& p : ready) {
+            std::unique_lock lock(poolMu_);
+            if (!pool_) {
+                lock.unlock();
+                ::close(p.sock);
+                continue;
+            }
+            // Its next request has begun: a worker serves it from here.
+            pool_->enqueue([this, p] { serve(p.sock, p.served); });
+        }
+    }
 }
 
 } // namespace gameserver

@@ -86,6 +86,7 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                          sc.value("objects", 0),
                          0,
                          {},
+                         sc.value("fixed_rewards", std::string()),
                          sc.value("unlock_requirements", std::string()),
                          sc.value("kind", std::string()),
                          sc.value("location", std::string())};

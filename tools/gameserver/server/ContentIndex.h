@@ -86,6 +86,9 @@ struct SceneRow {
     int objects = 0;          // object records of the scene
     double reward_base_score = 0;
     std::vector<SceneRewardRow> rewards;
+    // Item notation: the XP and silver every finish of the module earns (the silver scaled by the
+    // score), as the results page promises them.
+    std::string fixed_rewards;
     // Item notation; a scene that names any is the player's only once unlocked.
     std::string unlock_requirements;
     // What decides the scene's mastery rules (HubScores.h).

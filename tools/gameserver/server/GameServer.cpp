@@ -21,13 +21,12 @@
 
 #include "../amf0/ToolAmf.h"
 #include "AccountCalls.h"
-#include "BoundedHttpServer.h"
+#include "AchievementCalls.h"
 #include "AppRequestCalls.h"
 #include "AppRequestSendCalls.h"
-#include "PlayIdInviteCalls.h"
+#include "BoundedHttpServer.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
-#include "AchievementCalls.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
 #include "FixedInkDrops.h"
@@ -36,9 +35,10 @@
 #include "HubRecord.h"
 #include "HubScores.h"
 #include "ItemNotation.h"
+#include "PlayIdInviteCalls.h"
 #include "PlayerStore.h"
-#include "ServiceTable.h"
 #include "PushCalls.h"
+#include "ServiceTable.h"
 #include "ServicesCalls.h"
 #include "TheaterCalls.h"
 #include "ViralsReceiver.h"
@@ -236,10 +236,27 @@ struct GameServer::Impl {
 
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
-          theaterContent(opt.contentDir), achievementContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
+          theaterContent(opt.contentDir), achievementContent(opt.contentDir),
+          store(opt.dataDir / "players.sqlite3"), http(opt.connection),
           friends(content.root() / "server" / "friends.json"),
           community(content.root() / "server" / "friends.json") {
         shareBuiltInIds();
+        if (const auto kept = store.ledger("requests")) {
+            const auto state = nlohmann::json::parse(*kept, nullptr, false);
+            if (!requests.restore(state))
+                std::fprintf(stderr, "vess-gameserver: the kept requests are unreadable; starting without\n");
+            savedRequests = *kept;
+        }
+    }
+
+    // The requests' book as last written to the store: written again only when it changed.
+    std::string savedRequests;
+    void keepRequests() {
+        std::string state = requests.state().dump();
+        if (state == savedRequests)
+            return;
+        store.setLedger("requests", state);
+        savedRequests = std::move(state);
     }
 
     // The desktop's built-in Facebook ids, as the generator lists them in the manifest.
@@ -323,6 +340,7 @@ struct GameServer::Impl {
             store.touchLogin(p->user_id, nowWhole());
             Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
             sessionDevice[sess.token] = device;
+            store.setSessionDevice(sess.token, device);
             lastSessionUser = p->user_id;
             nlohmann::json configRecord = {
                 {"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}};
@@ -1150,7 +1168,8 @@ struct GameServer::Impl {
 
     // "appRequest.getAllPendingRequests" and "appRequest.processRequest" (AppRequestCalls.cpp);
     // false for another call of the service.
-    bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+    bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd,
+                        const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
         if (cmd == "appRequest.getAllPendingRequests") {
             if (!a.empty())
@@ -1178,7 +1197,8 @@ struct GameServer::Impl {
     }
 
     // "appRequest.sendRequest" and "appRequest.getRequestExcludeIds" (AppRequestSendCalls.cpp).
-    void appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+    void appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd,
+                            const std::vector<Value>& a) {
         struct Host final : AppRequestSendHost {
             Impl& s;
             CallContext& ctx;
@@ -1370,7 +1390,7 @@ struct GameServer::Impl {
                                                         : nullptr;
         if (column == nullptr)
             return false;
-        if (a.empty() || !a[0].isNumber())
+        if (a.size() != 1 || !a[0].isNumber() || (a[0].asNumber() != 0 && a[0].asNumber() != 1))
             throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": one number, 1 or 0"};
         store.setProfileSwitch(ctx.player.user_id, column, a[0].asNumber() != 0 ? 1 : 0);
         return true;
@@ -1429,12 +1449,47 @@ struct GameServer::Impl {
 
     // One play session per player: the modules started in it with their drawn rewards. Held in
     // memory: a restarted server forgets plays in progress, as a lost session does.
+    // The quickest a play finds its objects, on average from the scene's start: the pace of the
+    // game's own automatic finders (one a second), which no player's taps beat over a module.
+    static constexpr double MIN_SECONDS_PER_FIND = 1;
     struct ScenePlay {
         std::int64_t startedAt = 0;
         std::map<std::string, std::vector<std::pair<std::string, int>>> modules; // name -> drawn rewards
         std::vector<std::string> order;
     };
-    std::map<std::int64_t, ScenePlay> scenePlays;
+    // The open play lives in the store, so that a server killed mid-scene still accepts the finish
+    // the player's energy paid for.
+    static std::string encodePlay(const ScenePlay& play) {
+        nlohmann::json modules = nlohmann::json::object();
+        for (const auto& [name, drawn] : play.modules) {
+            nlohmann::json rows = nlohmann::json::array();
+            for (const auto& [key, amount] : drawn)
+                rows.push_back({key, amount});
+            modules[name] = rows;
+        }
+        return nlohmann::json{{"startedAt", play.startedAt}, {"order", play.order}, {"modules", modules}}
+            .dump();
+    }
+    std::optional<ScenePlay> openPlay(std::int64_t uid) {
+        const auto text = store.scenePlay(uid);
+        if (!text)
+            return std::nullopt;
+        const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        try {
+            ScenePlay play;
+            play.startedAt = j.at("startedAt").get<std::int64_t>();
+            play.order = j.at("order").get<std::vector<std::string>>();
+            for (const auto& [name, rows] : j.at("modules").items()) {
+                auto& drawn = play.modules[name]; // a module that drew nothing is started all the same
+                for (const auto& row : rows)
+                    drawn.emplace_back(row.at(0).get<std::string>(), row.at(1).get<int>());
+            }
+            return play;
+        } catch (const nlohmann::json::exception&) {
+            // A row this server cannot read is no play: the finish is refused, nothing else breaks.
+            return std::nullopt;
+        }
+    }
     // Seeds the reward draws, so that a test's content seed and player reproduce a run.
     std::uint64_t sceneDraws = 0;
     // Control switch (with faults): finish replies leave out `sceneResultVOList`.
@@ -1563,8 +1618,8 @@ struct GameServer::Impl {
             throw CallError{ERR_BAD_ARGUMENTS, "unknown trade " + key};
         double sent = 0;
         if (withGold) {
-            if (a.size() < 2 || !a[1].isNumber() || !(a[1].asNumber() >= 0) ||
-                a[1].asNumber() != std::floor(a[1].asNumber()))
+            if (a.size() < 2 || !a[1].isNumber() || !std::isfinite(a[1].asNumber()) ||
+                !(a[1].asNumber() >= 0) || a[1].asNumber() != std::floor(a[1].asNumber()))
                 throw CallError{ERR_BAD_ARGUMENTS, "bad gold for " + cmd};
             sent = a[1].asNumber();
         }
@@ -1666,9 +1721,8 @@ struct GameServer::Impl {
         for (const auto& [key, amount] : notationItems(row->requirements))
             if (key == "energy")
                 energy += amount;
-        auto play = scenePlays.find(uid);
-        const bool laterModule = play != scenePlays.end() && !play->second.modules.empty() &&
-                                 play->second.modules.count(name) == 0;
+        std::optional<ScenePlay> open = openPlay(uid);
+        const bool laterModule = open && !open->modules.empty() && open->modules.count(name) == 0;
         if (!laterModule) {
             if (!row->unlock_requirements.empty()) {
                 bool unlocked = false;
@@ -1687,15 +1741,14 @@ struct GameServer::Impl {
                 st.real_cash -= gold;
             }
             store.setStats(uid, st);
-            scenePlays[uid] = ScenePlay{nowWhole(), {}, {}};
+            open = ScenePlay{nowWhole(), {}, {}};
         }
-        ScenePlay& session = scenePlays[uid];
+        ScenePlay& session = *open;
         std::mt19937 rng(static_cast<std::uint32_t>(uid * 7919 + static_cast<std::int64_t>(++sceneDraws)));
         SceneState state = sceneState(uid, name);
         // The first plays of a few early scenes give the client's fixed drops, which it sends back
         // in place of a draw; the count rises only at the finish.
-        std::vector<std::pair<std::string, int>> drawn =
-            fixedInkDrops(name, static_cast<int>(state.count));
+        std::vector<std::pair<std::string, int>> drawn = fixedInkDrops(name, static_cast<int>(state.count));
         if (drawn.empty()) {
             for (const auto& r : row->rewards) {
                 if (std::uniform_real_distribution<double>(0, 1)(rng) >= r.probability)
@@ -1718,6 +1771,7 @@ struct GameServer::Impl {
         }
         session.modules[name] = drawn;
         session.order.push_back(name);
+        store.setScenePlay(uid, encodePlay(session));
         state.started_at = nowWhole();
         store.setScene(uid, state);
         payload.set("userSceneVO", userSceneVO(uid, state));
@@ -1763,19 +1817,21 @@ struct GameServer::Impl {
     // module and a bonus for using no hint. Client mastery and scores are never read.
     void finishScene(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
-        auto play = scenePlays.find(uid);
-        if (play == scenePlays.end())
+        const std::optional<ScenePlay> play = openPlay(uid);
+        if (!play)
             throw CallError{ERR_BAD_ARGUMENTS, cmd + " without a started scene"};
         if (a.empty() || !a[0].isArray())
             throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
         const Value& records = a[0];
-        ScenePlay session = play->second;
+        ScenePlay session = *play;
         struct Checked {
             std::string name;
             std::vector<double> finds;
             int hints = 0;
         };
         std::vector<Checked> checked;
+        std::size_t totalFinds = 0;
+        double latestFind = static_cast<double>(session.startedAt);
         static const Value empty = Value::array();
         auto listOf = [](const Value& record, const std::string& key) -> const Value& {
             const Value* v = record.get(key);
@@ -1806,9 +1862,20 @@ struct GameServer::Impl {
                 sentRewards.emplace(rw.str("rewardTypeKey"), static_cast<int>(rw.num("amount")));
             if (sentRewards != drawn)
                 throw CallError{ERR_BAD_ARGUMENTS, "rewards of " + name + " are not those drawn"};
+            totalFinds += c.finds.size();
+            if (!c.finds.empty())
+                latestFind = std::max(latestFind, c.finds.back());
             checked.push_back(std::move(c));
         }
-        scenePlays.erase(play);
+        // The stamps are whole seconds, so n finds may span n - 1 of them; a play that found more
+        // in less time than that is no player's.
+        if (totalFinds > 1 && latestFind - static_cast<double>(session.startedAt) <
+                                  static_cast<double>(totalFinds - 1) * MIN_SECONDS_PER_FIND)
+            throw CallError{ERR_BAD_ARGUMENTS,
+                            std::to_string(totalFinds) + " finds in " +
+                                fmtNumber(latestFind - static_cast<double>(session.startedAt)) +
+                                " s: faster than a player finds"};
+        store.clearScenePlay(uid);
         Value results = Value::array();
         for (const auto& c : checked) {
             const SceneRow* row = content.scene(c.name);
@@ -1860,6 +1927,7 @@ struct GameServer::Impl {
         }
         if (!checked.empty())
             advanceQuests(ctx, "earn_stars", "");
+        grantFinishRewards(ctx, session.order, results);
         // The record is module 0's: the first started module of the session.
         const std::string first = session.order.empty() ? std::string() : session.order.front();
         if (!first.empty()) {
@@ -1877,6 +1945,70 @@ struct GameServer::Impl {
         payload.set("socialSceneName", S(""));
         payload.set("socialSceneTimeLeft", N(0));
         ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // The amount of the first `key` entry of an item-notation text, as the results page reads it:
+    // truncated, and 0 for a range, a missing amount or no such entry.
+    static std::int64_t fixedAmount(const std::string& notation, const std::string& key) {
+        for (const auto& entry : splitComma(notation)) {
+            const auto star = entry.find('*');
+            if (entry.substr(0, star) != key)
+                continue;
+            if (star == std::string::npos)
+                return 0;
+            const std::string text = entry.substr(star + 1);
+            char* end = nullptr;
+            const double amount = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(amount))
+                return 0;
+            return static_cast<std::int64_t>(amount);
+        }
+        return 0;
+    }
+
+    // What the results page promises for a finish: the XP of every module started, and their
+    // silver scaled by the first module's result, silver x (20 base + bonuses) / (20 base) cut to
+    // a whole number (unscaled for a base of 0); a level the XP reaches comes with it.
+    void grantFinishRewards(CallContext& ctx, const std::vector<std::string>& order, const Value& computed) {
+        const auto uid = ctx.player.user_id;
+        std::int64_t xp = 0, silver = 0;
+        for (const auto& name : order)
+            if (const SceneRow* row = content.scene(name)) {
+                xp += fixedAmount(row->fixed_rewards, "xp");
+                silver += fixedAmount(row->fixed_rewards, "silver");
+            }
+        const Value results = resultsByStartedModule(order, computed);
+        if (!results.items().empty()) {
+            const Value& first = results.items().front();
+            const auto base = static_cast<std::int64_t>(first.num("baseScore"));
+            const auto bonuses =
+                static_cast<std::int64_t>(first.num("timeBonus") + first.num("hintBonus") +
+                                          first.num("chainBonus") + first.num("hiddenGribbetBonus"));
+            if (base != 0)
+                silver = silver * (20 * base + bonuses) / (20 * base);
+        }
+        if (xp <= 0 && silver <= 0)
+            return;
+        Stats st = store.stats(uid);
+        regenerateEnergy(uid, st);
+        st.xp += static_cast<double>(std::max<std::int64_t>(xp, 0));
+        st.ingame_cash += static_cast<double>(std::max<std::int64_t>(silver, 0));
+        raiseLevel(ctx, st);
+        store.setStats(uid, st);
+    }
+
+    // The level follows from the XP held here, and each level reached brings the reward of the
+    // server's own level table once; the client's idea of either is not asked.
+    double raiseLevel(CallContext& ctx, Stats& st) {
+        double level = st.level;
+        for (const auto& row : content.levels()) {
+            if (st.xp < row.xp_to_lvl || row.level <= st.level)
+                continue;
+            level = std::max(level, static_cast<double>(row.level));
+            grantReward(ctx, st, row.reward);
+        }
+        st.level = level;
+        return level;
     }
 
     // One result per module started in the session, in the order started: the module's computed
@@ -2019,6 +2151,7 @@ struct GameServer::Impl {
             grantReward(ctx, st, macro->reward);
             change.redeemed.push_back(macro->key);
         }
+        raiseLevel(ctx, st);
         store.setStats(uid, st);
         const auto rows = store.quests(uid);
         for (const auto& next : content.questMacros()) {
@@ -2232,7 +2365,7 @@ struct GameServer::Impl {
     // "scene.abort" (name): the open session closes; nothing is granted.
     void abortScene(CallContext& ctx, const std::vector<Value>& a) {
         static_cast<void>(argString(a, 0, "scene.abort"));
-        scenePlays.erase(ctx.player.user_id);
+        store.clearScenePlay(ctx.player.user_id);
     }
 
     Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
@@ -2319,14 +2452,7 @@ struct GameServer::Impl {
             // The level follows from the XP held here, and each level reached brings the reward
             // of the server's own level table; the client's idea of either is not asked.
             Stats st = store.stats(uid);
-            double level = st.level;
-            for (const auto& row : content.levels()) {
-                if (st.xp < row.xp_to_lvl || row.level <= st.level)
-                    continue;
-                level = std::max(level, static_cast<double>(row.level));
-                grantReward(ctx, st, row.reward);
-            }
-            st.level = level;
+            const double level = raiseLevel(ctx, st);
             store.setStats(uid, st);
             ctx.topLevel.set("userStatsVO", statsVO(uid));
             payload.set("level", N(level));
@@ -2535,14 +2661,44 @@ struct GameServer::Impl {
             return broken("malformed batch");
         double seq = seqV->asNumber();
         rec["sequence"] = seq;
+        // The same batch again on its session (same sequence, same calls and signatures): its reply
+        // was lost on the way and the client asks once more. It hears the reply it missed and is
+        // not carried out twice, so a retried purchase is never charged again.
+        const toolamf::Bytes sentBytes = toolamf::encode(body);
+        const std::string fingerprint = md5Hex(std::string(sentBytes.begin(), sentBytes.end()));
+        if (sess->last_sequence && seq == static_cast<double>(*sess->last_sequence)) {
+            if (const auto kept = store.keptReply(sess->token);
+                kept && static_cast<double>(kept->sequence) == seq && kept->fingerprint == fingerprint) {
+                try {
+                    Value again = toolamf::decode(toolamf::Bytes(kept->reply.begin(), kept->reply.end()));
+                    rec["resent"] = true;
+                    record(rec);
+                    return again;
+                } catch (const toolamf::DecodeError&) {
+                    // An unreadable kept reply answers as any repeated sequence does.
+                }
+            }
+        }
         if (sess->last_sequence && seq != static_cast<double>(*sess->last_sequence + 1))
             return broken("gap");
         if (seq != static_cast<double>(static_cast<std::int64_t>(seq)))
             return broken("not an integer");
-        if (has(applied, "sequenceBroken")) {
-            // Only the reply lies: the batch still counts, so the fault leaves no lasting damage.
-            store.setLastSequence(sess->token, static_cast<std::int64_t>(seq));
-            return broken("fault");
+        // The signature does not cover the session, so a batch captured on one session would pass
+        // on another. A device's new session starts at 1 (a new run of the game) or past the last
+        // batch the device had carried out (a restart in place keeps counting), and its first
+        // batch is never one the device had carried out within a session before: the game's
+        // first batch of a session is its start-up call, which no earlier batch repeats.
+        const std::string device = store.sessionDevice(sess->token);
+        if (!sess->last_sequence && !device.empty()) {
+            const auto used = store.deviceSequence(device);
+            if ((seq != 1 && used && seq <= static_cast<double>(*used)) ||
+                store.deviceBatchSeen(device, fingerprint))
+                return broken("replayed on a new session");
+        }
+        if (!device.empty()) {
+            store.setDeviceSequence(device, static_cast<std::int64_t>(seq));
+            if (sess->last_sequence)
+                store.noteDeviceBatch(device, fingerprint);
         }
         store.setLastSequence(sess->token, static_cast<std::int64_t>(seq));
 
@@ -2569,14 +2725,30 @@ struct GameServer::Impl {
                 if (auto code = errorRecordFault(applied, cmd))
                     throw CallError{*code, "fault: " + cmd + " answered with an error record"};
                 std::vector<Value> args = unpackArgs(*sess, seq, call.get("args"), cmd);
+                const std::string requestId = requestIdOf(cmd, args);
+                if (!requestId.empty()) {
+                    if (const auto kept = store.keptCallReply(ctx.player.user_id, cmd, requestId)) {
+                        // The same request again (its reply lost): the reply it had, nothing done
+                        // twice, with the player's stats as they stand.
+                        rets.push(toolamf::decode(toolamf::Bytes(kept->begin(), kept->end())));
+                        ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
+                        continue;
+                    }
+                }
                 Value payload;
-                store.transaction([&] { payload = handle(ctx, cmd, args); });
+                store.transaction([&] {
+                    payload = handle(ctx, cmd, args);
+                    // In the same transaction as what an accept granted.
+                    keepRequests();
+                });
                 Value t = transportVO(nowSeconds(), cmd, payload);
                 if (sess->security && meta->hashData)
-                    signReply(t, *sess, seq, targets, applied, cmd);
+                    signReply(t, *sess, seq);
+                keepCall(ctx.player.user_id, cmd, requestId, t);
                 rets.push(t);
             } catch (const CallError& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", e.code}});
+                // A refusal did nothing, so a resend of it is simply carried out.
                 rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code,
                                       e.message));
             } catch (const std::exception& e) {
@@ -2589,16 +2761,50 @@ struct GameServer::Impl {
         // Which calls were answered with an error record, so a run can tell what it was refused.
         if (!errors.empty())
             rec["errors"] = errors;
-        record(rec);
         reply.set("rets", rets);
         reply.set("serverTime", N(nowSeconds()));
-        std::int64_t stamp = store.currentStamp(sess->user_id);
-        if (has(applied, "foreignSession"))
-            stamp += 1;
+        const std::int64_t stamp = store.currentStamp(sess->user_id);
         reply.set("clientSSTS", N(static_cast<double>(stamp)));
         for (const auto& [k, v] : ctx.topLevel.members())
             reply.set(k, v);
+        // Kept as it was made: a fault below changes only what this one delivery says.
+        const toolamf::Bytes replyBytes = toolamf::encode(reply);
+        store.keepReply(sess->token, {static_cast<std::int64_t>(seq), fingerprint,
+                                      std::string(replyBytes.begin(), replyBytes.end())});
+        if (has(applied, "sequenceBroken")) {
+            // Only the reply lies: the batch was carried out and counts, as when a reply is lost.
+            reply = Value::object();
+            return broken("fault");
+        }
+        record(rec);
+        if (has(applied, "foreignSession"))
+            reply.set("clientSSTS", N(static_cast<double>(stamp + 1)));
+        if (Value* delivered = reply.get("rets"))
+            for (Value& t : delivered->items()) {
+                const std::string cmd = t.str("command");
+                Value* hash = t.get("hash");
+                for (const auto& r : applied)
+                    if (hash && hash->isString() && r.kind == "badSignature" &&
+                        (r.target == "batch" || r.target == cmd))
+                        *hash = S(md5Hex(hash->asString()));
+            }
         return reply;
+    }
+
+    // The request id a purchase or a redeem carries as its last argument (a text after the
+    // call's own arguments), the same on every resend of one tap; empty for other calls.
+    static std::string requestIdOf(const std::string& cmd, const std::vector<Value>& a) {
+        if ((cmd == "trading.makeTrade" || cmd == "quest.redeemMultipleMacroQuests") && a.size() >= 2 &&
+            a.back().isString() && !a.back().asString().empty())
+            return a.back().asString();
+        return {};
+    }
+    void keepCall(std::int64_t uid, const std::string& cmd, const std::string& requestId,
+                  const Value& reply) {
+        if (requestId.empty())
+            return;
+        const toolamf::Bytes bytes = toolamf::encode(reply);
+        store.keepCallReply(uid, cmd, requestId, std::string(bytes.begin(), bytes.end()));
     }
 
     std::vector<Value> unpackArgs(const Session& sess, double seq, const Value* args,
@@ -2627,17 +2833,13 @@ struct GameServer::Impl {
         return out;
     }
 
-    void signReply(Value& t, const Session& sess, double seq, const std::vector<std::string>&,
-                   const std::vector<FaultRule>& applied, const std::string& cmd) {
+    // The hash is always the true one: a badSignature fault spoils only the delivered copy.
+    void signReply(Value& t, const Session& sess, double seq) {
         std::string text = toJson(*t.get("payload")).dump();
         Value wrapped = Value::object();
         wrapped.set("data", S(text));
         t.set("payload", wrapped);
-        std::string hash = md5Hex(text + keySuffix(sess, seq));
-        for (const auto& r : applied)
-            if (r.kind == "badSignature" && (r.target == "batch" || r.target == cmd))
-                hash = md5Hex(hash);
-        t.set("hash", S(hash));
+        t.set("hash", S(md5Hex(text + keySuffix(sess, seq))));
     }
 
     void handleGateway(const httplib::Request& req, httplib::Response& res) {
@@ -2897,16 +3099,17 @@ struct GameServer::Impl {
             r.set_content("ok", "text/plain");
         });
         // The story posts' pictures ("/vrl/<key>.png" beside the CDN's folder).
-        http.Get(R"(/vrl/([A-Za-z0-9_]{1,80})\.png)", [this](const httplib::Request& q, httplib::Response& r) {
-            std::ifstream f(content.root() / "vrl" / (q.matches[1].str() + ".png"), std::ios::binary);
-            if (!f) {
-                r.status = 404;
-                return;
-            }
-            std::ostringstream ss;
-            ss << f.rdbuf();
-            r.set_content(ss.str(), "image/png");
-        });
+        http.Get(
+            R"(/vrl/([A-Za-z0-9_]{1,80})\.png)", [this](const httplib::Request& q, httplib::Response& r) {
+                std::ifstream f(content.root() / "vrl" / (q.matches[1].str() + ".png"), std::ios::binary);
+                if (!f) {
+                    r.status = 404;
+                    return;
+                }
+                std::ostringstream ss;
+                ss << f.rdbuf();
+                r.set_content(ss.str(), "image/png");
+            });
         http.Get("/__control/push_tokens", [this](const httplib::Request&, httplib::Response& r) {
             std::lock_guard lock(mu);
             nlohmann::json out = nlohmann::json::object();
@@ -2945,6 +3148,7 @@ struct GameServer::Impl {
                 std::lock_guard lock(mu);
                 friends.actRound(nowWhole());
                 requests.actRound(friends, community.players(), requestContent(), nowWhole());
+                keepRequests();
                 r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
             });
             // {"snfType", "snfId", "userId"?}: gives the id to that account alone (a new player's

@@ -200,7 +200,8 @@ void PlayerStore::migrate() {
     if (version == 2) {
         // The player's achievements, counted by the category reports.
         transaction([&] {
-            exec("CREATE TABLE IF NOT EXISTS achievements(user_id INTEGER NOT NULL REFERENCES players(user_id), "
+            exec("CREATE TABLE IF NOT EXISTS achievements(user_id INTEGER NOT NULL REFERENCES "
+                 "players(user_id), "
                  "achievement_type_key TEXT NOT NULL, macro_achievement_type_key TEXT NOT NULL, "
                  "count INTEGER NOT NULL, status INTEGER NOT NULL, "
                  "PRIMARY KEY(user_id, achievement_type_key, macro_achievement_type_key))");
@@ -210,6 +211,17 @@ void PlayerStore::migrate() {
     // The theatre tiles' use: a table of its own beside the versioned ones, made when missing.
     exec("CREATE TABLE IF NOT EXISTS theater_tiles(user_id INTEGER NOT NULL, scene_key TEXT NOT NULL, "
          "tile TEXT NOT NULL, PRIMARY KEY(user_id, scene_key, tile))");
+    // Tables an older file lacks, made when missing in the same way.
+    exec("CREATE TABLE IF NOT EXISTS session_devices(token TEXT PRIMARY KEY, device_id TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS device_sequences(device_id TEXT PRIMARY KEY, highest INTEGER NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS device_batches(device_id TEXT NOT NULL, fingerprint TEXT NOT NULL, "
+         "PRIMARY KEY(device_id, fingerprint))");
+    exec("CREATE TABLE IF NOT EXISTS scene_plays(user_id INTEGER PRIMARY KEY, play TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS ledgers(name TEXT PRIMARY KEY, state TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS kept_calls(user_id INTEGER NOT NULL, command TEXT NOT NULL, "
+         "request_id TEXT NOT NULL, reply BLOB NOT NULL, PRIMARY KEY(user_id, command, request_id))");
+    exec("CREATE TABLE IF NOT EXISTS kept_replies(token TEXT PRIMARY KEY, sequence INTEGER NOT NULL, "
+         "fingerprint TEXT NOT NULL, reply BLOB NOT NULL)");
 }
 
 void PlayerStore::transaction(const std::function<void()>& fn) {
@@ -620,6 +632,102 @@ std::int64_t PlayerStore::currentStamp(std::int64_t userId) {
     Stmt s(db_, "SELECT client_ssts FROM sessions WHERE user_id = ? ORDER BY rowid DESC LIMIT 1");
     s.bind(1, userId);
     return s.step() ? s.i64(0) : 0;
+}
+
+void PlayerStore::setSessionDevice(const std::string& token, const std::string& deviceId) {
+    Stmt s(db_, "INSERT OR REPLACE INTO session_devices(token, device_id) VALUES(?, ?)");
+    s.bind(1, token).bind(2, deviceId).run();
+}
+
+std::string PlayerStore::sessionDevice(const std::string& token) {
+    Stmt s(db_, "SELECT device_id FROM session_devices WHERE token = ?");
+    s.bind(1, token);
+    return s.step() ? s.text(0) : std::string();
+}
+
+std::optional<std::int64_t> PlayerStore::deviceSequence(const std::string& deviceId) {
+    Stmt s(db_, "SELECT highest FROM device_sequences WHERE device_id = ?");
+    s.bind(1, deviceId);
+    if (!s.step())
+        return std::nullopt;
+    return s.i64(0);
+}
+
+void PlayerStore::setDeviceSequence(const std::string& deviceId, std::int64_t sequence) {
+    // The last one, not the largest: a new run of the game counts from 1 again.
+    Stmt s(db_, "INSERT OR REPLACE INTO device_sequences(device_id, highest) VALUES(?, ?)");
+    s.bind(1, deviceId).bind(2, sequence).run();
+}
+
+void PlayerStore::setScenePlay(std::int64_t userId, const std::string& encoded) {
+    Stmt s(db_, "INSERT OR REPLACE INTO scene_plays(user_id, play) VALUES(?, ?)");
+    s.bind(1, userId).bind(2, encoded).run();
+}
+
+std::optional<std::string> PlayerStore::scenePlay(std::int64_t userId) {
+    Stmt s(db_, "SELECT play FROM scene_plays WHERE user_id = ?");
+    s.bind(1, userId);
+    if (!s.step())
+        return std::nullopt;
+    return s.text(0);
+}
+
+void PlayerStore::clearScenePlay(std::int64_t userId) {
+    Stmt s(db_, "DELETE FROM scene_plays WHERE user_id = ?");
+    s.bind(1, userId).run();
+}
+
+void PlayerStore::setLedger(const std::string& name, const std::string& state) {
+    Stmt s(db_, "INSERT OR REPLACE INTO ledgers(name, state) VALUES(?, ?)");
+    s.bind(1, name).bind(2, state).run();
+}
+
+std::optional<std::string> PlayerStore::ledger(const std::string& name) {
+    Stmt s(db_, "SELECT state FROM ledgers WHERE name = ?");
+    s.bind(1, name);
+    if (!s.step())
+        return std::nullopt;
+    return s.text(0);
+}
+
+void PlayerStore::keepReply(const std::string& token, const KeptReply& kept) {
+    Stmt s(db_,
+           "INSERT OR REPLACE INTO kept_replies(token, sequence, fingerprint, reply) VALUES(?, ?, ?, ?)");
+    s.bind(1, token).bind(2, kept.sequence).bind(3, kept.fingerprint).bind(4, kept.reply).run();
+}
+
+std::optional<PlayerStore::KeptReply> PlayerStore::keptReply(const std::string& token) {
+    Stmt s(db_, "SELECT sequence, fingerprint, reply FROM kept_replies WHERE token = ?");
+    s.bind(1, token);
+    if (!s.step())
+        return std::nullopt;
+    return KeptReply{s.i64(0), s.text(1), s.text(2)};
+}
+
+void PlayerStore::noteDeviceBatch(const std::string& deviceId, const std::string& fingerprint) {
+    Stmt s(db_, "INSERT OR IGNORE INTO device_batches(device_id, fingerprint) VALUES(?, ?)");
+    s.bind(1, deviceId).bind(2, fingerprint).run();
+}
+
+bool PlayerStore::deviceBatchSeen(const std::string& deviceId, const std::string& fingerprint) {
+    Stmt s(db_, "SELECT 1 FROM device_batches WHERE device_id = ? AND fingerprint = ?");
+    s.bind(1, deviceId).bind(2, fingerprint);
+    return s.step();
+}
+
+void PlayerStore::keepCallReply(std::int64_t userId, const std::string& command, const std::string& requestId,
+                                const std::string& reply) {
+    Stmt s(db_, "INSERT OR REPLACE INTO kept_calls(user_id, command, request_id, reply) VALUES(?, ?, ?, ?)");
+    s.bind(1, userId).bind(2, command).bind(3, requestId).bind(4, reply).run();
+}
+
+std::optional<std::string> PlayerStore::keptCallReply(std::int64_t userId, const std::string& command,
+                                                      const std::string& requestId) {
+    Stmt s(db_, "SELECT reply FROM kept_calls WHERE user_id = ? AND command = ? AND request_id = ?");
+    s.bind(1, userId).bind(2, command).bind(3, requestId);
+    if (!s.step())
+        return std::nullopt;
+    return s.text(0);
 }
 
 } // namespace gameserver

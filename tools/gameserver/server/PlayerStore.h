@@ -200,6 +200,46 @@ public:
     // The stamp of the player's newest session: the one a batch reply names as current.
     [[nodiscard]] std::int64_t currentStamp(std::int64_t userId);
 
+    // The device a session was opened for, and the highest batch sequence each device has had
+    // carried out on any of its sessions: a captured batch replayed on a new session carries one
+    // the device has used already.
+    void setSessionDevice(const std::string& token, const std::string& deviceId);
+    [[nodiscard]] std::string sessionDevice(const std::string& token);
+    [[nodiscard]] std::optional<std::int64_t> deviceSequence(const std::string& deviceId);
+    void setDeviceSequence(const std::string& deviceId, std::int64_t sequence);
+    // The batches a device had carried out after the first of their session, by fingerprint: one
+    // sent again as another session's first is a capture replayed, not the game.
+    void noteDeviceBatch(const std::string& deviceId, const std::string& fingerprint);
+    [[nodiscard]] bool deviceBatchSeen(const std::string& deviceId, const std::string& fingerprint);
+
+    // The player's open scene play (its start and drawn rewards, as the caller encodes them), kept
+    // so that a finish after the server's restart still finds the play its energy paid for.
+    void setScenePlay(std::int64_t userId, const std::string& encoded);
+    [[nodiscard]] std::optional<std::string> scenePlay(std::int64_t userId);
+    void clearScenePlay(std::int64_t userId);
+
+    // The reply of a session's last batch, kept with the batch's sequence and fingerprint, so that
+    // the same batch sent again (its reply lost on the way) hears that reply and is not carried
+    // out twice.
+    struct KeptReply {
+        std::int64_t sequence = 0;
+        std::string fingerprint;
+        std::string reply; // the encoded reply body
+    };
+    void keepReply(const std::string& token, const KeptReply& kept);
+    [[nodiscard]] std::optional<KeptReply> keptReply(const std::string& token);
+
+    // The reply a call that names its request (a purchase, a redeem: its last argument) was
+    // answered with, so that the same request sent again in a later batch hears it again.
+    void keepCallReply(std::int64_t userId, const std::string& command, const std::string& requestId,
+                       const std::string& reply);
+    [[nodiscard]] std::optional<std::string> keptCallReply(std::int64_t userId, const std::string& command,
+                                                           const std::string& requestId);
+
+    // A whole ledger of the server's (its JSON text) by name, for what spans every player.
+    void setLedger(const std::string& name, const std::string& state);
+    [[nodiscard]] std::optional<std::string> ledger(const std::string& name);
+
 private:
     void migrate();
     void exec(const char* sql);
