@@ -16,22 +16,19 @@ void PopupExitAlert::show(const std::string& title, const std::string& message, 
     auto alert = r51core::ui::UIComponent::create<AlertPopup>(
         title, message, std::vector<std::string>{yesLabel, noLabel}, "", false, false);
     alert->setLayer(LayerEnum::superPriorityLayer());
-    std::weak_ptr<std::weak_ptr<AlertPopup>> slot = alert_;
-    alert->onButtonClickedCB = [slot, onButton = std::move(onButton)](int index) {
-        if (auto s = slot.lock()) {
-            s->reset();
-        }
+    alert->onButtonClickedCB = [onButton = std::move(onButton)](int index) {
         if (onButton) {
             onButton(index);
         }
     };
-    *alert_ = alert;
+    alert_ = alert;
     (void)r51core::popups::PopupManager::instance().displayPopup(alert, true, true);
 }
 
 void PopupExitAlert::close() {
-    // The queue's kill leaves one already on its way out alone, and stops input to it.
-    if (auto alert = std::exchange(*alert_, {}).lock()) {
+    // Also after a button: the alert's own close after its callback finds it on its way out. The
+    // queue's kill leaves one already going alone and stops input to it.
+    if (auto alert = std::exchange(alert_, {}).lock()) {
         (void)r51core::popups::PopupManager::instance().killPopup(alert);
     }
 }

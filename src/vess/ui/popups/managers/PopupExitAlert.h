@@ -18,12 +18,11 @@ public:
     void close() override;
 
     // The alert while it is up; null once it has gone.
-    [[nodiscard]] std::shared_ptr<AlertPopup> alert() const { return alert_->lock(); }
+    [[nodiscard]] std::shared_ptr<AlertPopup> alert() const { return alert_.lock(); }
 
 private:
-    // Held weakly: the queue owns the popup, and a soft restart may clear it without telling us. The
-    // slot is shared with the alert's button callback, which empties it: the alert closes itself.
-    std::shared_ptr<std::weak_ptr<AlertPopup>> alert_ = std::make_shared<std::weak_ptr<AlertPopup>>();
+    // Held weakly: the queue owns the popup, and a soft restart may clear it without telling us.
+    std::weak_ptr<AlertPopup> alert_;
 };
 
 } // namespace vess::ui::popups
