@@ -67,7 +67,8 @@ void visibleTexts(const platform::DisplayObject& object, std::vector<std::string
 
 // The popup of that class the queue has on the stage, drawn: its display is on the stage.
 template <class Popup> std::shared_ptr<Popup> onStage() {
-    auto popup = r51core::popups::PopupManager::instance().getStagedPopupOfType<Popup>();
+    auto popup = std::dynamic_pointer_cast<Popup>(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<Popup>());
     return popup && popup->display() && popup->display()->stage() != nullptr ? popup : nullptr;
 }
 
@@ -354,8 +355,9 @@ TEST_F(VessMobileRun, EscapeOnTheWorldMapAsksToLeaveNoKeepsPlayingAndYesExits) {
     EXPECT_TRUE(app.exitRequested()) << "YES leaves the game";
 }
 
-// The window loses focus and the GL device is reset meanwhile (the event SDL sends for it): when the context comes back the splash popup covers the re-upload, the screen is kept
-// awake, and 3000 ms after the textures are back the popup goes and the idle mode is normal again.
+// The window loses focus and the GL device is reset meanwhile (the event SDL sends for it): when the context
+// comes back the splash popup covers the re-upload, the screen is kept awake, and 3000 ms after the textures
+// are back the popup goes and the idle mode is normal again.
 TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheTexturesAreBack) {
     start("0.0", "0.0");
     ASSERT_TRUE(onTheWorldMap());
