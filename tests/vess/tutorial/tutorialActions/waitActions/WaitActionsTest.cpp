@@ -127,7 +127,7 @@ struct EventWait {
     const char* other; // a key or data that must not end it ("" none)
     bool blocks;       // raises the UI blocker while it waits
     bool stageOff;     // turns all input off while it waits
-    int completions;   // steps completed by the awaited event
+    int completions;   // steps completed by the awaited event (and what it shows)
     bool delayed;      // the completion comes 1 ms after the event
 };
 
@@ -136,12 +136,13 @@ const EventWait EVENT_WAITS[] = {
     {"ink", "", Bus::tutorial, "ink_drop", "", "", "", false, false, 1, false},
     {"mastery", "", Bus::tutorial, "master_star_reward", "", "", "", false, false, 1, false},
     {"craft", "", Bus::tutorial, "collect_craft", "", "", "", false, false, 1, false},
-    // Its conversation completes a second step when closed (ConversationActionsTest).
+    // Its conversation completes a second step when closed; with no conversation views here it
+    // closes at once (the conversation shown: ConversationActionsTest).
     {"crafting_slot", "<Dialogue>tutorial_slot</Dialogue>", Bus::tutorial, "buy_craft_slot", "", "", "",
-     false, false, 1, false},
-    {"crafting_slot", "", Bus::tutorial, "craft_close_button_clicked", "", "", "", false, false, 1, false},
-    {"crafting_slot", "", Bus::global, "CRAFT_SUBVIEW_ACTIVATED", "", "", "", false, false, 1, false},
-    {"crafting_slot", "", Bus::global, "inventory_popup_view", "", "", "", false, false, 1, false},
+     false, false, 2, false},
+    {"crafting_slot", "", Bus::tutorial, "craft_close_button_clicked", "", "", "", false, false, 2, false},
+    {"crafting_slot", "", Bus::global, "CRAFT_SUBVIEW_ACTIVATED", "", "", "", false, false, 2, false},
+    {"crafting_slot", "", Bus::global, "inventory_popup_view", "", "", "", false, false, 2, false},
     {"quest", "<macroQuest>mq_main</macroQuest>", Bus::tutorial, "new_quest_launched", "mq_main", "",
      "mq_other", false, true, 1, false},
     {"view_switch_event", "", Bus::gpu, "SWITCHED_VIEW", "", "", "", false, false, 1, false},
