@@ -223,10 +223,24 @@ void Game::startup() {
     // a device has no host page.
 }
 
-void Game::onPreInitialize() {
+void Game::initFramework() {
     if (!R51::initialized()) {
         R51::init(mainObject(), mainStage(), true);
     }
+}
+
+void Game::initAssetCatalogAndLoader() {
+    auto& catalog = assets::AssetsCatalog::instance();
+    auto& loader = assets::AssetsLoaderManager::instance();
+    catalog.reset();
+    loader.reset();
+    catalog.initialize();
+    loader.initialize(
+        [](const assets::IAssetDescriptor& ad) { return assets::AssetsCatalog::instance().getAssetURL(ad); });
+}
+
+void Game::onPreInitialize() {
+    initFramework();
     assertFlashVars();
     state().socialNetwork = getFlashVars().get("socialNetwork").asString();
     backend::DataManager* dataManager = dataManagerClass ? dataManagerClass() : nullptr;
@@ -237,13 +251,7 @@ void Game::onPreInitialize() {
     dataManager->initialize(netController_ != nullptr ? *netController_ : backend::NetController::instance());
     pushProfiles();
     setInitMode();
-    auto& catalog = assets::AssetsCatalog::instance();
-    auto& loader = assets::AssetsLoaderManager::instance();
-    catalog.reset();
-    loader.reset();
-    catalog.initialize();
-    loader.initialize(
-        [](const assets::IAssetDescriptor& ad) { return assets::AssetsCatalog::instance().getAssetURL(ad); });
+    initAssetCatalogAndLoader();
     initPopupManager();
     catalogParseFailures_ = 0;
     loadCatalogFile();

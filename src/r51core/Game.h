@@ -140,6 +140,11 @@ protected:
     [[nodiscard]] virtual platform::DisplayObject* mainObject() { return nullptr; }
     [[nodiscard]] virtual platform::Stage* mainStage() { return nullptr; }
 
+    // Framework initialisation when it has not run yet, then the asset catalogue and the loader
+    // made anew, the loader resolving addresses through the catalogue. The forced update popup of a
+    // stopped start needs both before the catalogue file has been asked for.
+    void initFramework();
+    void initAssetCatalogAndLoader();
     void loadCatalogFile(bool removeStoredCopy = false);
     void onCatalogSuccess();
     void onCatalogFailure();

@@ -2,12 +2,14 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/SeamRegistry.h"
+#include "extensions/device/DeviceContext.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/gpu/Stage.h"
 #include "platform/net/StatusEvent.h"
 #include "platform/net/URLMonitor.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
@@ -16,6 +18,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
+#include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NativeConsentDialogs.h"
@@ -24,17 +27,9 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
+#include "vess/ui/popups/managers/PopupExitAlert.h"
 
 namespace vess {
-
-namespace {
-
-// What reaches a subsystem that is not built yet, at the most verbose level.
-void dropped(const std::string& what) {
-    r51core::R51::logger().log(0, "VessMobile", "not built yet; dropped " + what);
-}
-
-} // namespace
 
 class VessMobile::BackKeyContextSlot final : public device::IBackKeyContext {
 public:
@@ -87,25 +82,15 @@ public:
     }
 };
 
-// The alert popup is the popup framework's; until it exists the confirmation is logged, and a
-// second back key closes it as it would the alert.
-class VessMobile::LoggedExitAlert final : public device::IExitAlert {
-public:
-    void show(const std::string& title, const std::string& message, const std::string&, const std::string&,
-              std::function<void(int)>) override {
-        dropped("exit confirmation \"" + title + "\": " + message);
-    }
-    void close() override {}
-};
-
 VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::DeviceOs os)
     : VessSharedGame(stage, std::move(gpuStage)), os_(os),
       backKeyContext_(std::make_unique<BackKeyContextSlot>()),
-      exitAlert_(std::make_unique<LoggedExitAlert>()),
+      exitAlert_(std::make_unique<ui::popups::PopupExitAlert>()),
       dialogs_(std::make_unique<managers::NativeConsentDialogs>()), exitConfirmation_(stage, *exitAlert_),
       backKey_(stage, *backKeyContext_, exitConfirmation_), lifecycle_(stage, *this, os),
       updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
     device::MobileEntry::initDCM();
+    setAudioFocus(true);
     platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_KEEP_AWAKE);
     startConnectivityMonitor();
     lifecycle_.listen();
@@ -211,10 +196,12 @@ bool VessMobile::isFirstTutorialPlayed() const {
 }
 
 void VessMobile::prepareForUpdatePopup(bool forced) {
-    // The popup front records its requests until the popup framework exists, so the forced form
-    // needs neither the catalogue nor the popup queue yet.
+    // The forced check runs before the framework sequence of the start it stops.
+    initFramework();
+    // The optional form opens in a running game, whose loader must keep what it holds.
     if (forced) {
-        dropped("asset catalogue and popup queue set-up for the forced update popup");
+        initAssetCatalogAndLoader();
+        initPopupManager();
     }
 }
 
@@ -227,7 +214,7 @@ void VessMobile::hidePausePopup() {
 }
 
 void VessMobile::prepareContextRebuild(bool isDeviceContextRestored) {
-    dropped(std::string("GPU context rebuild, device restores: ") + (isDeviceContextRestored ? "yes" : "no"));
+    markContextForRebuild(isDeviceContextRestored);
 }
 
 void VessMobile::setRendering(bool running) {
@@ -253,7 +240,18 @@ void VessMobile::restoreAudioSettings() {
 }
 
 void VessMobile::setAudioFocus(bool gained) {
-    dropped(std::string("audio focus ") + (gained ? "requested" : "abandoned"));
+    // The device extension's focus calls act on Android only; elsewhere its device does nothing.
+    try {
+        auto& context = device::mobile::MobileDeviceInfo::instance().context();
+        if (gained) {
+            (void)context.androidAudioGainFocus();
+        } else {
+            context.androidAudioAbandonFocus();
+        }
+    } catch (const std::exception& e) {
+        r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "VessMobile",
+                                   std::string("audio focus unchanged: ") + e.what());
+    }
 }
 
 } // namespace vess

@@ -23,14 +23,16 @@ class URLMonitor;
 
 namespace vess {
 
+namespace ui::popups {
+class PopupExitAlert;
+}
+
 // The application's main class: the game root with the device's part of the start. It hands the
 // device configuration this install's identity, keeps the device's lifecycle and back key, runs the
 // first-run consents (on iOS and Android) and the required-version gate between the configuration
 // reply and the framework sequence, and offers the optional update once the world is loaded.
 //
-// Until the popup framework, the scene HUD and the audio manager exist, their parts are answered by
-// defaults that do the least harm: the back key does nothing while the splash is up, and the exit
-// alert is only logged.
+// The back key does nothing while the splash is up; its exit confirmation is the game's alert popup.
 class VessMobile final : public VessSharedGame,
                          private device::IConsentChainHost,
                          private device::IUpdatePromptHost,
@@ -65,7 +67,6 @@ protected:
 private:
     // Forwards to the installed context, so the handler keeps one reference for its life.
     class BackKeyContextSlot;
-    class LoggedExitAlert;
 
     // device::IConsentChainHost
     void setNotificationsEnabled(bool enabled) override;
@@ -94,7 +95,7 @@ private:
     bool fromServer_ = false;
     bool stoppedForUpdate_ = false;
     std::unique_ptr<BackKeyContextSlot> backKeyContext_;
-    std::unique_ptr<LoggedExitAlert> exitAlert_;
+    std::unique_ptr<ui::popups::PopupExitAlert> exitAlert_;
     std::unique_ptr<device::INativeDialogs> dialogs_;
     device::ExitConfirmation exitConfirmation_;
     device::BackKeyHandler backKey_;

@@ -33,10 +33,13 @@
 #include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Multitouch.h"
+#include "platform/display/NativeApplication.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/events/Event.h"
 #include "r51core/Preloader.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
@@ -54,6 +57,7 @@
 #include "r51core/debug/Profiler.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/ALMEvent.h"
+#include "r51core/events/TextureStateEvent.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/DecideLoadingSequenceManager.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -1494,6 +1498,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       islandTransitions_(std::make_unique<vess::ui::transitions::CloudIslandTransitions>()),
       worldEngine_(std::make_unique<vess::screens::map::WorldEngineAdapter>(
           vess::screens::map::WorldEngineAdapter::gameEntitySource())) {
+    // The transitions hold a count of the UI shell's blocker. The process reset runs in the order
+    // things were first made, so the holder is made before the shell: it lets go of its count
+    // before the shell's reset forgets every count.
+    (void)vess::ui::transitions::TransitionManager::instance();
     for (const auto& wire : installTable()) {
         wire.install(*this);
     }
@@ -1503,6 +1511,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
 VessSharedGame::~VessSharedGame() {
     if (initialiseTask_ != 0) {
         platform::MainLoop::instance().cancel(initialiseTask_);
+    }
+    for (const auto task : splashCloseTasks_) {
+        platform::MainLoop::instance().cancel(task);
     }
     if (initialView_) {
         auto& views = r51core::ui::ViewManager::instance();
@@ -1770,6 +1781,8 @@ void VessSharedGame::initializeGpuLayer() {
             throw platform::Error("no GPU stage to build the GPU layer on");
         }
         gpuStage_->setColor(0xFFFFFF);
+        contextCreated_ = platform::gpu::ContextRegistry::instance().addEventListener(
+            platform::gpu::Event::CONTEXT3D_CREATE, [this](platform::Event&) { onContextCreated(); });
         assets::utils::TimeWindowUtils::setStage(gpuStage_);
         vess::managers::GamePausedPopupManager::instance().setGpuStage(gpuStage_);
     } else {
@@ -1781,6 +1794,45 @@ void VessSharedGame::initializeGpuLayer() {
     gpuRoot_ = std::make_shared<platform::gpu::Sprite>();
     gpuStage_->addChild(gpuRoot_);
     vess::ui::LayerEnum::initializeStage3D(gpuRoot_);
+}
+
+void VessSharedGame::markContextForRebuild(bool deviceRestoresContext) {
+    isContextCreated_ = true;
+    isDeviceContextRestored_ = deviceRestoresContext;
+}
+
+void VessSharedGame::onContextCreated() {
+    if (isContextCreated_ && isDeviceContextRestored_) {
+        auto& bus = r51core::managers::GlobalEventManager::instance();
+        if (!texturesUploaded_.active()) {
+            texturesUploaded_ = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
+                                                     [this](platform::Event&) { onTexturesUploaded(); });
+        }
+        // The re-upload runs in the background of the splash popup; the screen must not sleep on it.
+        platform::NativeApplication::instance().setSystemIdleMode(
+            platform::NativeApplication::IDLE_KEEP_AWAKE);
+        r51core::events::TextureStateEvent started(
+            r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED);
+        bus.dispatchEvent(started);
+    }
+    isContextCreated_ = false;
+}
+
+void VessSharedGame::onTexturesUploaded() {
+    std::weak_ptr<VessSharedGame> weak = weak_from_this();
+    auto& loop = platform::MainLoop::instance();
+    const auto id = loop.callAfter(SPLASH_CLOSE_DELAY_MS, [weak] {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        std::erase_if(self->splashCloseTasks_, [](platform::MainLoop::TaskId task) {
+            return !platform::MainLoop::instance().isScheduled(task);
+        });
+        backend::VessDataManager::instance().closeSplashScreenPopupAndroid();
+        platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_NORMAL);
+    });
+    splashCloseTasks_.push_back(id);
 }
 
 void VessSharedGame::beginPreloaderGlue() {

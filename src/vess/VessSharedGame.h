@@ -66,6 +66,8 @@ public:
     static constexpr const char* INITIAL_VIEW = "initial_view";
     // The one-time initialisation follows being added to the stage after this long.
     static constexpr double INITIALISE_DELAY_MS = 50;
+    // The splash popup over a texture re-upload closes this long after the textures are back.
+    static constexpr double SPLASH_CLOSE_DELAY_MS = 3000;
 
     // Makes the GPU stage, once per process; the desktop runtime's own.
     using GpuStageMaker = std::function<std::shared_ptr<platform::gpu::Stage>()>;
@@ -197,6 +199,11 @@ protected:
     // until `startup`.
     void beginPreloaderGlue();
 
+    // The application went to the background with a GPU context: when the context is made again
+    // and the device restores its textures, the re-upload is announced ("texture_upload_started")
+    // and the splash popup it opens closes 3000 ms after "texture_uploaded".
+    void markContextForRebuild(bool deviceRestoresContext);
+
     // Called with the start's launch parameters in place: the consent chain and version gate of
     // the mobile entry run here before `onPreInitialize`.
     virtual void onLaunchParameters(bool fromServer);
@@ -211,6 +218,9 @@ private:
     void createLoadingOverlay();
     void afterStaticData();
     void waitForTexts();
+    // At every GPU context creation, and at every end of a texture re-upload.
+    void onContextCreated();
+    void onTexturesUploaded();
 
     platform::Stage& stage_;
     GpuStageMaker makeGpuStage_;
@@ -242,6 +252,14 @@ private:
     platform::ScopedListener onResize_;
     platform::ScopedListener onStorageLow_;
     platform::MainLoop::TaskId initialiseTask_ = 0;
+    // Both set when the application goes to the background; together they mark a context made
+    // again after a deactivation.
+    bool isContextCreated_ = false;
+    bool isDeviceContextRestored_ = false;
+    platform::ScopedListener contextCreated_;
+    platform::ScopedListener texturesUploaded_;
+    // The splash closes still to come, one for each "texture_uploaded".
+    std::vector<platform::MainLoop::TaskId> splashCloseTasks_;
     bool vizShown_ = false;
 };
 

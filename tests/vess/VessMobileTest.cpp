@@ -3,12 +3,15 @@
 // version switches, and the back key during the start.
 #include "vess/VessMobile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -19,9 +22,14 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/ContextRegistry.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/URLMonitor.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+#include "r51core/events/TextureStateEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
@@ -32,11 +40,41 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/device/DeviceLifecycle.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/popups/AlertPopup.h"
+#include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/AndroidSplashScreenPopup.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/GameUpdatePopup.h"
 
 namespace {
+
+// The texts of the visible text fields at and below `object`, in display order.
+void visibleTexts(const platform::DisplayObject& object, std::vector<std::string>& out) {
+    if (!object.visible()) {
+        return;
+    }
+    if (const auto* tf = dynamic_cast<const platform::TextField*>(&object)) {
+        out.push_back(tf->text());
+    }
+    if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < c->numChildren(); ++i) {
+            visibleTexts(*c->getChildAt(i), out);
+        }
+    }
+}
+
+// The popup of that class the queue has on the stage, drawn: its display is on the stage.
+template <class Popup> std::shared_ptr<Popup> onStage() {
+    auto popup = std::dynamic_pointer_cast<Popup>(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<Popup>());
+    return popup && popup->display() && popup->display()->stage() != nullptr ? popup : nullptr;
+}
+
+[[nodiscard]] bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 class VessMobileRun : public ::testing::Test {
 protected:
@@ -87,6 +125,58 @@ protected:
         }
         return n;
     }
+    // The popup's visible texts once it is drawn, at most `seconds` later; empty when it never is.
+    template <class Popup> std::vector<std::string> textsOnStage(double seconds = 30) {
+        std::vector<std::string> texts;
+        (void)runUntil(
+            [&] {
+                texts.clear();
+                if (auto popup = onStage<Popup>()) {
+                    visibleTexts(*popup->display(), texts);
+                }
+                return !texts.empty();
+            },
+            seconds);
+        return texts;
+    }
+    // The window's events, as SDL hands them to the runtime.
+    void windowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        runtime->handleEvent(e);
+    }
+    void escape() {
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            runtime->handleEvent(e);
+        }
+    }
+    void deviceReset() {
+        SDL_Event e{};
+        e.type = SDL_RENDER_DEVICE_RESET;
+        runtime->handleEvent(e);
+    }
+    // A tap of the player's pointer at the centre of `object`, as the window delivers it.
+    void tap(const platform::DisplayObject& object) {
+        auto& stage = runtime->stage();
+        const auto bounds = object.getBounds(&stage);
+        const double x = bounds.x + bounds.width / 2;
+        const double y = bounds.y + bounds.height / 2;
+        stage.handlePointerMove(x, y);
+        stage.handlePointerDown(x, y);
+        stage.handlePointerUp(x, y);
+    }
+    // The start has ended on the world map with the splash gone, as the player first sees it.
+    [[nodiscard]] bool onTheWorldMap(double seconds = 60) {
+        return runUntil(
+            [&] {
+                return game->startupsReached() >= 1 && vess::ui::overlays::SplashOverlayComponent::_isHide();
+            },
+            seconds);
+    }
     [[nodiscard]] int updateRequests() const {
         int n = 0;
         for (const auto& r : game->popupFront().requests()) {
@@ -108,6 +198,15 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
     (void)runUntil([&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_EQ(recordsOf("meta"), 0);
     EXPECT_EQ(game->startupsReached(), 0);
+    // The first start's forced update is drawn as the player sees it: the server's header and the
+    // one button, no close button.
+    const auto texts = textsOnStage<vess::ui::popups::GameUpdatePopup>();
+    EXPECT_TRUE(contains(texts, "Update required")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(contains(texts, "Update Now!")) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(contains(texts, "Refresh"));
+    const auto popup = onStage<vess::ui::popups::GameUpdatePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->display()->getChildByName("closeBtn"), nullptr);
 }
 
 TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
@@ -210,4 +309,96 @@ TEST_F(VessMobileRun, TheVersionSwitchStopsTheNextStartAtTheBlockingUpdatePopup)
         return popup && popup->display() && popup->display()->stage() != nullptr;
     }));
     EXPECT_EQ(game->startupsReached(), 1) << "the second start stops before its own start-up";
+}
+
+// Escape is the desktop's back key: on the world map it asks, with the launch texts, whether to
+// leave. NO keeps the game running; a second Escape also dismisses it; YES asks the runtime to exit.
+TEST_F(VessMobileRun, EscapeOnTheWorldMapAsksToLeaveNoKeepsPlayingAndYesExits) {
+    start("0.0", "0.0");
+    ASSERT_TRUE(onTheWorldMap());
+    auto& app = platform::NativeApplication::instance();
+    using vess::ui::popups::AlertPopup;
+    auto openAlert = [&] {
+        escape();
+        return textsOnStage<AlertPopup>();
+    };
+    auto button = [](int index) -> std::shared_ptr<platform::DisplayObject> {
+        auto popup = onStage<AlertPopup>();
+        auto view =
+            popup ? std::dynamic_pointer_cast<vess::ui::popups::AlertView>(popup->display()) : nullptr;
+        if (!view || static_cast<int>(view->buttons().size()) <= index) {
+            return nullptr;
+        }
+        return view->buttons()[static_cast<std::size_t>(index)];
+    };
+    auto gone = [&] { return runUntil([] { return !onStage<AlertPopup>(); }, 10); };
+
+    const auto texts = openAlert();
+    EXPECT_TRUE(contains(texts, "Leaving so soon?")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(contains(texts, "Do you want to exit the game?")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(contains(texts, "YES"));
+    EXPECT_TRUE(contains(texts, "NO"));
+    ASSERT_TRUE(runUntil([&] { return button(1) && button(1)->stage(); }, 10));
+    tap(*button(1));
+    EXPECT_TRUE(gone()) << "NO closes it";
+    EXPECT_FALSE(app.exitRequested());
+    EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
+
+    ASSERT_FALSE(openAlert().empty()) << "it opens again";
+    escape();
+    EXPECT_TRUE(gone()) << "a second Escape dismisses it";
+    EXPECT_FALSE(app.exitRequested());
+
+    ASSERT_FALSE(openAlert().empty());
+    ASSERT_TRUE(runUntil([&] { return button(0) && button(0)->stage(); }, 10));
+    tap(*button(0));
+    EXPECT_TRUE(app.exitRequested()) << "YES leaves the game";
+}
+
+// The window loses focus and the GL device is reset meanwhile (the event SDL sends for it): when the context
+// comes back the splash popup covers the re-upload, the screen is kept awake, and 3000 ms after the textures
+// are back the popup goes and the idle mode is normal again.
+TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheTexturesAreBack) {
+    start("0.0", "0.0");
+    ASSERT_TRUE(onTheWorldMap());
+    auto& app = platform::NativeApplication::instance();
+    using vess::ui::popups::AndroidSplashScreenPopup;
+    auto& queue = r51core::popups::PopupManager::instance();
+    std::vector<std::string> heard;
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    auto started = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED,
+                                        [&](platform::Event&) { heard.push_back("started"); });
+    auto uploaded = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
+                                         [&](platform::Event&) { heard.push_back("uploaded"); });
+
+    // A context made again without a deactivation before it announces nothing.
+    deviceReset();
+    EXPECT_FALSE(contains(heard, "started"));
+    EXPECT_FALSE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>());
+    heard.clear();
+
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_DOUBLE_EQ(runtime->stage().frameRate(), vess::device::DeviceLifecycle::BACKGROUND_FRAME_RATE);
+    deviceReset();
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "started");
+    EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "up over the re-upload";
+    EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_KEEP_AWAKE);
+    EXPECT_TRUE(runUntil([&] { return onStage<AndroidSplashScreenPopup>() != nullptr; }, 10)) << "drawn";
+    // The texture registry announces the end of its restore (its own tests cover when); here it is
+    // announced as the registry does, so that the close does not wait on the bundles' reload.
+    if (!contains(heard, "uploaded")) {
+        r51core::events::TextureStateEvent done(r51core::events::TextureStateEvent::TEXTURE_UPLOADED);
+        bus.dispatchEvent(done);
+    }
+    EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "it waits 3000 ms";
+    EXPECT_TRUE(runUntil([&] { return !queue.getStagedPopupOfType<AndroidSplashScreenPopup>(); }, 30))
+        << "closed after the re-upload";
+    EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_NORMAL);
+
+    // Once only per deactivation: the next context is the first one again.
+    heard.clear();
+    deviceReset();
+    EXPECT_FALSE(contains(heard, "started"));
 }

@@ -65,8 +65,7 @@ using Installed =
              IVxkManager,
              // The desktop's text input, the game's own modal.
              ITextInputDialog>;
-// The subsystems not built yet: their seams hold the null object until the change that builds each
-// installs it. None is left; a new seam for a later subsystem goes here until it is built.
+// Seams the game leaves at their null object. None is: every seam is installed by the game root.
 using NotBuilt = SeamList<>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());

@@ -38,9 +38,10 @@ namespace backend::seams {
 
 namespace {
 
-// One line per request that no subsystem is there to take.
+// The defaults answer only where nothing is installed: the libraries below the game, run on their
+// own in their tests. The game installs every seam before its first start. One line per request.
 void dropped(const char* seam, const std::string& request) {
-    korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
+    korvex::KorvexHub::log().verbose(seam, "nothing installed; dropped %s", request);
 }
 
 class NullConnectionTexts final : public IConnectionTexts {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/desktop/TapTargets.h"
+#include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 
 namespace platform::desktop {
@@ -59,6 +60,10 @@ std::optional<std::vector<ScriptStep>> InputScript::parse(std::istream& in, cons
             bool ok = static_cast<bool>(words >> s.text) && !(words >> extra) &&
                       s.text.find_first_of("/\\") == std::string::npos && s.text != "." && s.text != "..";
             if (!ok) {
+                return fail("bad line");
+            }
+        } else if (s.verb == "key") {
+            if (!(words >> s.text) || (words >> extra) || s.text != "escape") {
                 return fail("bad line");
             }
         } else if (s.verb == "tap_on") {
@@ -124,6 +129,10 @@ bool ScriptPlayer::play(const ScriptStep& s) {
             return true;
         }
         tap(at->x, at->y);
+    } else if (s.verb == "key") {
+        // The window's Escape: the key mapping makes it the back key.
+        stage_.handleKey(true, Keyboard::BACK);
+        stage_.handleKey(false, Keyboard::BACK);
     } else if (s.verb == "drag") {
         stage_.handlePointerMove(a[0], a[1]);
         stage_.handlePointerDown(a[0], a[1]);

@@ -32,6 +32,8 @@ struct ScriptStep {
 //   wheel X Y UNITS            the wheel over a point; UNITS may be negative (towards the user)
 //   wait MS                    time passes
 //   shot NAME                  a picture (a plain name: no folder)
+//   key escape                 the key pressed and let go, as the window delivers it (Escape is the
+//                              back key)
 // and the text verbs the caller names, which take the rest of their line. Coordinates and times
 // are never negative.
 class InputScript {

@@ -435,8 +435,8 @@ void DavaveIslandManager::launchDavaveHousePopup() {
         housePageOpener_();
         return;
     }
-    // The hub house page comes with the hub's feature pages: until then the request is logged.
-    platform::trace("DavaveIslandManager.launchDavaveHousePopup: the hub house page is not built yet");
+    // The game root hands the page in; only the manager's own tests run without it.
+    platform::trace("DavaveIslandManager.launchDavaveHousePopup: no hub house page handed in");
 }
 
 void DavaveIslandManager::showSocialMeterView() {
@@ -444,8 +444,8 @@ void DavaveIslandManager::showSocialMeterView() {
         socialMeterPageOpener_();
         return;
     }
-    // The social meter page comes with the hub's feature pages: until then the request is logged.
-    platform::trace("DavaveIslandManager.showSocialMeterView: the social meter page is not built yet");
+    // The game root hands the page in; only the manager's own tests run without it.
+    platform::trace("DavaveIslandManager.showSocialMeterView: no social meter page handed in");
 }
 
 void DavaveIslandManager::setNextSocialSceneInfo(const std::string& name, std::uint32_t secondsLeft) {

@@ -261,9 +261,9 @@ void T3SceneManager::launchT3ScenePopup() {
         pageOpener_(running);
         return;
     }
-    // The theatre page comes with the hub's feature pages: until then the request is logged.
-    platform::trace("T3SceneManager.launchT3ScenePopup: the theatre page of " + textOf(running->key) +
-                    " is not built yet");
+    // The game root hands the page in; only the manager's own tests run without it.
+    platform::trace("T3SceneManager.launchT3ScenePopup: no theatre page handed in for " +
+                    textOf(running->key));
 }
 
 void T3SceneManager::launchT3Scene(Row row) {
@@ -314,9 +314,7 @@ bool T3SceneManager::getMasteryStatus(const std::string& key) const {
 }
 
 void T3SceneManager::openFbLoginPage() {
-    // The settings page's Facebook highlight comes with the social networks: until then it is logged.
-    platform::trace("T3SceneManager.openFbLoginPage: the settings page with its Facebook highlight");
-    UserSettingsManager::instance().showSettings();
+    UserSettingsManager::instance().showSettingsWithFBHighlight();
 }
 
 } // namespace vess::managers

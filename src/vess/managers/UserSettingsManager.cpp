@@ -165,6 +165,13 @@ void UserSettingsManager::showSettings() {
     }
 }
 
+void UserSettingsManager::showSettingsWithFBHighlight() {
+    showFBHighlight = true;
+    if (auto* pages = pagesOrLog(pages_, "showSettingsView")) {
+        pages->showSettingsView();
+    }
+}
+
 std::string UserSettingsManager::xPromoTileZone() {
     return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "xpromo_tile"
                                                                             : "goo_xpromo_tile";

@@ -41,6 +41,9 @@ public:
     // managers); without them a request is logged and dropped.
     void setSettingsPages(std::shared_ptr<SettingsPagesAccess> pages) { pages_ = std::move(pages); }
     void showSettings();
+    // The theatre's Facebook log-in: the settings page with its arrow at the Facebook toggle; the
+    // page counts as opened from elsewhere than the settings button.
+    void showSettingsWithFBHighlight();
     void showLanguageSelectionView();
     void showCreditsView();
 

@@ -76,27 +76,28 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
     };
     const std::vector<Case> cases = {
         {"small popup", [&] { seams.get<backend::seams::IPopupQueue>().showSmallPopup("No wood", "OK"); },
-         "VERBOSE: [IPopupQueue] not built yet; dropped showSmallPopup No wood"},
+         "VERBOSE: [IPopupQueue] nothing installed; dropped showSmallPopup No wood"},
         {"soft restart", [&] { seams.get<backend::seams::IGameRoot>().forceGameRefresh(); },
-         "VERBOSE: [IGameRoot] not built yet; dropped forceGameRefresh"},
+         "VERBOSE: [IGameRoot] nothing installed; dropped forceGameRefresh"},
         {"a question with no answer",
          [&] { EXPECT_FALSE(seams.get<backend::seams::IKingdomScenes>().getStructureBaseTypeByKey("mill")); },
-         "VERBOSE: [IKingdomScenes] not built yet; dropped getStructureBaseTypeByKey mill (none given)"},
+         "VERBOSE: [IKingdomScenes] nothing installed; dropped getStructureBaseTypeByKey mill (none given)"},
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
-         "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
+         "VERBOSE: [ITracker] nothing installed; dropped trackGameAction 101 reload_game"},
         {"a workshop that does not open",
          [&] {
              seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",
                                                                       nullptr);
          },
-         "VERBOSE: [IWorkshop] not built yet; dropped showCraftingPopup (default view) kingdom_unlock"},
+         "VERBOSE: [IWorkshop] nothing installed; dropped showCraftingPopup (default view) kingdom_unlock"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,
                        "Internet Alert");
          },
-         "VERBOSE: [IConnectionTexts] not built yet; dropped the no-internet texts of de_de (English given)"},
+         "VERBOSE: [IConnectionTexts] nothing installed; dropped the no-internet texts of de_de (English "
+         "given)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

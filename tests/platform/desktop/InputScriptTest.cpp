@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "support/TempDir.h"
@@ -39,7 +41,8 @@ TEST(InputScriptTest, ReadsEveryVerbWithItsLineSkippingCommentsAndBlanks) {
                        "wheel 11 12 -3\n"
                        "wait 250.5\n"
                        "shot after_find\n"
-                       "console   scene theater_scene1  \n",
+                       "console   scene theater_scene1  \n"
+                       "key escape\n",
                        error);
     ASSERT_TRUE(steps) << error;
     struct Expected {
@@ -59,6 +62,7 @@ TEST(InputScriptTest, ReadsEveryVerbWithItsLineSkippingCommentsAndBlanks) {
         {"shot", {}, "after_find", 10},
         // The rest of the line, without the spaces around it.
         {"console", {}, "scene theater_scene1", 11},
+        {"key", {}, "escape", 12},
     };
     ASSERT_EQ(steps->size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -90,6 +94,9 @@ TEST(InputScriptTest, RejectsTheFirstBadLineNamingIt) {
         {"shot ..", "s.script:1: bad line: shot .."},
         {"console", "s.script:1: bad line: console"},
         {"console   ", "s.script:1: bad line: console   "},
+        {"key", "s.script:1: bad line: key"},
+        {"key enter", "s.script:1: bad line: key enter"},
+        {"key escape escape", "s.script:1: bad line: key escape escape"},
         {"swipe 1 2", "s.script:1: unknown line: swipe 1 2"},
         {"TAP 1 2", "s.script:1: unknown line: TAP 1 2"},
         {"tap 1 2\n\n# fine\nscene_end", "s.script:4: unknown line: scene_end"},
@@ -173,6 +180,21 @@ TEST_F(ScriptPlayerTest, TheWheelAndThePartsOfATapAreEachOneFrame) {
         "mouseUp 9,10 @33", "mouseMove 11,12 @50", "mouseWheel 11,12 -3 @50"};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(advances.size(), 4u);
+}
+
+TEST_F(ScriptPlayerTest, AKeyIsTheBackKeyDownAndUpInOneFrame) {
+    std::vector<std::string> keys;
+    for (const char* type : {platform::KeyboardEvent::KEY_DOWN, platform::KeyboardEvent::KEY_UP}) {
+        handles.push_back(stage->addEventListener(type, [&](platform::Event& e) {
+            e.preventDefault(); // the back key's default would quit the loop of the test
+            keys.push_back(e.type() + " " + std::to_string(static_cast<platform::KeyboardEvent&>(e).keyCode) +
+                           " @" + std::to_string(std::lround(elapsed)));
+        }));
+    }
+    play("key escape\n");
+    const std::string back = std::to_string(platform::Keyboard::BACK);
+    EXPECT_EQ(keys, (std::vector<std::string>{"keyDown " + back + " @0", "keyUp " + back + " @0"}));
+    EXPECT_EQ(advances.size(), 1u);
 }
 
 TEST_F(ScriptPlayerTest, AWaitMovesInWholeFramesAndAShortLastOne) {

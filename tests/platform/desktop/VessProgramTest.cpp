@@ -1987,3 +1987,38 @@ TEST_F(ScriptOnServer, TheMessageCentreScriptAcceptsSendsAGiftAndInvitesTwoStran
         EXPECT_FALSE(it->contains("errors")) << it->dump();
     }
 }
+
+// A run that ends while the cloud transition into a kingdom still holds the UI blocker: the exit's
+// process reset lets the transition give its count back before the UI shell forgets every count,
+// so the shell reports no count given back that it never had.
+TEST_F(ScriptOnServer, ARunEndingDuringATransitionEndsWithoutABlockerError) {
+    const auto script = dir.path() / "transition.script";
+    std::ofstream(script) << "wait 1000\n"
+                             "tap_on qel\n"
+                             "wait 500\n";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_EQ(err.find("trying to disable UIblocker"), std::string::npos) << errTail();
+}
+
+// Escape on the world map, as the window delivers it: the exit confirmation comes up (its buttons
+// can be tapped), NO takes it down and the run goes on to its end.
+TEST_F(ScriptOnServer, EscapeOnTheWorldMapOpensTheExitConfirmationAndNoKeepsPlaying) {
+    const auto script = dir.path() / "escape.script";
+    std::ofstream(script) << "wait 2000\n"
+                             "key escape\n"
+                             "wait 1000\n"
+                             "shot exit_confirmation\n"
+                             "tap_on alertButton1\n"
+                             "wait 1000\n"
+                             "tap_on qel\n"
+                             "wait 5000\n"
+                             "tap_on qel_cottage\n"
+                             "tap_on alertButton1\n";
+    EXPECT_EQ(run(script), 5) << errTail();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "exit_confirmation.png"));
+    // The game went on into the kingdom, and the confirmation had gone with NO.
+    EXPECT_NE(err.find(script.string() + ":10: bad line: tap_on alertButton1: no visible object named or "
+                                         "showing \"alertButton1\""),
+              std::string::npos)
+        << errTail();
+}

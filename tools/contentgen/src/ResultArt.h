@@ -1,6 +1,6 @@
 #pragma once
 // The scene-complete screen's and the scene selector's art and data: the reward tile, the
-// leaderboard rows and badges, the congratulation popup, the stand-in result view, the selector's
+// leaderboard rows and badges, the congratulation popup, the result view, the selector's
 // view and kingdom tile; the generated friends with their best scores and photos; the ink
 // materials; the texts.
 

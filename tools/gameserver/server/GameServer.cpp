@@ -401,6 +401,11 @@ struct GameServer::Impl {
             cfg["FORCE_UPDATE_BODY"] =
                 "A new version of the game is required to keep playing. Please update.";
             cfg["NORMAL_UPDATE_BODY"] = "A new version of the game is available. Update now?";
+            // The back key's exit confirmation.
+            cfg["HOME_PAGE_ALERT_TITLE_ANDR"] = "Leaving so soon?";
+            cfg["HOME_PAGE_ALERT_MSG_ANDR"] = "Do you want to exit the game?";
+            cfg["YES_BUTTON_TEXT"] = "YES";
+            cfg["NO_BUTTON_TEXT"] = "NO";
             // The first-run consent dialogs.
             cfg["inApp_purchase_title"] = "In-App Purchases";
             cfg["inApp_purchase_message"] = "You can buy power-ups and other goodness in Brindlemoor. These "

@@ -113,7 +113,8 @@ public:
     HogManager(const HogManager&) = delete;
     HogManager& operator=(const HogManager&) = delete;
 
-    // The screen of the scene view; until the scene view installs its own the stand-in screen.
+    // The screen of the scene view, handed in by the game root; without one (the flow's own tests)
+    // the plain `StandInSceneScreen`.
     static void setSceneScreenFactory(ScreenFactory factory);
     // Told once a run's finish reply has been handled, with the first module's name and the
     // server's total (the script mode ends its output with it). One observer a process.

@@ -17,8 +17,8 @@ class HogScene;
 namespace vess::HOG::managers {
 
 // The scene view's screen as the scene flow drives it: the flow puts each module's tree on it and
-// takes it off again. The scene view's own screen answers this; `StandInSceneScreen` does until it
-// is built.
+// takes it off again. The scene view's own screen answers this; `StandInSceneScreen` does where no
+// factory for it is handed in.
 class ISceneScreen {
 public:
     virtual ~ISceneScreen() = default;

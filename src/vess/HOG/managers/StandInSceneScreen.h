@@ -7,8 +7,9 @@
 
 namespace vess::HOG::managers {
 
-// The scene view's screen until the scene view builds its own: it shows the module's tree fitted
-// into the GPU area and centred, with no camera, no mask and no swap animation.
+// The scene screen where no screen factory is handed in (the scene flow's own tests; the game root
+// always hands its factory in): the module's tree fitted into the GPU area and centred, with no
+// camera, no mask and no swap animation.
 class StandInSceneScreen final : public screens::Stage3DScreen, public ISceneScreen {
 public:
     [[nodiscard]] static std::shared_ptr<StandInSceneScreen> create();

@@ -55,6 +55,9 @@ public:
     // An island map only: the sequence of a kingdom just finished (its complete popup, then its
     // characters), which ends with the quest flow's `callNextFunction`. Other maps have none.
     virtual void tryShowingKingdomCompleteSeq() {}
+    // An island map only: drops the zoom and position every island map remembers from its last
+    // showing. Other maps remember none, which is why this has its body here.
+    virtual void forgetBookMarks() {}
     // An island map only: zooms by `step` about the centre of the screen, animated, within the
     // map's limits. The world map keeps its zoom, which is why this has its body here.
     virtual void zoomBy(double step) { static_cast<void>(step); }

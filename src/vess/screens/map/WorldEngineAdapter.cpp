@@ -237,6 +237,11 @@ public:
             map_->tryShowingKingdomCompleteSeq();
         }
     }
+    void forgetBookMarks() override {
+        if constexpr (std::is_same_v<Map, IslandMap>) {
+            IslandMap::forgetBookMarks();
+        }
+    }
     void zoomBy(double step) override {
         if constexpr (std::is_same_v<Map, IslandMap>) {
             map_->setZoomTo(map_->scale() + step, std::nan(""), std::nan(""), true);

@@ -246,6 +246,10 @@ void TutorialHogManager::endScene() {
     scenePlay().hints()->resetIdleTimer();
     scenePlay().hints()->disposeIdleTimer();
     zoomOutScene();
+    // The island comes back after the scene as it first shows, not where the player left it.
+    if (const auto& map = ::vess::managers::islands::UserIslandManager::instance().activeIslandMap()) {
+        map->forgetBookMarks();
+    }
     if (playing_) {
         if (textOf(playing_->on_complete_sfx).empty()) {
             playing_->on_complete_sfx = std::string(ON_COMPLETE_DEFAULT_SOUND);

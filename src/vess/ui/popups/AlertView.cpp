@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "platform/display/Bitmap.h"
@@ -136,6 +137,8 @@ void AlertView::onAssetsArrived() {
                 }
             },
             !allowCloseButton_);
+        // By its place in the row, whatever the labels' language: "alertButton0" is the first.
+        button->setName("alertButton" + std::to_string(buttons_.size()));
         buttons_.push_back(button);
         waitForChild(button);
         buttonRow_->addChild(button);

@@ -1,8 +1,8 @@
 #pragma once
 // The settings pages on the art the content generator writes, served through the catalogue and the
 // loader manager on the scripted transport, with recording doubles of the subsystems they reach
-// that are not built yet, of the analytics library's native side, and of the pages the game root
-// hands the settings manager.
+// through seams, of the analytics library's native side, and of the pages the game root hands the
+// settings manager.
 
 #include <functional>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -363,6 +364,37 @@ TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHold
         pump(500);
         EXPECT_FALSE(restored()) << "once";
     }
+    vess::ui::popups::PopupManagerBV::dispose();
+}
+
+// The theatre's Facebook log-in (its login popup's button calls this): the real pages put the
+// settings page up with the arrow drawn at the Facebook toggle's top edge, and the page does not
+// count as opened by the settings button.
+TEST_F(UserSettingsViewTest, TheTheatresFacebookLoginOpensThePageWithTheArrowAtTheFacebookToggle) {
+    startQueue();
+    settingsManager().setSettingsPages(std::make_shared<SettingsPages>());
+    vess::managers::T3SceneManager::instance().openFbLoginPage();
+    pump(500);
+    frame();
+    auto& front = vess::ui::popups::PopupManagerBV::instance();
+    auto shell = front.activePopup();
+    ASSERT_TRUE(shell);
+    auto page = std::dynamic_pointer_cast<UserSettingsView>(shell->view()->subView());
+    ASSERT_TRUE(page);
+    pass(page);
+    const auto& arrow = page->highlightArrow();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_NE(arrow->stage(), nullptr) << "drawn with the page";
+    const auto toggle = page->column()->FBButton()->getBounds(stage.get());
+    const platform::Point tip = arrow->localToGlobal(platform::Point(0, 0));
+    EXPECT_NEAR(tip.x, toggle.x + toggle.width / 2, 1);
+    EXPECT_NEAR(tip.y, toggle.y, 1);
+    EXPECT_FALSE(settingsManager().isSettingsPopupOpen);
+    shell->closePopup();
+    pump(500);
+    EXPECT_FALSE(settingsManager().showFBHighlight) << "the next opening has no arrow";
+    settingsManager().setSettingsPages(nullptr);
     vess::ui::popups::PopupManagerBV::dispose();
 }
 

@@ -8,7 +8,7 @@ namespace vess::crafts::ui::views {
 // The workshop's details pages as the game root wires them: their page kinds in the view manager's
 // registry (the recipe, upgrade and crafted-everything pages and the tutorial's two recipe pages),
 // and the console's `craft details KEY`, which opens a recipe's page as a tap on its preview tile
-// would (the browsing pages that hold those tiles are not built yet).
+// in the browsing pages would.
 class CraftDetailsPages {
 public:
     static constexpr const char* NAME = "details";

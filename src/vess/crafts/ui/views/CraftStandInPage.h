@@ -11,8 +11,9 @@ class TextField;
 
 namespace vess::crafts::ui::views {
 
-// The page of a workshop request whose page is not built yet: it names the request (page kind,
-// type and the record's key), so that every road into the workshop can be followed to its end.
+// The page of a workshop request whose page nobody registered (the workshop's own tests register
+// only the pages they need; the game root registers all): it names the request (page kind, type
+// and the record's key), so that such a road still ends on a page that says where it led.
 class CraftStandInPage : public CraftBaseView {
 public:
     explicit CraftStandInPage(ConstructionKey key);

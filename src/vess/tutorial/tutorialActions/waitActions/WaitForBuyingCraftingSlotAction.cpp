@@ -2,28 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/core/UIComponent.h"
 #include "vess/crafts/inventory/ui/views/InventoryPopupViewShared.h"
 #include "vess/events/CraftSwitchPageEvent.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/ui/conversation/TutorialAnimatedPopupProxy.h"
 
 namespace vess::tutorial::tutorialActions::waitActions {
-
-namespace {
-
-WaitForBuyingCraftingSlotAction::Conversation& conversation() {
-    static WaitForBuyingCraftingSlotAction::Conversation maker;
-    return maker;
-}
-
-} // namespace
-
-void WaitForBuyingCraftingSlotAction::setConversation(Conversation maker) {
-    conversation() = std::move(maker);
-}
 
 void WaitForBuyingCraftingSlotAction::startStep() {
     auto moved = [this](platform::Event&) { onMovedOn(); };
@@ -43,15 +33,11 @@ void WaitForBuyingCraftingSlotAction::onMovedOn() {
     auto self = std::static_pointer_cast<WaitForBuyingCraftingSlotAction>(shared_from_this());
     const datatypes::StepsVO step = _stepsVO;
     endStep();
-    // Whatever step is current when the conversation closes is completed too.
-    auto onClose = [self] { self->endStep(); };
-    if (const auto& maker = conversation()) {
-        maker(step, onClose);
-        return;
-    }
-    platform::trace("WaitForBuyingCraftingSlotAction: no tutorial conversation yet for \"" +
-                    step.data("Dialogue") + "\"; it closes at once");
-    onClose();
+    // Whatever step is current when the conversation closes is completed too. Shown independently:
+    // the workshop page the player is on stays up under it.
+    auto conversation = r51core::ui::UIComponent::create<ui::conversation::TutorialAnimatedPopupProxy>(
+        nullptr, [self] { self->endStep(); }, true, std::vector<std::string>{}, step, false);
+    r51core::popups::PopupManager::instance().displayIndependantPopup(conversation);
 }
 
 void WaitForBuyingCraftingSlotAction::onReset(platform::Event* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,13 +12,6 @@ namespace vess::tutorial::tutorialActions::waitActions {
 // workshop page, the inventory page, the workshop closed), then shows the step's "Dialogue" as a
 // tutorial conversation whose close completes a second step: such a tutorial advances by two.
 class WaitForBuyingCraftingSlotAction : public WaitBaseAction {
-public:
-    // Shows the conversation of `step`; `onClose` runs once when the player closes it.
-    using Conversation = std::function<void(const datatypes::StepsVO& step, std::function<void()> onClose)>;
-    // The tutorial conversations sit above the waits: their owner hands the maker in (none: the
-    // conversation is logged and closes at once).
-    static void setConversation(Conversation conversation);
-
 protected:
     friend class TutorialBaseAction;
     explicit WaitForBuyingCraftingSlotAction(datatypes::StepsVO step) : WaitBaseAction(std::move(step)) {}

@@ -1,4 +1,4 @@
-// The results' stand-in final page (five rewards, eight rows with photos) and the scene selector
+// The results' final page (five rewards, eight rows with photos) and the scene selector
 // with a glowing tile, on the art and pictures the content generator writes, fetched from the
 // local game server's CDN and drawn by the GL ES renderer headless, against golden pictures.
 #include <chrono>

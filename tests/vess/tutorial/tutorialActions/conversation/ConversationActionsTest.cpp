@@ -38,6 +38,7 @@
 #include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/tutorial/tutorialActions/conversation/AnimatedConversationPopupAction.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
+#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 #include "vess/tutorial/ui/conversation/TutorialAnimatedPopupProxy.h"
 #include "vess/tutorial/ui/conversation/animated/TutorialAnimatedConversationPopup.h"
@@ -243,6 +244,45 @@ TEST_F(ConversationSteps, TheStepTypesAreQueuedOrIndependentWithTheirProxyAndCat
         ASSERT_EQ(views.size(), 1u);
         EXPECT_EQ(views[0]->lines, std::vector<std::string>{row.line});
     }
+}
+
+// The "crafting_slot" wait, as its row starts it: whichever event ends it, the step's dialogue
+// comes up over whatever popup is on screen, and closing it completes a second step.
+TEST_F(ConversationSteps, TheSlotWaitShowsItsDialogueAndItsCloseCompletesASecondStep) {
+    using vess::tutorial::tutorialActions::waitActions::WaitActionFactory;
+    WaitActionFactory::installStepRows(table);
+    struct Row {
+        const char* event;
+        bool onTutorialBus;
+    };
+    for (const Row row : {Row{"buy_craft_slot", true}, Row{"craft_close_button_clicked", true},
+                          Row{"CRAFT_SUBVIEW_ACTIVATED", false}, Row{"inventory_popup_view", false}}) {
+        SCOPED_TRACE(row.event);
+        queue.killAll();
+        time.advance(2000);
+        queue.displayIndependantPopup(make("workshop page"));
+        views.clear();
+        events.clear();
+        start(step("wait", {{"action_type", "crafting_slot"}, {"Dialogue", "plain"}}));
+        EXPECT_FALSE(staged()) << "nothing shown while it waits";
+        if (row.onTutorialBus) {
+            TutorialManager::instance().dispatchEvent(vess::events::TutorialEvent(row.event));
+        } else {
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(platform::Event(row.event));
+        }
+        EXPECT_EQ(events, std::vector<std::string>{"completed after 0 lines"}) << "the event ends the step";
+        const auto proxy = staged();
+        ASSERT_TRUE(proxy) << "the conversation stands over the workshop page";
+        EXPECT_EQ(proxy->stepsVO().data("Dialogue"), "plain");
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0]->lines, std::vector<std::string>{"davave:One line"});
+        // The wait no longer listens: a second event changes nothing.
+        TutorialManager::instance().dispatchEvent(vess::events::TutorialEvent("buy_craft_slot"));
+        EXPECT_EQ(events.size(), 1u);
+        views[0]->tapNext();
+        EXPECT_EQ(events.size(), 2u) << "the close completes the step current then";
+    }
+    WaitActionFactory::uninstallStepRows(table);
 }
 
 TEST_F(ConversationSteps, BothSpecialKeysOnOneStepMakeTheSpecialObjectConversation) {

@@ -22,7 +22,6 @@
 #include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
-#include "vess/tutorial/tutorialActions/waitActions/WaitForBuyingCraftingSlotAction.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/PopupQueueArtFixture.h"
@@ -43,7 +42,6 @@ using vess::tutorial::TutorialManager;
 using vess::tutorial::datatypes::StepsVO;
 using vess::tutorial::tutorialActions::TutorialBaseAction;
 using vess::tutorial::tutorialActions::waitActions::WaitActionFactory;
-using vess::tutorial::tutorialActions::waitActions::WaitForBuyingCraftingSlotAction;
 
 enum class Bus { tutorial, global, gpu };
 
@@ -96,7 +94,6 @@ protected:
         manager().reset();
         WaitActionFactory::uninstallStepRows(manager().stepTable());
         manager().stepTable().remove("hold");
-        WaitForBuyingCraftingSlotAction::setConversation(nullptr);
         MiscUtils::enableStage();
         vess::ui::popups::PopupManagerBV::dispose();
         PopupQueueArtFixture::TearDown();
@@ -139,6 +136,8 @@ const EventWait EVENT_WAITS[] = {
     {"ink", "", Bus::tutorial, "ink_drop", "", "", "", false, false, 1, false},
     {"mastery", "", Bus::tutorial, "master_star_reward", "", "", "", false, false, 1, false},
     {"craft", "", Bus::tutorial, "collect_craft", "", "", "", false, false, 1, false},
+    // Its conversation completes a second step when closed; with no conversation views here it
+    // closes at once (the conversation shown: ConversationActionsTest).
     {"crafting_slot", "<Dialogue>tutorial_slot</Dialogue>", Bus::tutorial, "buy_craft_slot", "", "", "",
      false, false, 2, false},
     {"crafting_slot", "", Bus::tutorial, "craft_close_button_clicked", "", "", "", false, false, 2, false},
@@ -203,26 +202,6 @@ TEST_F(WaitSteps, EachEventWaitEndsOnItsEventAloneAndLeavesInputAndListenersAsIt
         EXPECT_EQ(listened(row.bus, row.type), listenedBefore) << "no listener after a reset";
         holds.clear();
     }
-}
-
-// The slot wait's conversation gets the step and closes later: the close completes the step that
-// is current then.
-TEST_F(WaitSteps, TheSlotWaitsConversationCompletesTheNextStepWhenItCloses) {
-    std::function<void()> close;
-    std::string dialogue;
-    WaitForBuyingCraftingSlotAction::setConversation([&](const StepsVO& step, std::function<void()> onClose) {
-        dialogue = step.data("Dialogue");
-        close = std::move(onClose);
-    });
-    play("crafting_slot", "<Dialogue>tutorial_slot</Dialogue>");
-    post(Bus::tutorial, "buy_craft_slot");
-    EXPECT_EQ(completed(), 1) << "the purchase ends the step while the conversation is up";
-    EXPECT_EQ(dialogue, "tutorial_slot");
-    ASSERT_TRUE(close);
-    post(Bus::global, "CRAFT_SUBVIEW_ACTIVATED");
-    EXPECT_EQ(completed(), 1) << "the wait no longer listens";
-    close();
-    EXPECT_EQ(completed(), 2);
 }
 
 TEST_F(WaitSteps, TheStageClearedWaitEndsOnlyOnceNoPopupIsUpOrQueued) {

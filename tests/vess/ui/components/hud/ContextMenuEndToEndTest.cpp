@@ -1,6 +1,6 @@
 // A building's context menu in the running game against the local game server: the tap on a
 // generated building of the first kingdom opens the real menu in the HUD's row, the menu becomes
-// ready, a tile's tap opens the stand-in intro, and its Play starts the scene on the server
+// ready, a tile's tap opens the scene intro, and its Play starts the scene on the server
 // ("scene.start" with the scene's name); the scene so started plays as the player meets it, from a
 // tap on a listed object to the results.
 #include <algorithm>
