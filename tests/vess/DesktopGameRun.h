@@ -100,14 +100,16 @@ protected:
         options.scriptClock = true;
         platform::desktop::ScriptRun::useVirtualClock();
         // Every request carries the run's date, which the server follows.
-        platform::net::HttpClient::instance().setHeaderHooks({[] {
-            std::vector<platform::net::HttpHeader> headers;
-            if (const auto* clock = platform::MainLoop::instance().virtualClock(); clock != nullptr) {
-                headers.push_back({platform::desktop::ScriptRun::SCRIPT_CLOCK_HEADER,
-                                   std::to_string(static_cast<long long>(std::ceil(clock->wallMs())))});
-            }
-            return headers;
-        }});
+        platform::net::HttpClient::instance().setHeaderHooks(
+            {[] {
+                 std::vector<platform::net::HttpHeader> headers;
+                 if (const auto* clock = platform::MainLoop::instance().virtualClock(); clock != nullptr) {
+                     headers.push_back({platform::desktop::ScriptRun::SCRIPT_CLOCK_HEADER,
+                                        std::to_string(static_cast<long long>(std::ceil(clock->wallMs())))});
+                 }
+                 return headers;
+             },
+             {}});
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
