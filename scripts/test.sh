@@ -76,16 +76,19 @@ if [ "$ci" = "true" ]; then
         -DVESS_BUILD_BENCH=OFF >/dev/null
   # Only the platform layer's test programs: they are what faces hostile input and raw memory.
   san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
-  # The desktop tests also run the vess program itself.
-  cmake --build build/sanitize -j "$jobs" --target $san_targets vess
+  # The tests that run the whole vess program (the game above the platform layer, most of the build)
+  # ran in the pass above; building the game again under the sanitizers only for them was most of
+  # this pass's time.
+  cmake --build build/sanitize -j "$jobs" --target $san_targets
   phase_done "sanitizer build"
+  program_tests='^platform_desktop_tests\.(VessProgramTest|VessScriptTest|VessWindowTest|ScriptOnServer)\.'
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -LE render
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -LE render
   # The GL tests load Mesa's driver, which leaks and is unloaded at exit, so its leaks cannot even
   # be attributed: they run with every check but the leak check.
   ASAN_OPTIONS=detect_leaks=0 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -L render
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -L render
   phase_done "sanitizer tests"
   stop_hogs
 

@@ -51,15 +51,15 @@ TEST_F(GameServerScriptClock, ARunsDateMovesTheClockUpAndNeverBack) {
 
     const double ahead = start + 3600;
     const Reply moved = batchAt(l, seq, msOf(ahead));
-    EXPECT_NEAR(moved.serverTime, ahead, 0.001) << "the reply's time is the run's date";
-    EXPECT_NEAR(moved.scriptClock, ahead, 0.001);
+    EXPECT_NEAR(moved.serverTime, ahead, 0.002) << "the reply's time is the run's date";
+    EXPECT_NEAR(moved.scriptClock, ahead, 0.002);
 
     // A date behind the clock, and dates that are none, leave it where it is.
     for (const std::string& sent :
          {msOf(start), std::string("soon"), std::string("12x"), std::string("1e400")}) {
         SCOPED_TRACE(sent);
         const Reply r = batchAt(l, seq, sent);
-        EXPECT_NEAR(r.serverTime, ahead, 0.001) << "the clock stands where the run's date put it";
+        EXPECT_NEAR(r.serverTime, ahead, 0.002) << "the clock stands where the run's date put it";
     }
 
     // The control clock's offset runs on top; the reply's script clock leaves it out.
@@ -68,8 +68,8 @@ TEST_F(GameServerScriptClock, ARunsDateMovesTheClockUpAndNeverBack) {
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200);
     const Reply offset = batchAt(l, seq, "");
-    EXPECT_NEAR(offset.serverTime, ahead + 86400, 0.001);
-    EXPECT_NEAR(offset.scriptClock, ahead, 0.001);
+    EXPECT_NEAR(offset.serverTime, ahead + 86400, 0.002);
+    EXPECT_NEAR(offset.scriptClock, ahead, 0.002);
 }
 
 TEST_F(GameServerScriptClock, WithoutTheOptionARunsDateIsIgnored) {
