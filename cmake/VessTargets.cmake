@@ -35,10 +35,14 @@ function(vess_add_module target)
   endif()
 endfunction()
 
-# vess_add_tests(<target> DIR <dir under tests/> [EXCLUDE <subdir>...] LIBS <targets>...)
+# vess_add_tests(<target> DIR <dir under tests/> [EXCLUDE <subdir>...] [SUPPORT <lib>] LIBS <targets>...)
 # One GoogleTest program per module, its cases registered with CTest one by one.
 function(vess_add_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE;LABELS" ${ARGN})
+  # SUPPORT: the shared test support library (vess_testsupport unless given).
+  cmake_parse_arguments(ARG "" "DIR;SUPPORT" "LIBS;EXCLUDE;LABELS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT vess_testsupport)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/${ex}/")
@@ -50,7 +54,7 @@ function(vess_add_tests target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   # Fixtures are found from the source tree itself: __FILE__ may be relative under a compiler cache.
   target_compile_definitions(${target} PRIVATE VESS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vess_testsupport GTest::gtest GTest::gmock vess_warnings
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock vess_warnings
                                           vess_sanitizers)
   set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   if(ARG_LABELS)

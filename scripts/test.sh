@@ -3,9 +3,23 @@
 # CTest.
 # With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
+# With --under-load the tests run beside busy processes, twice the machine's cores, as on a machine
+# where other builds run: a test whose result depends on the machine's speed shows itself there.
+# Each phase's wall time is printed at its end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+
+under_load=false
+for arg in "$@"; do
+  case "$arg" in
+    --under-load) under_load=true ;;
+    *) echo "usage: scripts/test.sh [--under-load]" >&2; exit 2 ;;
+  esac
+done
+
+phase_start=$SECONDS
+phase_done() { echo "== $1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
 
 bash scripts/setup.sh
 
@@ -16,11 +30,27 @@ werror=OFF
 
 cmake -S . -B build -G Ninja -DVESS_WERROR=$werror >/dev/null
 cmake --build build -j "$jobs"
+phase_done build
 
 # A virtual X server for the tests that need a real window; they skip themselves without one.
 xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+hog_pids=()
+stop_hogs() {
+  for pid in ${hog_pids[@]+"${hog_pids[@]}"}; do kill "$pid" 2>/dev/null || true; done
+  hog_pids=()
+}
+cleanup() {
+  stop_hogs
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
+if [ "$under_load" = "true" ]; then
+  echo "== under load: $((2 * jobs)) busy processes beside the tests"
+  for _ in $(seq 1 $((2 * jobs))); do
+    bash -c 'while :; do :; done' &
+    hog_pids+=($!)
+  done
+fi
 if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
   for n in $(seq 90 120); do
     if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
@@ -38,6 +68,7 @@ export SDL_AUDIODRIVER=dummy
 # that is cores squared threads, and the real-time waits of the end-to-end tests ran out.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+phase_done tests
 
 if [ "$ci" = "true" ]; then
   echo "== sanitizer pass (platform layer)"
@@ -45,16 +76,23 @@ if [ "$ci" = "true" ]; then
         -DVESS_BUILD_BENCH=OFF >/dev/null
   # Only the platform layer's test programs: they are what faces hostile input and raw memory.
   san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
-  # The desktop tests also run the vess program itself.
-  cmake --build build/sanitize -j "$jobs" --target $san_targets vess
+  # The tests that run the whole vess program (the game above the platform layer, most of the build)
+  # ran in the pass above; building the game again under the sanitizers only for them was most of
+  # this pass's time.
+  cmake --build build/sanitize -j "$jobs" --target $san_targets
+  phase_done "sanitizer build"
+  program_tests='^platform_desktop_tests\.(VessProgramTest|VessScriptTest|VessWindowTest|ScriptOnServer)\.'
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -LE render
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -LE render
   # The GL tests load Mesa's driver, which leaks and is unloaded at exit, so its leaks cannot even
   # be attributed: they run with every check but the leak check.
   ASAN_OPTIONS=detect_leaks=0 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -L render
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -L render
+  phase_done "sanitizer tests"
+  stop_hogs
 
   echo "== fuzz smoke runs"
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+  phase_done "fuzz smoke runs"
 fi

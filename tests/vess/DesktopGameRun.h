@@ -2,6 +2,7 @@
 
 // The game on the desktop runtime (headless) against the local game server: the world it reads
 // and the runtime it runs on.
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,12 +17,13 @@
 #include "ContentGenerator.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "support/CachedFolder.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
@@ -73,12 +75,18 @@ inline std::unique_ptr<platform::desktop::DesktopRuntime> headlessRuntime(const 
 // The whole game on a headless 480x320 runtime against the local game server serving the seed-7
 // world, put on the stage at set-up. A fixture that wants other server options or another stage
 // size, or changes the world first, writes the world and calls `startServerAndGame` itself.
+//
+// The game runs as a script run does, so that a test's result is the same on a busy machine as on a
+// quiet one: on the virtual clock a frame at a time (`runUntil` counts the clock's seconds, not the
+// wall clock's), the server's replies and the disk's work let finish before each frame, the random
+// source seeded, and the server on the run's dates (its script clock).
 class GameOnLocalServer : public ::testing::Test {
 protected:
     testsupport::TempDir content, data, storage, app, shots;
     std::unique_ptr<gameserver::GameServer> server;
     std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
     std::shared_ptr<vess::VessSharedGame> game;
+    testsupport::FrameSteps frames;
 
     void SetUp() override {
         writeWorld(content, app);
@@ -89,6 +97,19 @@ protected:
     void startServerAndGame(gameserver::ServerOptions options, int width = 480, int height = 320) {
         options.dataDir = data.path();
         options.contentDir = content.path();
+        options.scriptClock = true;
+        platform::desktop::ScriptRun::useVirtualClock();
+        // Every request carries the run's date, which the server follows.
+        platform::net::HttpClient::instance().setHeaderHooks(
+            {[] {
+                 std::vector<platform::net::HttpHeader> headers;
+                 if (const auto* clock = platform::MainLoop::instance().virtualClock(); clock != nullptr) {
+                     headers.push_back({platform::desktop::ScriptRun::SCRIPT_CLOCK_HEADER,
+                                        std::to_string(static_cast<long long>(std::ceil(clock->wallMs())))});
+                 }
+                 return headers;
+             },
+             {}});
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
@@ -103,8 +124,9 @@ protected:
         platform::net::HttpClient::instance().reset();
         server.reset();
     }
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
     [[nodiscard]] static bool viewIs(const char* type) {
         const auto& v = r51core::ui::ViewManager::instance().currentViewType();

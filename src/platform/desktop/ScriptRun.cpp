@@ -22,7 +22,9 @@ namespace platform::desktop {
 
 void ScriptRun::useVirtualClock() {
     SystemClock system;
-    const double wall = system.wallMs();
+    // On a whole second: the server keeps whole-second dates, so a date's fraction at the start
+    // would decide whether a span of the run's time counts one second more or less.
+    const double wall = std::floor(system.wallMs() / 1000) * 1000;
     MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
     // The same draws every run: a script's clicks meet the same objects.
     Random::instance().seed(RANDOM_SEED);
@@ -62,6 +64,7 @@ void ScriptRun::settleWork() {
 }
 
 void ScriptRun::watchTheServersClock(const std::vector<net::HttpHeader>& headers) {
+    bool named = false;
     for (const auto& h : headers) {
         if (strcasecmp(h.name.c_str(), SCRIPT_CLOCK_HEADER) != 0) {
             continue;
@@ -70,9 +73,11 @@ void ScriptRun::watchTheServersClock(const std::vector<net::HttpHeader>& headers
         const double ms = std::strtod(h.value.c_str(), &end);
         if (end != h.value.c_str() && *end == '\0' && std::isfinite(ms)) {
             serverFollows_ = true;
-            serverLeadMs_ = std::max(serverLeadMs_, ms - wall_.wallMs());
+            serverClockMs_ = std::max(serverClockMs_, ms);
+            named = true;
         }
     }
+    wallServerSeen_ = wallServerSeen_ || !named;
 }
 
 void ScriptRun::keepToTheWallClock() {
@@ -80,14 +85,21 @@ void ScriptRun::keepToTheWallClock() {
     if (clock == nullptr) {
         return;
     }
-    // The server's script clock moves on with the wall clock at least, from where it was last seen.
-    const double behind = wall_.wallMs() + serverLeadMs_ - (clock->wallMs() + FRAME_MS);
-    if (behind < 0) {
-        if (serverFollows_) {
-            return;
+    if (serverFollows_) {
+        // The server's clock is the run's dates (and those of runs before it on the same server):
+        // the wall clock has no say, so a busy machine changes no date. Only a clock that earlier
+        // runs put ahead moves the date up, the same way on any machine.
+        if (serverClockMs_ - clock->wallMs() > WALL_SLACK_MS) {
+            clock->setWallMs(serverClockMs_);
         }
+        return;
+    }
+    const double behind = wall_.wallMs() - (clock->wallMs() + FRAME_MS);
+    if (behind < 0) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(-behind));
-    } else if (behind > WALL_SLACK_MS) {
+    } else if (behind > WALL_SLACK_MS && wallServerSeen_) {
+        // Only once a server has answered without a script clock: until the first reply nobody
+        // knows whether the dates must keep to the wall, and a slow start must not move them.
         // The loop's time stays where the frames put it; only the date moves on.
         clock->setWallMs(clock->wallMs() + behind);
     }
@@ -195,16 +207,18 @@ int ScriptRun::run() {
             continue;
         }
         if (step.verb == "shot") {
+            // A shot only looks: it takes no frame of the run's time, so that adding or removing
+            // one changes nothing the game does after it.
             const auto file = std::filesystem::path(shotDir_) / (step.text + ".png");
             shotFailed = !writePicture(file.string(), "line " + std::to_string(step.line)) || shotFailed;
-        } else {
-            const auto error =
-                hooks_.text ? hooks_.text(step) : std::optional<std::string>("no program takes " + step.verb);
-            if (error) {
-                std::fprintf(stderr, "%s:%d: bad line: %s: %s\n", name_.c_str(), step.line,
-                             (step.verb + " " + step.text).c_str(), error->c_str());
-                return BAD_LINE;
-            }
+            continue;
+        }
+        const auto error =
+            hooks_.text ? hooks_.text(step) : std::optional<std::string>("no program takes " + step.verb);
+        if (error) {
+            std::fprintf(stderr, "%s:%d: bad line: %s: %s\n", name_.c_str(), step.line,
+                         (step.verb + " " + step.text).c_str(), error->c_str());
+            return BAD_LINE;
         }
         frame();
         while (hooks_.busy && hooks_.busy()) {

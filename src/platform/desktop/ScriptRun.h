@@ -24,17 +24,20 @@ class DesktopRuntime;
 // time-out on the virtual clock instead of stalling every frame).
 //
 // The game's dates stay with the server's clock, since a server checks the dates it is sent against
-// its own. Every request carries the run's date (header SCRIPT_CLOCK_HEADER, milliseconds since the
-// epoch). A server that answers with its own script clock in the same header follows the run's
-// date: the run then plays as fast as its frames go, its date moving up to that clock only when
-// waits for work have put it more than WALL_SLACK_MS behind. Any other server keeps the run to the
-// wall clock: a frame never starts ahead of it (the run waits for it), and the date (not the loop's
-// time) moves up to it when more than WALL_SLACK_MS behind, so such a script takes at least as long
-// as its own time.
+// its own. The run's date starts on the wall clock's whole second, and every request
+// carries it (header SCRIPT_CLOCK_HEADER, milliseconds since the epoch). A server that answers with
+// its own script clock in the same header follows the run's date, so both read the script clock:
+// the run then plays as fast as its frames go and its dates are those of its frames whatever the
+// machine's speed, moving up to the server's clock only when that is more than WALL_SLACK_MS ahead
+// (an earlier run on the same server put it there). Any other server keeps the run to the wall
+// clock: a frame never starts ahead of it (the run waits for it), and once such a server has
+// answered, the date (not the loop's time) moves up to it when more than WALL_SLACK_MS behind, so
+// such a script takes at least as long as its own time.
 //
 // The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
 // "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot
-// NAME" writes NAME.png into `shotDir`, the only picture drawn, as nobody sees the frames of a run; a text
+// NAME" writes NAME.png into `shotDir`, the only picture drawn, as nobody sees the frames of a run, and
+// takes no frame of the run's time; a text
 // line goes to the program's `text`, and while the program's `busy` holds after one, frames pass before the
 // next line), then frames until the program's `done` holds; --screenshot is the picture it ended on.
 class ScriptRun {
@@ -67,7 +70,8 @@ public:
         TapTargets::GpuKeys gpuKeys;
     };
 
-    // Installs the virtual clock on the main loop, starting at the system's wall time, and seeds the
+    // Installs the virtual clock on the main loop, starting at the system's wall time (its whole
+    // second), and seeds the
     // runtime's random source (RANDOM_SEED); call it before anything schedules work or draws, so that
     // every due time is on the one clock and a run draws as the last one did.
     static void useVirtualClock();
@@ -99,10 +103,11 @@ private:
     bool ioStuck_ = false;
     int stopCode_ = 0;
     SystemClock wall_;
-    // Whether the server follows the run's date, and how far its script clock was seen ahead of the
-    // wall clock.
+    // Whether a server follows the run's date, and the latest script clock it named; whether one
+    // answered without naming a clock (a server that keeps to the wall clock).
     bool serverFollows_ = false;
-    double serverLeadMs_ = 0;
+    double serverClockMs_ = 0;
+    bool wallServerSeen_ = false;
 };
 
 } // namespace platform::desktop

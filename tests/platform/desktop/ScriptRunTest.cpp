@@ -1,12 +1,16 @@
 // The script mode on a headless runtime: the lines on the virtual clock once the program is ready,
-// the dates kept with the wall clock, and the exit codes.
+// the dates kept with a following server's clock (or the wall clock), shots that take no time, and
+// the exit codes.
 #include "platform/desktop/ScriptRun.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,10 +93,8 @@ TEST_F(ScriptRunTest, LinesStartOnceReadyRunOnTheVirtualClockAndTheRunEndsWhenDo
     EXPECT_EQ(played[1].frame - played[0].frame, 1u + 30u);
     EXPECT_EQ(runtime->framesRendered(), played[1].frame + 1 + 5) << "frames go on until done holds";
 
-    // The dates sent anywhere stay with the wall clock: never ahead of it.
-    const double wall = platform::SystemClock().wallMs();
-    EXPECT_LE(MainLoop::instance().clock().wallMs(), wall + ScriptRun::FRAME_MS);
-    EXPECT_GT(MainLoop::instance().clock().wallMs(), wall - ScriptRun::WALL_SLACK_MS - 100);
+    // With no server to follow, the dates never run ahead of the wall clock.
+    EXPECT_LE(MainLoop::instance().clock().wallMs(), platform::SystemClock().wallMs() + ScriptRun::FRAME_MS);
 }
 
 // A server that answers with its script clock follows the run's dates: the run then plays faster
@@ -141,6 +143,87 @@ TEST_F(ScriptRunTest, AServerThatFollowsTheRunsDateLetsItPlayFasterThanItsTime) 
     EXPECT_NEAR(sent[0], dateAtStart, 1000) << "the first request carries the run's date";
     EXPECT_GE(sent[1] - sent[0], lead + 4000 - ScriptRun::WALL_SLACK_MS)
         << "the date moved up to the server's clock, then on by the wait";
+}
+
+// A loaded machine, here a server that takes longer to answer than the slack: the dates a following
+// server is sent are those of the run's frames alone, the wall time the replies took left out.
+TEST_F(ScriptRunTest, ASlowReplyFromAFollowingServerMovesNoDate) {
+    nettest::LoopbackServer server;
+    std::mutex mutex;
+    std::vector<double> sent;
+    server.server().Get("/slow", [&](const httplib::Request& q, httplib::Response& r) {
+        const std::string date = q.get_header_value(ScriptRun::SCRIPT_CLOCK_HEADER);
+        {
+            std::lock_guard lock(mutex);
+            sent.push_back(std::stod("0" + date));
+        }
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(static_cast<int>(ScriptRun::WALL_SLACK_MS) * 2));
+        r.set_header(ScriptRun::SCRIPT_CLOCK_HEADER, date);
+        r.set_content("ok", "text/plain");
+    });
+    server.start();
+    start();
+    const double dateAtStart = MainLoop::instance().clock().wallMs();
+    EXPECT_EQ(std::fmod(dateAtStart, 1000), 0) << "the run's date starts on a whole second";
+    const auto send = [&] {
+        (void)platform::net::HttpClient::instance().send(
+            platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/slow"), {});
+    };
+    std::vector<double> sentAt; // the loop's time of each request
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        sentAt.push_back(MainLoop::instance().now());
+        send();
+        return std::nullopt;
+    };
+    hooks.done = [] { return platform::net::HttpClient::instance().activeCount() == 0; };
+    const double loopAtStart = MainLoop::instance().now();
+    EXPECT_EQ(run("console a\nwait 1000\nconsole b\nwait 1000\nconsole c\n", hooks), 0);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(sent.size(), 3u);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(sent[i], dateAtStart + (sentAt[i] - loopAtStart), 1) << "the frames' time alone";
+    }
+}
+
+// Adding a shot to a script changes nothing the game does after it: the next line plays on the same
+// frame at the same time as without it.
+TEST_F(ScriptRunTest, AShotTakesNoFrameOfTheRunsTime) {
+    struct Played {
+        std::uint64_t frame;
+        double at;
+    };
+    const auto playB = [&](const std::string& script) {
+        start();
+        std::optional<Played> b;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [this] { return runtime->framesRendered() >= 3; };
+        hooks.text = [&](const ScriptStep& s) -> std::optional<std::string> {
+            if (s.text == "b") {
+                b = Played{runtime->framesRendered(), MainLoop::instance().now()};
+            }
+            return std::nullopt;
+        };
+        hooks.done = [] { return true; };
+        EXPECT_EQ(run(script, hooks, dir.str()), 0) << script;
+        runtime.reset();
+        MainLoop::instance().reset();
+        return b;
+    };
+    const auto plain = playB("console a\nwait 100\nconsole b\n");
+    ASSERT_TRUE(plain);
+    for (const char* script : {"shot one\nconsole a\nwait 100\nconsole b\n",
+                               "console a\nshot one\nwait 100\nshot two\nshot three\nconsole b\n"}) {
+        SCOPED_TRACE(script);
+        const auto shot = playB(script);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->frame, plain->frame);
+        EXPECT_EQ(shot->at, plain->at);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "three.png"));
 }
 
 TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {

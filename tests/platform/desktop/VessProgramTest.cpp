@@ -1,5 +1,6 @@
 // Runs the built `vess` program (beside this test program in bin/) headless and, when an X server
 // is given in VESS_TEST_DISPLAY, in a real window.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -1420,6 +1421,81 @@ TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "scenes" / "golden" / shot, 8,
                                                 image.width * image.height / 100));
+    }
+}
+
+// Busy threads beside whatever runs, twice the machine's cores, for as long as it lives: a loaded
+// machine on purpose.
+class CpuHogs {
+public:
+    CpuHogs() {
+        const unsigned n = 2 * std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i) {
+            threads_.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    spin = spin + 1;
+                }
+            });
+        }
+    }
+    ~CpuHogs() {
+        stop_ = true;
+        for (auto& t : threads_) {
+            t.join();
+        }
+    }
+    CpuHogs(const CpuHogs&) = delete;
+    CpuHogs& operator=(const CpuHogs&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+// A script's result is a function of the script: tests/scenes/tally.script (taps, waits, a scene
+// played to its tally and its score, two shots) played twice on the same content, each time on a
+// new server and a new device, the second time beside busy threads, prints the same lines and draws
+// the same shots, byte for byte. The run's dates follow its frames, not the wall clock, and the
+// software rasteriser draws the same frame to the same bytes, so no tolerance is needed.
+TEST_F(ScriptOnServer, AScriptPlaysTheSameOnAQuietAndOnALoadedMachine) {
+    struct Played {
+        int code = -1;
+        std::string out, err;
+        std::map<std::string, std::string> shots;
+    };
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "tally.script";
+    const auto play = [&] {
+        Played p;
+        const LocalServer fresh;
+        if (fresh.base().empty()) {
+            return p;
+        }
+        testsupport::TempDir run;
+        fresh.writeAppDir(run.path() / "app");
+        p.code = runScript({"--app-dir", (run.path() / "app").string(), "--storage-dir", run.str(), "--size",
+                            "480x320", "--script", script.string(), "--frames", "7200"},
+                           p.out, p.err, run.str());
+        for (const char* shot : {"intro.png", "final.png"}) {
+            std::ifstream in(run.path() / shot, std::ios::binary);
+            p.shots[shot] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return p;
+    };
+    const Played quiet = play();
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    ASSERT_EQ(finishLineOf(quiet.out).rfind("scene qel_observatory_location_garden finished: total ", 0), 0u)
+        << quiet.out;
+    const Played loaded = [&] {
+        const CpuHogs hogs;
+        return play();
+    }();
+    ASSERT_EQ(loaded.code, 0) << loaded.err;
+    EXPECT_EQ(loaded.out, quiet.out) << "every printed line, the score among them";
+    for (const auto& [name, bytes] : quiet.shots) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(loaded.shots.at(name) == bytes) << "the shot differs";
     }
 }
 

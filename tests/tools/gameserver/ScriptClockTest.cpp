@@ -1,6 +1,7 @@
-// The local game server's script clock: with --script-clock, a request's X-Script-Clock date moves
-// the server's clock up to it (never back), every reply names that clock, and the control clock's
-// offset still runs on top of it; without the option the header is ignored.
+// The local game server's script clock: with --script-clock, the latest X-Script-Clock date sent is
+// the server's clock (never back, standing still between requests rather than running on with the
+// machine's), every reply names that clock, and the control clock's offset still runs on top of it;
+// without the option the header is ignored.
 #include <cstdlib>
 #include <string>
 
@@ -50,17 +51,15 @@ TEST_F(GameServerScriptClock, ARunsDateMovesTheClockUpAndNeverBack) {
 
     const double ahead = start + 3600;
     const Reply moved = batchAt(l, seq, msOf(ahead));
-    EXPECT_GE(moved.serverTime, ahead - 0.001) << "the reply's time is the run's date";
-    EXPECT_LT(moved.serverTime, ahead + 5);
-    EXPECT_GE(moved.scriptClock, ahead - 0.001);
+    EXPECT_NEAR(moved.serverTime, ahead, 0.002) << "the reply's time is the run's date";
+    EXPECT_NEAR(moved.scriptClock, ahead, 0.002);
 
     // A date behind the clock, and dates that are none, leave it where it is.
     for (const std::string& sent :
          {msOf(start), std::string("soon"), std::string("12x"), std::string("1e400")}) {
         SCOPED_TRACE(sent);
         const Reply r = batchAt(l, seq, sent);
-        EXPECT_GE(r.serverTime, ahead - 0.001);
-        EXPECT_LT(r.serverTime, ahead + 5);
+        EXPECT_NEAR(r.serverTime, ahead, 0.002) << "the clock stands where the run's date put it";
     }
 
     // The control clock's offset runs on top; the reply's script clock leaves it out.
@@ -69,8 +68,8 @@ TEST_F(GameServerScriptClock, ARunsDateMovesTheClockUpAndNeverBack) {
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200);
     const Reply offset = batchAt(l, seq, "");
-    EXPECT_GE(offset.serverTime, ahead + 86400 - 0.001);
-    EXPECT_LT(offset.scriptClock, ahead + 5);
+    EXPECT_NEAR(offset.serverTime, ahead + 86400, 0.002);
+    EXPECT_NEAR(offset.scriptClock, ahead, 0.002);
 }
 
 TEST_F(GameServerScriptClock, WithoutTheOptionARunsDateIsIgnored) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MainLoop.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
@@ -62,11 +63,12 @@ TEST_F(FirstStartEndToEnd, TheVideoTheWelcomeAndItsStartLeadToTheHubIslandAndThe
     welcome()->startButton()->dispatchEvent(click);
     // The player's part, at a player's pace: the guide's next line and the tap inside a circle, through
     // the console's own taps, a second apart.
-    auto lastMove = std::chrono::steady_clock::now();
+    auto& loop = platform::MainLoop::instance();
+    double lastMove = loop.now();
     ASSERT_TRUE(runUntil(
         [&] {
-            if (std::chrono::steady_clock::now() - lastMove > std::chrono::seconds(1)) {
-                lastMove = std::chrono::steady_clock::now();
+            if (loop.now() - lastMove > 1000) {
+                lastMove = loop.now();
                 (void)TutorialCommand::run({"next_line"});
                 (void)TutorialCommand::run({"tap_cut"});
             }

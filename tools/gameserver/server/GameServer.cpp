@@ -206,11 +206,16 @@ struct GameServer::Impl {
     // How far the server's clock runs ahead of the machine's: POST /__control/clock moves it on
     // (a new server day for the newspaper, crafts and timers that end).
     std::atomic<double> clockOffset{0};
-    // How far the script runs' dates have put the server's clock ahead of the machine's (with
-    // --script-clock); it only grows.
-    std::atomic<double> scriptLead{0};
+    // With --script-clock, the latest date a script run sent (seconds; negative until one came):
+    // from then on it is the server's clock, which stands still between the run's requests, so that
+    // what the server dates (finds, crafts, timers) follows the run's frames and not how busy the
+    // machine was. It only grows.
+    std::atomic<double> scriptDate{-1};
 
-    [[nodiscard]] double scriptSeconds() const { return wallSeconds() + scriptLead.load(); }
+    [[nodiscard]] double scriptSeconds() const {
+        const double date = scriptDate.load();
+        return date < 0 ? wallSeconds() : date;
+    }
     [[nodiscard]] double nowSeconds() const { return scriptSeconds() + clockOffset.load(); }
     void followScriptClock(const httplib::Request& q) {
         const std::string sent = q.get_header_value("X-Script-Clock");
@@ -218,9 +223,9 @@ struct GameServer::Impl {
         const double ms = std::strtod(sent.c_str(), &end);
         if (sent.empty() || *end != '\0' || !std::isfinite(ms))
             return;
-        const double lead = ms / 1000 - wallSeconds();
-        double was = scriptLead.load();
-        while (lead > was && !scriptLead.compare_exchange_weak(was, lead)) {
+        const double date = ms / 1000;
+        double was = scriptDate.load();
+        while (date > was && !scriptDate.compare_exchange_weak(was, date)) {
         }
     }
     [[nodiscard]] std::int64_t nowWhole() const { return static_cast<std::int64_t>(nowSeconds()); }
