@@ -14,7 +14,7 @@ namespace {
 
 void usage() {
     std::cerr
-        << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new|features]\n"
+        << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players new|returning|features]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
            "                       [--signing on|off] [--network NAME] [--tracking]\n"
            "                       [--required-version V] [--latest-version V]\n"
@@ -25,6 +25,9 @@ void usage() {
 
 int main(int argc, char** argv) {
     gameserver::ServerOptions opt;
+    // Whoever starts the program plainly meets what a first-time player meets: nothing played, so
+    // the intro, the welcome and the tutorial. A returning player is asked for.
+    opt.newPlayersReturning = false;
     bool havePort = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -157,6 +157,7 @@ public:
     // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
     // new players have played no tutorial; with `tracking`, it serves tracking and records its lines;
     // with `featureLessons`, its new players have played the first tutorial but no feature lesson.
+    // Otherwise they are returning players, asked for by name: the program's own default is new.
     explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
                          bool featureLessons = false) {
         const auto bin = vessProgram().parent_path();
@@ -175,14 +176,10 @@ public:
         if (faults) {
             args.emplace_back("--faults");
         }
-        if (newPlayersNew) {
-            args.insert(args.end(), {"--new-players", "new"});
-        }
+        args.insert(args.end(),
+                    {"--new-players", newPlayersNew ? "new" : featureLessons ? "features" : "returning"});
         if (tracking) {
             args.emplace_back("--tracking");
-        }
-        if (featureLessons) {
-            args.insert(args.end(), {"--new-players", "features"});
         }
         server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
@@ -1323,10 +1320,10 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
     EXPECT_EQ(run(tests / "tutorial" / "first-start.script", 36000), 0) << errTail();
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
     // The first part played by hand; the second, which follows at once, by the test driver.
-    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 33"), std::string::npos)
+    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 34"), std::string::npos)
         << out;
     EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 save "
+              "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 save "
               "confirmed; new-user field 7; input on; view game_island_view")
         << out;
     const auto tally = tallyBatches();
@@ -1359,7 +1356,7 @@ void expectTheNewPlayersStops(const std::filesystem::path& dir) {
 }
 
 const char* const NEW_PLAYER_DONE =
-    "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 "
+    "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 "
     "save confirmed; new-user field 7; input on; view game_island_view";
 
 } // namespace
