@@ -246,7 +246,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 
     // A listener may destroy the target itself (a timer whose owner drops it on its last tick).
     // The dispatch then ends where it is: every later listener would see a freed target.
-    std::shared_ptr<const ListenerTable> self = table_ ? table_ : (table_ = std::make_shared<ListenerTable>());
+    std::shared_ptr<const ListenerTable> self =
+        table_ ? table_ : (table_ = std::make_shared<ListenerTable>());
     const auto targetGone = [&self] { return self->ownerGone; };
 
     if (!path.empty()) {

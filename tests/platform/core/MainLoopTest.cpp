@@ -210,7 +210,10 @@ TEST(Timer, AListenerThatDestroysItsTimerEndsTheTickThere) {
     const Case cases[] = {
         {"a repeating tick", 0, TimerEvent::TIMER, 2, {"timer 1", "other 1", "timer 2"}},
         {"the last tick", 2, TimerEvent::TIMER, 2, {"timer 1", "other 1", "timer 2"}},
-        {"the completion", 2, TimerEvent::TIMER_COMPLETE, 2,
+        {"the completion",
+         2,
+         TimerEvent::TIMER_COMPLETE,
+         2,
          {"timer 1", "other 1", "timer 2", "other 2", "complete"}},
     };
     for (const auto& c : cases) {
@@ -231,9 +234,8 @@ TEST(Timer, AListenerThatDestroysItsTimerEndsTheTickThere) {
             };
         };
         auto h1 = timer->addEventListener(TimerEvent::TIMER, destroying("timer"));
-        auto h2 = timer->addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
-            log.push_back("other " + std::to_string(ticks));
-        });
+        auto h2 = timer->addEventListener(
+            TimerEvent::TIMER, [&](platform::Event&) { log.push_back("other " + std::to_string(ticks)); });
         auto h3 = timer->addEventListener(TimerEvent::TIMER_COMPLETE, destroying("complete"));
         auto h4 = timer->addEventListener(TimerEvent::TIMER_COMPLETE,
                                           [&](platform::Event&) { log.emplace_back("complete after"); });

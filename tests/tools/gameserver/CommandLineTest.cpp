@@ -93,9 +93,8 @@ TEST(GameServerCommandLine, newPlayersHavePlayedNothingUnlessAModeSaysOtherwise)
         SCOPED_TRACE(c.option.empty() ? "no option" : c.option.back());
         testsupport::TempDir data;
         std::string dataDir = data.str();
-        std::vector<std::string> args = {VESS_GAMESERVER_PATH, "--port",        "0",
-                                         "--data-dir",         dataDir,         "--content-dir",
-                                         content};
+        std::vector<std::string> args = {VESS_GAMESERVER_PATH, "--port", "0", "--data-dir", dataDir,
+                                         "--content-dir",      content};
         args.insert(args.end(), c.option.begin(), c.option.end());
         std::vector<char*> argv;
         for (auto& a : args)
