@@ -13,12 +13,12 @@
 namespace {
 
 void usage() {
-    std::cerr << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players "
-                 "new|returning|features]\n"
-                 "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
-                 "                       [--signing on|off] [--network NAME] [--tracking]\n"
-                 "                       [--required-version V] [--latest-version V]\n"
-                 "                       [--google-project-id ID] [--script-clock]\n";
+    std::cerr
+        << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new|features]\n"
+           "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
+           "                       [--signing on|off] [--network NAME] [--tracking]\n"
+           "                       [--required-version V] [--latest-version V]\n"
+           "                       [--google-project-id ID] [--script-clock]\n";
 }
 
 } // namespace
