@@ -68,8 +68,10 @@ public:
             return;
         }
         int fd = -1;
+        // Its players are of no account here; they stay what they were before the program's own
+        // default became a first-time player.
         server_ = spawnProgram({(binDir() / "vess-gameserver").string(), "--port", "0", "--data-dir",
-                                data_.str(), "--content-dir", content_.str()},
+                                data_.str(), "--content-dir", content_.str(), "--new-players", "returning"},
                                &fd);
         if (server_ <= 0) {
             error_ = "vess-gameserver did not start";
