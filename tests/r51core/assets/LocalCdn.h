@@ -68,8 +68,8 @@ public:
             return;
         }
         int fd = -1;
-        // Its players are of no account here; they stay what they were before the program's own
-        // default became a first-time player.
+        // Returning players, asked for by name: the program's own default is a first-time player,
+        // and these tests play no tutorial.
         server_ = spawnProgram({(binDir() / "vess-gameserver").string(), "--port", "0", "--data-dir",
                                 data_.str(), "--content-dir", content_.str(), "--new-players", "returning"},
                                &fd);
