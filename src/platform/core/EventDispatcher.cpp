@@ -245,10 +245,11 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     collectAncestors(path);
 
     // A listener may destroy the target itself (a timer whose owner drops it on its last tick).
-    // The dispatch then ends where it is: every later listener would see a freed target.
+    // The dispatch then ends where it is: every later listener would see a freed target. A target
+    // with no table and no ancestors has no listener that could.
     std::shared_ptr<const ListenerTable> self =
-        table_ ? table_ : (table_ = std::make_shared<ListenerTable>());
-    const auto targetGone = [&self] { return self->ownerGone; };
+        table_ || path.empty() ? table_ : (table_ = std::make_shared<ListenerTable>());
+    const auto targetGone = [&self] { return self && self->ownerGone; };
 
     if (!path.empty()) {
         event.phase_ = EventPhase::Capturing;
