@@ -4,9 +4,9 @@
 # Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png, or
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
-# GET /__control/records); a leading --new-players new (or returning, the server's default) makes the
-# server's new players start with no tutorial played (features: the first tutorial played, no
-# feature tutorial). The game's language is the system's (LANG), for example
+# GET /__control/records). The server's new players have played nothing (the intro, the welcome and
+# the tutorial come first); a leading --new-players returning makes them start with the first
+# tutorial played (features: the first tutorial played, no feature tutorial; new: the default). The game's language is the system's (LANG), for example
 # LANG=fr_FR.UTF-8 scripts/run.sh --headless --frames 1500 --screenshot out.png for the French map.
 # A headless scene run: scripts/run.sh --headless --script FILE plays FILE (the lines of the UI
 # gallery's scripts and `console LINE`, for example `console scene theater_scene1` and then
@@ -29,7 +29,7 @@ if [ ! -f "$content/server/manifest.json" ] || [ build/bin/vess-contentgen -nt "
 fi
 
 server_args=()
-# Leading server options, in any order: --tracking, and --new-players MODE (returning, new or features).
+# Leading server options, in any order: --tracking, and --new-players MODE (new, returning or features).
 while [ $# -gt 0 ]; do
   case "$1" in
     --tracking)
@@ -38,7 +38,7 @@ while [ $# -gt 0 ]; do
       ;;
     --new-players)
       if [ $# -lt 2 ]; then
-        echo "run: --new-players needs a mode (returning, new or features)" >&2
+        echo "run: --new-players needs a mode (new, returning or features)" >&2
         exit 2
       fi
       server_args+=(--new-players "$2")

@@ -137,7 +137,6 @@ int main(int argc, char** argv) {
                                                            script->hooks())
                                   .run()
                             : runtime.run();
-            platform::media::SoundMixer::instance().close();
             // The exit flushed the last tracking lines; they get up to a second to go out.
             platform::net::HttpClient::instance().settle(1000);
             if (watch) {
@@ -147,6 +146,9 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        // The device closes only once the stage is gone: a video still playing on it (the intro,
+        // when a run ends in its first seconds) stops its sound on the mixer as it is destroyed.
+        platform::media::SoundMixer::instance().close();
         // What the run leaves (a scene in play, its stand-ins in the seams) goes while everything
         // it points to still exists, not piecemeal among the statics at exit.
         platform::ProcessReset::resetAll();

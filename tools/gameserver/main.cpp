@@ -25,6 +25,9 @@ void usage() {
 
 int main(int argc, char** argv) {
     gameserver::ServerOptions opt;
+    // Whoever starts the program plainly meets what a first-time player meets: nothing played, so
+    // the intro, the welcome and the tutorial. A returning player is asked for.
+    opt.newPlayersReturning = false;
     bool havePort = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -122,6 +122,9 @@ public:
     }
 
     std::unordered_map<std::string, Lists> byType;
+    // Set when the dispatcher that owns the table is destroyed. A dispatch under way keeps the table
+    // (and its lists) alive, so it can see this and call nobody else on the freed dispatcher.
+    bool ownerGone = false;
 };
 
 std::size_t LiveCounts::eventListeners() {
@@ -153,7 +156,11 @@ bool ListenerHandle::active() const {
 }
 
 EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() {
+    if (table_) {
+        table_->ownerGone = true;
+    }
+}
 
 ListenerTable& EventDispatcher::table() {
     if (!table_) {
@@ -242,6 +249,9 @@ void EventDispatcher::invokeAt(EventDispatcher& node, Event& event, bool capture
     event.currentTarget_ = &node;
     bool sawDead = false;
     for (const ListenerEntry& entry : *list) {
+        if (keepTable->ownerGone) {
+            break; // a listener destroyed this node: the rest of its listeners are not called on it
+        }
         if (entry.tracked && entry.alive.expired()) {
             sawDead = true;
             continue;
@@ -263,7 +273,7 @@ void EventDispatcher::invokeAt(EventDispatcher& node, Event& event, bool capture
             break;
         }
     }
-    if (sawDead) {
+    if (sawDead && !keepTable->ownerGone) {
         keepTable->dropDead(event.type(), capture);
     }
 }
@@ -279,19 +289,26 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<EventDispatcher>> path;
     collectAncestors(path);
 
+    // A listener may destroy the target itself (a timer whose owner drops it on its last tick).
+    // The dispatch then ends where it is: every later listener would see a freed target. A target
+    // with no table and no ancestors has no listener that could.
+    std::shared_ptr<const ListenerTable> self =
+        table_ || path.empty() ? table_ : (table_ = std::make_shared<ListenerTable>());
+    const auto targetGone = [&self] { return self && self->ownerGone; };
+
     if (!path.empty()) {
         event.phase_ = EventPhase::Capturing;
-        for (auto it = path.rbegin(); it != path.rend() && !event.stopped_; ++it) {
+        for (auto it = path.rbegin(); it != path.rend() && !event.stopped_ && !targetGone(); ++it) {
             invokeAt(**it, event, true);
         }
     }
-    if (!event.stopped_) {
+    if (!event.stopped_ && !targetGone()) {
         event.phase_ = EventPhase::AtTarget;
         invokeAt(*this, event, false);
     }
     if (event.bubbles_ && !path.empty()) {
         event.phase_ = EventPhase::Bubbling;
-        for (auto it = path.begin(); it != path.end() && !event.stopped_; ++it) {
+        for (auto it = path.begin(); it != path.end() && !event.stopped_ && !targetGone(); ++it) {
             invokeAt(**it, event, false);
         }
     }

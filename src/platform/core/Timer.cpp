@@ -89,8 +89,12 @@ void Timer::tick() {
     if (!done) {
         scheduleNext(); // before the listeners, which may stop or reset the timer
     }
+    std::weak_ptr<char> alive = life_;
     TimerEvent timerEvent(TimerEvent::TIMER);
     dispatchEvent(timerEvent);
+    if (alive.expired()) {
+        return; // a listener destroyed the timer: nothing of it may be touched again
+    }
     if (done) {
         TimerEvent complete(TimerEvent::TIMER_COMPLETE);
         dispatchEvent(complete);

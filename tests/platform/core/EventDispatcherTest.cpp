@@ -23,6 +23,14 @@ struct SharedRecorder : std::enable_shared_from_this<SharedRecorder> {
     void onEvent(Event&) { ++calls; }
 };
 
+// A dispatcher with a fixed propagation path, as a display object has its ancestors.
+struct Child : EventDispatcher {
+    std::vector<std::shared_ptr<EventDispatcher>> ancestors;
+    void collectAncestors(std::vector<std::shared_ptr<EventDispatcher>>& out) const override {
+        out = ancestors;
+    }
+};
+
 } // namespace
 
 TEST(EventDispatcher, PriorityThenRegistrationOrder) {
@@ -146,4 +154,51 @@ TEST(EventDispatcher, RedispatchSendsAClone) {
     EXPECT_NE(seenByB, nullptr);
     EXPECT_NE(seenByB, &original);
     EXPECT_EQ(original.target(), &a);
+}
+
+// A listener may destroy the very dispatcher it listens to (an owner dropping what it disposes). The
+// dispatch survives it: the destroyed object's later listeners are not called on it, no later phase
+// runs with the freed target, and the listeners already called keep their effects.
+TEST(EventDispatcher, AListenerThatDestroysItsDispatcherEndsTheDispatchThere) {
+    struct Case {
+        const char* name;
+        bool destroyInCapture; // the ancestor's capture listener destroys the target, else the target's own
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"at the target", false, {"capture", "target first"}},
+        {"in the capture phase", true, {"capture"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        auto parent = std::make_shared<EventDispatcher>();
+        auto child = std::make_unique<Child>();
+        child->ancestors = {parent};
+        auto capture = parent->addEventListener(
+            "x",
+            [&](Event&) {
+                log.emplace_back("capture");
+                if (c.destroyInCapture) {
+                    child.reset();
+                }
+            },
+            true);
+        auto bubble = parent->addEventListener("x", [&](Event&) { log.emplace_back("bubble"); });
+        auto first = child->addEventListener("x", [&](Event&) {
+            log.emplace_back("target first");
+            child.reset();
+        });
+        auto second = child->addEventListener("x", [&](Event&) { log.emplace_back("target second"); });
+        Child* raw = child.get();
+        raw->dispatchEvent(Event("x", true));
+        EXPECT_EQ(child, nullptr);
+        EXPECT_EQ(log, c.expected);
+        // The ancestor is unharmed and its listeners still work; the handles of the dead object are inert.
+        log.clear();
+        parent->dispatchEvent(Event("x", true));
+        EXPECT_EQ(log, (std::vector<std::string>{"bubble"}));
+        EXPECT_FALSE(second.active());
+        second.remove();
+    }
 }

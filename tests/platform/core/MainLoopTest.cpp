@@ -196,6 +196,56 @@ TEST(Timer, ListenerCanStopTheTimer) {
     EXPECT_THROW(Timer(-1), platform::RangeError);
 }
 
+// The owner of a timer may drop it from inside the timer's own tick (a craft's timer, retired by the
+// refresh that its tick starts). The tick then ends there: the timer's other listeners of that tick
+// and its completion are not dispatched on the freed object, and nothing fires after.
+TEST(Timer, AListenerThatDestroysItsTimerEndsTheTickThere) {
+    struct Case {
+        const char* name;
+        int repeatCount;
+        const char* destroyOn; // the event whose listener resets the owning pointer
+        int destroyAtTick;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a repeating tick", 0, TimerEvent::TIMER, 2, {"timer 1", "other 1", "timer 2"}},
+        {"the last tick", 2, TimerEvent::TIMER, 2, {"timer 1", "other 1", "timer 2"}},
+        {"the completion",
+         2,
+         TimerEvent::TIMER_COMPLETE,
+         2,
+         {"timer 1", "other 1", "timer 2", "other 2", "complete"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::VirtualTime time;
+        auto timer = std::make_unique<Timer>(10, c.repeatCount);
+        std::vector<std::string> log;
+        int ticks = 0;
+        auto destroying = [&](const std::string& what) {
+            return [&, what](platform::Event& e) {
+                if (what == "timer") {
+                    ++ticks;
+                }
+                log.push_back(what == "complete" ? what : what + " " + std::to_string(ticks));
+                if (e.type() == c.destroyOn && ticks == c.destroyAtTick) {
+                    timer.reset();
+                }
+            };
+        };
+        auto h1 = timer->addEventListener(TimerEvent::TIMER, destroying("timer"));
+        auto h2 = timer->addEventListener(
+            TimerEvent::TIMER, [&](platform::Event&) { log.push_back("other " + std::to_string(ticks)); });
+        auto h3 = timer->addEventListener(TimerEvent::TIMER_COMPLETE, destroying("complete"));
+        auto h4 = timer->addEventListener(TimerEvent::TIMER_COMPLETE,
+                                          [&](platform::Event&) { log.emplace_back("complete after"); });
+        timer->start();
+        time.advance(100);
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
 TEST(Clock, LocalMidnightAndWallTime) {
     struct Case {
         double wall;

@@ -161,6 +161,7 @@ public:
     // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
     // new players have played no tutorial; with `tracking`, it serves tracking and records its lines;
     // with `featureLessons`, its new players have played the first tutorial but no feature lesson.
+    // Otherwise they are returning players, asked for by name: the program's own default is new.
     explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
                          bool featureLessons = false) {
         const auto bin = vessProgram().parent_path();
@@ -179,14 +180,11 @@ public:
         if (faults) {
             args.emplace_back("--faults");
         }
-        if (newPlayersNew) {
-            args.insert(args.end(), {"--new-players", "new"});
-        }
+        args.insert(args.end(), {"--new-players", newPlayersNew    ? "new"
+                                                  : featureLessons ? "features"
+                                                                   : "returning"});
         if (tracking) {
             args.emplace_back("--tracking");
-        }
-        if (featureLessons) {
-            args.insert(args.end(), {"--new-players", "features"});
         }
         server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
@@ -1604,10 +1602,10 @@ TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTh
     EXPECT_EQ(run(tests / "tutorial" / "first-start.script", 36000), 0) << errTail();
     EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
     // The first part played by hand; the second, which follows at once, by the test driver.
-    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 33"), std::string::npos)
+    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 34"), std::string::npos)
         << out;
     EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 save "
+              "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 save "
               "confirmed; new-user field 7; input on; view game_island_view")
         << out;
     const auto tally = tallyBatches();
@@ -1640,7 +1638,7 @@ void expectTheNewPlayersStops(const std::filesystem::path& dir) {
 }
 
 const char* const NEW_PLAYER_DONE =
-    "tutorial: none playing; nuf_part_2 ended with 33 steps run, 0 skipped, 1 "
+    "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 "
     "save confirmed; new-user field 7; input on; view game_island_view";
 
 } // namespace
@@ -1660,7 +1658,14 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     EXPECT_EQ(run(tests / "tutorial" / "new-player.script", 36000), 0) << errTail();
     const std::string done = NEW_PLAYER_DONE;
     EXPECT_EQ(lastLineOf(out), done) << out;
-    EXPECT_NE(out.find(done + "\n" + done), std::string::npos) << "the script's own line came after the end";
+    // The script's own status line came after the end, then the quests of the same session.
+    const auto quests = out.find(done + "\nquests: ");
+    ASSERT_NE(quests, std::string::npos) << out;
+    const auto questLine = out.substr(quests + done.size() + 1,
+                                      out.find('\n', quests + done.size() + 1) - quests - done.size() - 1);
+    for (const char* quest : {"qel_quest1=1", "qel_quest_unlock=1", "qel_side1=1"}) {
+        EXPECT_NE(questLine.find(quest), std::string::npos) << quest << "\n" << questLine;
+    }
 
     std::vector<std::pair<long long, long long>> saves;
     std::vector<std::string> calls;
@@ -1732,6 +1737,107 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
     std::ofstream(again) << "wait 8000\nconsole tutorial status\n";
     EXPECT_EQ(run(again), 0) << errTail();
     EXPECT_EQ(lastLineOf(out).rfind("tutorial: none playing; none run; new-user field 7;", 0), 0u) << out;
+}
+
+// A new player's first two sessions on one device and one server, by taps. The first: the intro,
+// the tutorial, then in the same session the first kingdom's quests, the first one redeemed by its
+// icon and the cottage's scene played to its results. The second: a quest completed and redeemed,
+// then a craft that ends while its recipe page is open (its end retires the slot's timer on that
+// timer's own tick) and is collected from the page. Both exit 0; the server saw each call.
+TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedOnItsRecipePage) {
+    server = std::make_unique<LocalServer>(false, true, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR) / "tutorial";
+    const std::string device = (dir.path() / "device").string();
+
+    ASSERT_EQ(run(tests / "first-session.script", 36000, device), 0) << errTail();
+    const auto tutorialDone = out.find(NEW_PLAYER_DONE);
+    ASSERT_NE(tutorialDone, std::string::npos) << out;
+    // The quests are there right after the tutorial, not only at the next start.
+    const auto listed = out.find("quests: ", tutorialDone);
+    ASSERT_NE(listed, std::string::npos) << out;
+    EXPECT_NE(out.substr(listed, out.find('\n', listed) - listed).find("qel_quest1=1"), std::string::npos)
+        << out;
+    const auto redeemed = out.find("quests redeemed: 1", listed);
+    EXPECT_NE(redeemed, std::string::npos) << out;
+    EXPECT_NE(out.find("scene qel_cottage_location_scene1 finished: total ", redeemed), std::string::npos)
+        << out;
+    auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 1) << out;
+    EXPECT_EQ(tally.sent("scene.finish"), 2) << "the tutorial's morning scene and the cottage's";
+    EXPECT_EQ(tally.refused(), 0) << out;
+
+    ASSERT_EQ(run(tests / "second-session.script", 36000, device), 0) << errTail();
+    EXPECT_NE(out.find("quest skipped: qel_quest_unlock_task1"), std::string::npos) << out;
+    EXPECT_NE(out.find("quests redeemed: 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("qel_quest_unlock=3"), std::string::npos) << out;
+    tally = tallyBatches();
+    EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the feather, collected on its recipe page";
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
+// A new player's run that ends while the intro video still plays, in its fifth second: the frames
+// running out, a line the game refuses, the window closed (SDL's quit, as SIGTERM brings it). Each
+// exits with its own code; the stage and the video on it go before the sound device closes, so
+// none ends on a signal. The console's video line proves the intro was playing then.
+TEST_F(ScriptOnServer, ARunEndedWhileTheIntroPlaysExitsWithItsOwnCode) {
+    server = std::make_unique<LocalServer>(false, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const std::string playing = "video: a video plays already";
+    {
+        SCOPED_TRACE("the frames run out");
+        // A plain run of 300 frames, 5 s with its start-up, as the README's headless runs go.
+        EXPECT_EQ(runScript({"--headless", "--app-dir", (dir.path() / "app").string(), "--storage-dir",
+                             (dir.path() / "ran-out").string(), "--size", "480x320", "--frames", "300"},
+                            out, err, dir.str()),
+                  0)
+            << errTail();
+    }
+    {
+        SCOPED_TRACE("a refused line");
+        const auto script = dir.path() / "intro-refused.script";
+        std::ofstream(script) << "wait 4500\nconsole video probe\nconsole no_such_command\n";
+        EXPECT_EQ(run(script, 7200, (dir.path() / "refused").string()), 5) << errTail();
+        EXPECT_NE(out.find(playing), std::string::npos) << out;
+    }
+
+    SCOPED_TRACE("the window closed");
+    const auto script = dir.path() / "intro-close.script";
+    std::ofstream(script) << "wait 4500\nconsole video probe\nwait 60000\n";
+    const auto storage = dir.path() / "closed";
+    FILE* programOut = nullptr;
+    const pid_t pid =
+        spawnWithOutput({vessProgram().string(), "--app-dir", (dir.path() / "app").string(), "--storage-dir",
+                         storage.string(), "--size", "480x320", "--script", script.string()},
+                        &programOut);
+    ASSERT_GT(pid, 0);
+    std::string seen;
+    char line[4096];
+    // The script's clock never runs ahead of the wall clock: the intro still has seconds to go
+    // when its line arrives, and the quit is sent at once.
+    while (programOut != nullptr && fgets(line, sizeof line, programOut) != nullptr) {
+        seen += line;
+        if (seen.find(playing) != std::string::npos) {
+            kill(pid, SIGTERM);
+            break;
+        }
+    }
+    while (programOut != nullptr && fgets(line, sizeof line, programOut) != nullptr) {
+        seen += line;
+    }
+    if (programOut != nullptr) {
+        fclose(programOut);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_NE(seen.find(playing), std::string::npos) << seen;
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended on signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The same run in a real window on the X server VESS_TEST_DISPLAY names (scripts/test.sh starts

@@ -68,8 +68,10 @@ public:
             return;
         }
         int fd = -1;
+        // Returning players, asked for by name: the program's own default is a first-time player,
+        // and these tests play no tutorial.
         server_ = spawnProgram({(binDir() / "vess-gameserver").string(), "--port", "0", "--data-dir",
-                                data_.str(), "--content-dir", content_.str()},
+                                data_.str(), "--content-dir", content_.str(), "--new-players", "returning"},
                                &fd);
         if (server_ <= 0) {
             error_ = "vess-gameserver did not start";

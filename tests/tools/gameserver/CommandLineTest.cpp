@@ -74,6 +74,61 @@ TEST(GameServerCommandLine, reportsItsPortServesAndStopsOnSigterm) {
     fclose(f);
 }
 
+// Started with no player option, the program's new players have played nothing (the intro, the
+// welcome and the tutorial are theirs to play); each mode named on the command line gives its own.
+TEST(GameServerCommandLine, newPlayersHavePlayedNothingUnlessAModeSaysOtherwise) {
+    struct Case {
+        std::vector<std::string> option;
+        const char* newUserField;
+        const char* interactiveField;
+    };
+    const Case cases[] = {
+        {{}, "1", "0"},
+        {{"--new-players", "new"}, "1", "0"},
+        {{"--new-players", "returning"}, "6", "4294967295"},
+        {{"--new-players", "features"}, "6", "0"},
+    };
+    std::string content = sharedContent().string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option.empty() ? "no option" : c.option.back());
+        testsupport::TempDir data;
+        std::string dataDir = data.str();
+        std::vector<std::string> args = {VESS_GAMESERVER_PATH, "--port", "0", "--data-dir", dataDir,
+                                         "--content-dir",      content};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, VESS_GAMESERVER_PATH, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        FILE* f = fdopen(out[0], "r");
+        char line[256] = {};
+        int port = 0;
+        if (fgets(line, sizeof line, f) != nullptr) {
+            std::sscanf(line, "listening on http://localhost:%d/\n", &port);
+        }
+        if (port > 0) {
+            Launch l(port, "dev-cli-new-player");
+            EXPECT_EQ(l.config.value("tutorialNewUser", ""), c.newUserField);
+            EXPECT_EQ(l.config.value("tutorialInteractive", ""), c.interactiveField);
+        } else {
+            ADD_FAILURE() << "the server did not report its port: " << line;
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        fclose(f);
+    }
+}
+
 TEST(GameServerCommandLine, refusesIncompleteOrBadArguments) {
     for (const std::vector<std::string>& extra :
          {std::vector<std::string>{},

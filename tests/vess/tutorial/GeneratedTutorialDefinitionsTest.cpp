@@ -301,7 +301,11 @@ TEST(GeneratedNewUserFlow, TheSecondPartFollowsItsFunnelFromTheFirstKingdomToThe
     }
     EXPECT_EQ(seen, (std::vector<double>{16.5, 17,   18,   19,   20, 21, 22.5, 23, 24, 25,
                                          27,   28.5, 28.7, 28.8, 29, 30, 31,   32, 33, 35}));
-    EXPECT_EQ(flow.steps.size(), 33u) << "docs/tutorial-definitions.md counts them";
+    EXPECT_EQ(flow.steps.size(), 34u) << "docs/tutorial-definitions.md counts them";
+    // The quest tables of a player still in the flow wait for its quest step; it comes last, once
+    // the village is unlocked, so that the session goes on with its quests.
+    ASSERT_FALSE(flow.steps.empty());
+    EXPECT_EQ(flow.steps.rbegin()->second.action_type.value_or(""), "init_quests");
 }
 
 // Every highlight step of the generated tutorials names a sub-type the factory knows, with the kind

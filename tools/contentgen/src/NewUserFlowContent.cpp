@@ -91,6 +91,9 @@ std::string nufPartTwoStepsXml() {
     xml += talk("show_conversation_popup", "tutorial_here");
     xml += highlight("unlock_village", "circle_cut",
                      "<highlight_alpha>0.6</highlight_alpha><arrow>left</arrow>");
+    // The quest tables of a player who is still in the new-user flow wait for this: without it the
+    // rest of the session has no quests, and only the next start (the flow saved) brings them.
+    xml += step("init_quests");
     return xml;
 }
 
