@@ -20,6 +20,7 @@
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 #include "vess/tutorial/TutorialTestRun.h"
+#include "vess/ui/base/BaseIconImage.h"
 
 namespace questtest {
 namespace {
