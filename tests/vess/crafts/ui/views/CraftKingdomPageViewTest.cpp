@@ -238,7 +238,7 @@ TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnl
         {0, "page crafted_everything_details_view qel"},
         {1, "T2 sunreach"},
         {2, "T1 coldmere"},
-        {3, "T1 deepmere"},
+        // "deepmere", tier 4 and hidden, has no tile (its unlock would be refused).
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opens);
