@@ -19,15 +19,16 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
 #include "platform/core/IntConversion.h"
@@ -73,8 +74,6 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/MiscUtils.h"
-#include "vess/achievements/AchievementCommand.h"
-#include "vess/achievements/AchievementManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -82,11 +81,13 @@
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
+#include "vess/achievements/AchievementCommand.h"
+#include "vess/achievements/AchievementManager.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSeams.h"
-#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -101,6 +102,8 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
+#include "vess/friendladder/FriendsPanel.h"
+#include "vess/friendladder/HelpingCommands.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
@@ -117,18 +120,15 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperCommand.h"
-#include "vess/managers/VxkCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
-#include "vess/managers/nativeExtensions/CrittercismManager.h"
-#include "vess/managers/nativeExtensions/NativeStartupCommand.h"
-#include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 #include "vess/managers/RuleManager.h"
-#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/SocialFriendProfiles.h"
+#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
@@ -143,6 +143,7 @@
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/VxkCommand.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -151,32 +152,32 @@
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/islands/VisitCommands.h"
+#include "vess/managers/nativeExtensions/CrittercismManager.h"
+#include "vess/managers/nativeExtensions/NativeStartupCommand.h"
+#include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/messagecenter/MessageCenterBaseTabContent.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterSender.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
-#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/messagecenter/SocialTabContainer.h"
 #include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
 #include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
+#include "vess/messagecenter/ui/tabs/MessageTab.h"
+#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
 #include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
 #include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
 #include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
-#include "vess/managers/NativeDialogsManager.h"
 #include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
+#include "vess/messagecenter/ui/views/friends/help/FriendHelpTabContent.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
 #include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
-#include "vess/messagecenter/MessageCenterBaseTabContent.h"
-#include "vess/messagecenter/SocialTabContainer.h"
-#include "vess/messagecenter/ui/tabs/MessageTab.h"
-#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
-#include "vess/messagecenter/ui/views/friends/help/FriendHelpTabContent.h"
-#include "vess/friendladder/FriendsPanel.h"
-#include "vess/friendladder/HelpingCommands.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
@@ -192,23 +193,23 @@
 #include "vess/syncedgame/AccountPopups.h"
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
-#include "vess/tutorial/utils/TutorialCommand.h"
-#include "vess/tutorial/utils/TutorialSavesCommand.h"
 #include "vess/tradingPost/TradeCommand.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
-#include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
-#include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
-#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
+#include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
+#include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
+#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
+#include "vess/tutorial/utils/TutorialSavesCommand.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -217,10 +218,10 @@
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
-#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/GamePausedAlert.h"
@@ -238,15 +239,13 @@
 #include "vess/ui/popups/views/UnlockViewBase.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/stage3DEffects/KingdomHudCommand.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/vaz/VazPostManager.h"
-#include "vess/viz/VIZManager.h"
-
-#include "platform/core/DebugOutput.h"
 #include "vess/viz/VIZManager.h"
 #include "vxk/BaseController.h"
 #include "vxk/VXKManager.h"
@@ -368,7 +367,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::messagecenter::MessageCenterTabView::registerContentClass(
                  vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
                      return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::tabs::GiftsTabContent>());
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::tabs::GiftsTabContent>());
                  });
          },
          [](VessSharedGame&) {
@@ -406,11 +406,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              // The community tab's new play id comes from the native dialogs' text input.
              friends::StrangerFriendsTabContent::setTextInputDialog(
                  [](const std::string& title, std::function<void(const std::string&)> callback) {
-                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(title, std::move(callback));
+                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(
+                         title, std::move(callback));
                  });
              friends::FriendPickerSubviews::registerInviteView([] {
                  return std::static_pointer_cast<platform::DisplayObject>(
-                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookInviteView>());
+                     r51core::assets::WaitingForAssetsSprite::create<
+                         friends::subviews::FacebookInviteView>());
              });
          },
          [](VessSharedGame&) {
@@ -431,7 +433,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::messagecenter::MessageCenterTabView::registerContentClass(
                  vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
                      return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<vess::messagecenter::MessagesTabContent>());
+                         r51core::assets::WaitingForAssetsSprite::create<
+                             vess::messagecenter::MessagesTabContent>());
                  });
              vess::messagecenter::SocialTabContainer::setMessageTabClass(
                  vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
@@ -497,7 +500,9 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(
                  &vess::crafts::inventory::ui::ItemLimitPopup::show);
          },
-         [](VessSharedGame&) { vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr); }},
+         [](VessSharedGame&) {
+             vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr);
+         }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
@@ -790,7 +795,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
              ConversationActionRows::uninstallParts();
-             ConversationActionRows::uninstallStepRows(vess::tutorial::TutorialManager::instance().stepTable());
+             ConversationActionRows::uninstallStepRows(
+                 vess::tutorial::TutorialManager::instance().stepTable());
          }},
         // The waits and view moves sit above the maps, pages and ladder they follow and drive.
         {"the wait and view-move steps in TutorialManager's step table",
@@ -801,7 +807,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          },
          [](VessSharedGame&) {
              auto& table = vess::tutorial::TutorialManager::instance().stepTable();
-             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::uninstallStepRows(table);
+             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::uninstallStepRows(
+                 table);
              vess::tutorial::tutorialActions::waitActions::WaitActionFactory::uninstallStepRows(table);
          }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
@@ -924,7 +931,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              VovidavuPopupController::instance().setSceneExit(
                  [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
              VovidavuPopupController::instance().setHubHighlightStarter(
-                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::startForShowMe);
+                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::
+                     startForShowMe);
          },
          [](VessSharedGame&) {
              using namespace vess::ui::popups;
@@ -1209,7 +1217,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
                      return std::string("restart: the game starts again");
                  },
                  [](const std::string& line) {
-                     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<VessSharedGame>(), line);
+                     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<VessSharedGame>(),
+                                                   line);
                  });
          }},
     };
@@ -1323,7 +1332,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
-        {"VazViralManager::initialize", [](VessSharedGame&) { vm::VazViralManager::instance().initialize(); }},
+        {"VazViralManager::initialize",
+         [](VessSharedGame&) { vm::VazViralManager::instance().initialize(); }},
         // Before the networks connect: a login may be followed by a post at once.
         {"ViralInterfaceController::initialize",
          [](VessSharedGame&) {
@@ -1401,6 +1411,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::achievements::AchievementCommand::registerCommand(); }},
         {"KingdomArcsCommand::registerCommand",
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
+        {"KingdomHudCommand::registerCommand",
+         [](VessSharedGame&) { vess::ui::stage3DEffects::KingdomHudCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",
@@ -1418,7 +1430,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame& g) {
              vess::tutorial::utils::TutorialCommand::registerCommand([&g] {
                  vess::tutorial::utils::TutorialCommand::Input input;
-                 input.gpuStageTouchable = !g.gpuStage() || (g.gpuStage()->touchable() && g.gpuStage()->touchEnabled());
+                 input.gpuStageTouchable =
+                     !g.gpuStage() || (g.gpuStage()->touchable() && g.gpuStage()->touchEnabled());
                  input.gestureMode = platform::Multitouch::inputMode() == platform::Multitouch::GESTURE;
                  input.blockerUp = vess::ui::VessUIManager::instance().enabledCount() > 0;
                  return input;

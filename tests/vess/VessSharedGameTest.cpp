@@ -797,6 +797,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "QuestCommands::registerCommands",
                                         "AchievementCommand::registerCommand",
                                         "KingdomArcsCommand::registerCommand",
+                                        "KingdomHudCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
                                         "MessageCentreCommand::registerCommand",

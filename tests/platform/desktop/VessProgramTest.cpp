@@ -1244,6 +1244,25 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     }
 }
 
+// tests/kingdoms/first-kingdom-end.script: the first kingdom's story played to its end by taps on a
+// new device (the collect task skipped from the console), its kingdom-complete show through the
+// popup's close and the characters, then the character tutorial. Afterwards the world HUD is on
+// screen and takes input, and a tap on a building opens its context menu; the server received both
+// redeems, refusing nothing.
+TEST_F(ScriptOnServer, TheFirstKingdomsEndGivesTheHudBackAndABuildingsMenuOpens) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "first-kingdom-end.script", 9000), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out),
+              "kingdom hud: shown (top bar yes, quests yes, input on), context menu open (10 tiles)")
+        << out;
+    EXPECT_NE(out.find("kingdom hud: shown (top bar yes, quests yes, input on), context menu closed"),
+              std::string::npos)
+        << out << "the HUD back before the building's tap";
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
 // collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {

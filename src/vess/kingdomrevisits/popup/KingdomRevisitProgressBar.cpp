@@ -57,10 +57,8 @@ void KingdomRevisitProgressBar::getQuestData() {
         managers::structures::StructureStaticDataManager::instance().getStructureBaseTypeByKey(*character_);
     platform::amf::Value values = platform::amf::Value::object();
     values.set("itemName", platform::amf::Value(base ? base->text_title_s() : *character_));
-    if (_title) {
-        _title->setText(
-            r51core::managers::I18nManager::instance().getTextByKeyAndGroup(TITLE_KEY, "generic", values));
-    }
+    setTitleText(
+        r51core::managers::I18nManager::instance().getTextByKeyAndGroup(TITLE_KEY, "generic", values));
     if (_collectBtn && !collect_.active()) {
         collect_ = _collectBtn->addEventListener(platform::MouseEvent::CLICK,
                                                  [this](platform::Event&) { onCollect(); });

@@ -299,10 +299,18 @@ void IslandMap::toggleNightMode(bool val, bool animate, std::function<void()> on
     auto overlayTween = std::make_shared<platform::gpu::Tween>(
         std::static_pointer_cast<platform::gpu::DisplayObject>(overlay_), NIGHT_TWEEN_S);
     if (val) {
+        // An island already at night (a revisit arrives so) fades on from where it stands: starting
+        // again from 0 would show the lit island over the sea for the length of the fade, the day
+        // backdrop being hidden.
+        const bool atNight = night_->visible() && !day_->visible();
+        if (!atNight) {
+            night_->setAlpha(0);
+        }
+        if (!atNight || !overlay_->visible()) {
+            overlay_->setAlpha(0);
+        }
         night_->setVisible(true);
-        night_->setAlpha(0);
         overlay_->setVisible(true);
-        overlay_->setAlpha(0);
         nightTween->fadeTo(1);
         nightTween->setOnComplete([this, alive] {
             if (!alive.expired() && night_) {

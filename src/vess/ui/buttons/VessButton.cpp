@@ -1,6 +1,8 @@
 #include "vess/ui/buttons/VessButton.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
@@ -277,6 +279,39 @@ void centreOn(platform::DisplayObject& spinner, const platform::DisplayObject& b
     r51core::ui::Align::alignTo(&spinner, bounds, r51core::ui::Align::CENTER_X2);
 }
 
+// Moves a button's clip to a frame and keeps the labels code gave it. A label the toolkit replaced
+// (its field swapped for one of the game's own, under the same name) is a timeline child that code
+// took off, and the display list builds it again on the next frame that places it: the authored
+// caption would show beside the replacement, two "btn_text" fields with two captions.
+template <typename Frame> void gotoFrameKeepingLabels(platform::MovieClip& clip, const Frame& frame) {
+    std::vector<std::shared_ptr<platform::DisplayObject>> before;
+    for (int i = 0; i < clip.numChildren(); ++i) {
+        before.push_back(clip.getChildAt(i));
+    }
+    clip.gotoAndStop(frame);
+    auto stoodBefore = [&](const platform::DisplayObject& child) {
+        return std::any_of(before.begin(), before.end(),
+                           [&](const auto& old) { return old.get() == &child; });
+    };
+    // Made by this move while a child of the same name stood there already and still stands: the
+    // stale twin of a replaced label.
+    std::vector<std::shared_ptr<platform::DisplayObject>> twins;
+    for (int i = 0; i < clip.numChildren(); ++i) {
+        auto child = clip.getChildAt(i);
+        if (child->name().empty() || stoodBefore(*child)) {
+            continue;
+        }
+        if (std::any_of(before.begin(), before.end(), [&](const auto& old) {
+                return old->parent() == &clip && old->name() == child->name();
+            })) {
+            twins.push_back(std::move(child));
+        }
+    }
+    for (const auto& twin : twins) {
+        clip.removeChild(twin.get());
+    }
+}
+
 void disableOne(const VessButton::ButtonPtr& button, const std::string& disableType,
                 const std::string& disabledLabel) {
     if (!button)
@@ -291,7 +326,7 @@ void disableOne(const VessButton::ButtonPtr& button, const std::string& disableT
         // Looked up first: going to a label the clip lacks would be an error.
         for (const auto& label : clip->currentLabels()) {
             if (label.name == disabledLabel) {
-                clip->gotoAndStop(disabledLabel);
+                gotoFrameKeepingLabels(*clip, disabledLabel);
                 break;
             }
         }
@@ -355,7 +390,7 @@ VessButton::convertToButton(const ButtonPtr& button, const std::string& textInst
     (void)hitBuffer();
     if (auto* clip = dynamic_cast<platform::MovieClip*>(button.get());
         clip != nullptr && clip->totalFrames() > 1)
-        clip->gotoAndStop(1);
+        gotoFrameKeepingLabels(*clip, 1);
 
     std::shared_ptr<r51core::ui::CustomTextField> label;
     auto* sprite = dynamic_cast<platform::Sprite*>(button.get());

@@ -163,6 +163,7 @@ void UnhideChacaterBuildingSequence::complete() {
                                                    tutorialEnded_ = platform::ScopedListener();
                                                    saveFailed_ = platform::ScopedListener();
                                                    releaseBlocker();
+                                                   showHud();
                                                });
         // A refused save sends no "end_tutorial": without this a tutorial with no step to complete
         // would leave input blocked for good.
@@ -172,6 +173,7 @@ void UnhideChacaterBuildingSequence::complete() {
             tutorialEnded_ = platform::ScopedListener();
             saveFailed_ = platform::ScopedListener();
             releaseBlocker();
+            showHud();
         });
         if (tutorial().tryLaunchingTutorial(CHARACTER_TUTORIAL)) {
             if (parts_.rebuildTapRouting) {
@@ -186,10 +188,7 @@ void UnhideChacaterBuildingSequence::complete() {
     }
     releaseBlocker();
     goOn();
-    const auto hud = huds::WorldHUD::isInstantiated() ? huds::WorldHUD::instance() : nullptr;
-    if (const auto sprite = hud ? hud->worldHudSprite() : nullptr) {
-        sprite->show(true);
-    }
+    showHud();
     if (parts_.rebuildTapRouting) {
         parts_.rebuildTapRouting();
     }
@@ -199,6 +198,15 @@ void UnhideChacaterBuildingSequence::releaseBlocker() {
     if (blocking_) {
         blocking_ = false;
         VessUIManager::instance().enableUIBlocker(false);
+    }
+}
+
+void UnhideChacaterBuildingSequence::showHud() {
+    // Showing a HUD that is already up changes nothing, so a tutorial that brought it back itself is
+    // not disturbed.
+    const auto hud = huds::WorldHUD::isInstantiated() ? huds::WorldHUD::instance() : nullptr;
+    if (const auto sprite = hud ? hud->worldHudSprite() : nullptr) {
+        sprite->show(true);
     }
 }
 

@@ -14,8 +14,10 @@ namespace vess::ui::stage3DEffects {
 // kingdom's character buildings one after another, highest order first, 1500 ms apart with the
 // selection effect, and the camera onto the last one. At its end it releases the input blocker,
 // lets the quest flow go on and shows the world HUD again; on the first kingdom the character
-// tutorial runs first when it starts, and the tutorial's own end lets the quest flow go on. The
-// camera's end is awaited at most 5 s. It keeps itself alive until it completes; nothing holds it.
+// tutorial runs first when it starts, and the tutorial's own end lets the quest flow go on and
+// brings the HUD back (the banner hid it, and a tutorial with no step of its own would leave it
+// hidden for good). The camera's end is awaited at most 5 s. It keeps itself alive until it completes;
+// nothing holds it.
 class UnhideChacaterBuildingSequence : public std::enable_shared_from_this<UnhideChacaterBuildingSequence> {
 public:
     using Callback = std::function<void()>;
@@ -63,6 +65,7 @@ private:
     void showNext();
     void complete();
     void releaseBlocker();
+    void showHud();
     void goOn();
     [[nodiscard]] Callback guarded(Callback fn);
 

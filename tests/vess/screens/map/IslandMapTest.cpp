@@ -202,6 +202,29 @@ TEST_F(IslandMapTest, ARevisitShowsTheNightLookAndAnAnimatedSwitchEndsAt065) {
     EXPECT_EQ(done, 1);
 }
 
+// A revisit arrives at night and the candle's end fades to night again: the night backdrop never
+// thins out over the hidden day backdrop (the island would show lit over a bare sea), and the fade
+// still calls back at its end.
+TEST_F(IslandMapTest, AnAnimatedFadeToNightOnAnIslandAtNightKeepsTheNightBackdropOpaque) {
+    source->night = {"qel"};
+    auto map = make("qel");
+    map->postSwitchTo();
+    ASSERT_TRUE(map->nightBackground() && map->dayBackground() && map->nightOverlay());
+    ASSERT_FALSE(map->dayBackground()->visible());
+    int done = 0;
+    map->toggleNightMode(true, true, [&] { ++done; });
+    for (int step = 0; step < 11; ++step) {
+        EXPECT_TRUE(map->nightBackground()->visible()) << step;
+        EXPECT_DOUBLE_EQ(map->nightBackground()->alpha(), 1) << step;
+        EXPECT_GE(map->nightOverlay()->alpha(), IslandMap::NIGHT_ALPHA - 1e-9) << step << ": never from 0";
+        stage_->advanceTime(0.1);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(map->dayBackground()->visible());
+    EXPECT_DOUBLE_EQ(map->nightOverlay()->alpha(), IslandMap::NIGHT_ALPHA_ANIMATED);
+    leave(*map);
+}
+
 // A finished kingdom's sequence: the banner (which ends with the kingdom-complete popup) first; once
 // it has ended the character, not on the map before and hidden until then, is revealed with the
 // camera on it, and the quest flow goes on once the camera has arrived, once.

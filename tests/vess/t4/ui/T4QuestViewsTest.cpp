@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/TextLookup.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/core/InstantScreen.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -175,6 +178,51 @@ TEST_F(T4Views, TheCollectButtonAppearsInTheOpenBarWhenTheLineReachesItsReveal) 
     bar->cleanUp();
     standAt("c3", "M2");
     EXPECT_TRUE(bar->collectBtn()->visible()) << "no longer listening after cleanUp";
+    bar->dispose();
+}
+
+// A long kingdom title and a long collect label: both are written whole on one row and
+// drawn inside their boxes, the label inside its button.
+TEST_F(T4Views, TheFootersTitleAndCollectLabelFitTheirBoxes) {
+    r51core::managers::I18nManager::instance().parse(
+        "<texts><quest_text><T4_PROGRESS_BAR_TITLE>Craft the %questCount% keys of %islandTitle%"
+        "</T4_PROGRESS_BAR_TITLE></quest_text><generic><KINGDOM_REVISIT_COLLECT>Kingdom revisit collect"
+        "</KINGDOM_REVISIT_COLLECT></generic><island><tfour_title>The kingdom of hollowdeep "
+        "beyond the northern sea</tfour_title></island></texts>");
+    // Records name themselves through the text store, as the game root wires it.
+    const auto previous =
+        backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+        });
+    struct Restore {
+        backend::VO::TextLookup::Provider provider;
+        ~Restore() {
+            backend::VO::TextLookup::setProvider(provider);
+            r51core::managers::I18nManager::instance().reset();
+        }
+    } restore{previous};
+    standAt("c4", "M3");
+    auto bar = r51core::assets::WaitingForAssetsSprite::create<T4QuestProgressBar>();
+    for (int i = 0; i < 300 && !bar->isAllReady(); ++i) {
+        pump(10, 10);
+        validate();
+    }
+    ASSERT_TRUE(bar->isAllReady() && bar->bg() && bar->collectBtn());
+    auto title = std::dynamic_pointer_cast<platform::TextField>(bar->bg()->getChildByName("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Craft the 5 keys of The kingdom of hollowdeep beyond the northern sea");
+    EXPECT_LE(title->textWidth(), title->width());
+    EXPECT_LE(title->textHeight(), title->height()) << "one row";
+    auto label =
+        std::dynamic_pointer_cast<platform::TextField>(bar->collectBtn()->getChildByName("label_tf"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Kingdom revisit collect");
+    EXPECT_LE(label->textWidth(), label->width());
+    EXPECT_LE(label->textHeight(), label->height()) << "one row, nothing cut below it";
+    const auto box = label->getBounds(bar->collectBtn().get());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, bar->collectBtn()->width() / bar->collectBtn()->scaleX() + 0.5)
+        << "inside its button";
     bar->dispose();
 }
 

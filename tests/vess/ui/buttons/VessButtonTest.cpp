@@ -287,6 +287,66 @@ TEST_F(VessButtonTest, AClipWithoutTheDisabledFrameKeepsItsFrame) {
     EXPECT_EQ(custom->currentFrameLabel(), "_over");
 }
 
+// A button as the clip libraries build it: its caption a timeline child on every frame, so that a
+// frame change builds it again once code has swapped it for the game's own field.
+std::shared_ptr<platform::MovieClip> authoredButton() {
+    platform::MovieClip::FrameChild caption;
+    caption.name = "btn_text";
+    caption.factory = [] {
+        auto field = std::make_shared<platform::TextField>();
+        field->setText("Unlock");
+        field->setWidth(80);
+        field->setHeight(30);
+        return field;
+    };
+    std::vector<platform::MovieClip::Frame> frames(3);
+    const char* labels[] = {"_up", "_over", "_disabled"};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i].labels = {labels[i]};
+        frames[i].children = {caption};
+    }
+    return std::make_shared<platform::MovieClip>(frames);
+}
+
+// The texts of every visible field the button shows, in display order.
+std::vector<std::string> captions(const platform::DisplayObjectContainer& button) {
+    std::vector<std::string> out;
+    for (int i = 0; i < button.numChildren(); ++i) {
+        const auto child = button.getChildAt(i);
+        if (const auto* field = dynamic_cast<const platform::TextField*>(child.get());
+            field != nullptr && field->visible()) {
+            out.push_back(field->text());
+        }
+    }
+    return out;
+}
+
+// A caption the toolkit replaced stays the only one through disable, enable, a new label and a
+// second conversion on the disabled frame; the authored caption never shows beside it.
+TEST_F(VessButtonTest, AReplacedCaptionShowsAloneOnEveryFrameTheToolkitMovesTo) {
+    auto clip = authoredButton();
+    stage->addChild(clip);
+    auto label = VessButton::convertToButton(clip, "btn_text", std::string("Collect"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(captions(*clip), std::vector<std::string>{"Collect"});
+    for (const auto& style : {VessButtonState::DISABLE_DARKEN, VessButtonState::DISABLE_NORMAL}) {
+        VessButton::disableButton(clip, style);
+        EXPECT_EQ(clip->currentFrameLabel(), "_disabled");
+        EXPECT_EQ(captions(*clip), std::vector<std::string>{"Collect"}) << style << ": disabled";
+        VessButton::enableButton(clip);
+        EXPECT_EQ(captions(*clip), std::vector<std::string>{"Collect"}) << style << ": enabled again";
+    }
+    // The owner writes a new label into the field it finds by name: the one on screen.
+    auto named = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("btn_text"));
+    ASSERT_TRUE(named);
+    named->setText("Unlock now");
+    EXPECT_EQ(captions(*clip), std::vector<std::string>{"Unlock now"});
+    // Converted again from the disabled frame: back to frame 1, still one caption.
+    VessButton::convertToButton(clip, "btn_text", std::string("Collect"));
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(captions(*clip), std::vector<std::string>{"Collect"});
+}
+
 TEST_F(VessButtonTest, SingleUseDisablesTheOthersAndCallsBackOnce) {
     auto clip = addButton();
     auto sibling = buttontest::buttonClip();

@@ -172,6 +172,23 @@ TEST_F(KingdomCompletePopupTest, TheMessageNamesTheKingdomAndItsPictureCoversThe
     }
 }
 
+// A long kingdom title: the line is written whole, on one row, and drawn within its field instead
+// of running out of it.
+TEST_F(KingdomCompletePopupTest, ALongKingdomTitleShrinksTheLineToItsField) {
+    r51core::managers::I18nManager::instance().parse(
+        "<texts><generic><YOU_FINISHED>You finished the story of %title%!</YOU_FINISHED></generic>"
+        "<island><qel_title>The kingdom of hollowdeep beyond the northern sea</qel_title></island></texts>");
+    auto popup = open();
+    auto v = view(*popup);
+    ASSERT_TRUE(v && v->art());
+    auto info = std::dynamic_pointer_cast<platform::TextField>(v->art()->getChildByName("info"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text(), "You finished the story of The kingdom of hollowdeep beyond the northern sea!");
+    EXPECT_FALSE(info->wordWrap());
+    EXPECT_LE(info->textWidth(), info->width()) << "the whole line inside the field";
+    EXPECT_LE(info->textHeight(), info->height()) << "one row";
+}
+
 TEST_F(KingdomCompletePopupTest, ALongTranslationWidensTheButtonWhichStaysCentredUnderThePicture) {
     struct Case {
         const char* awesome;

@@ -1,6 +1,7 @@
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
@@ -84,7 +85,13 @@ std::vector<TileCreationData> CraftKingdomPageViewShared::getCraftTileData() con
     if (hub.empty() || hub == "null") {
         hub = HUB_KEY;
     }
-    for (const auto& key : kingdomKeys({islands.begin(), islands.end()}, hub)) {
+    auto& manager = vess::managers::islands::UserIslandManager::instance();
+    std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> shown;
+    // A hidden kingdom has no page before its reveal: its unlock would be refused.
+    std::copy_if(islands.begin(), islands.end(), std::back_inserter(shown), [&manager](const auto& island) {
+        return island && manager.canShowIsland(backend::VO::textOf(island->key));
+    });
+    for (const auto& key : kingdomKeys(std::move(shown), hub)) {
         list.emplace_back([] { return r51core::assets::WaitingForAssetsSprite::create<KingdomTypeTile>(); },
                           platform::amf::Value(key));
     }

@@ -89,11 +89,18 @@ void HUDQuestIconColumn::addQuestArrowListeners() {
 }
 
 void HUDQuestIconColumn::populate() {
+    // A refill disposes every icon, the one holding the arrow too; a second refresh right after an
+    // arrival (the redeem flow sends one at the outro's end and one of its own) would otherwise take
+    // away the arrow of a return visit before it was ever seen.
+    const bool arrowHeld = pointAtQuestIcon_ && pointAtQuestIcon_->questArrow() != nullptr;
     QuestIconColumn::populate();
     // The arrow went with the icon it stood beside.
     pointAtQuestIcon_.reset();
     const auto& active = UserIslandManager::instance().getActiveIsland();
     addIslandMacroQuests(active ? *active : std::string("world"));
+    if (arrowHeld) {
+        showQuestArrow();
+    }
 }
 
 std::shared_ptr<icons::QuestIcon> HUDQuestIconColumn::addMacroQuestIcon(const MacroQuest& quest) {

@@ -59,9 +59,18 @@ void TiledQuestProgressBar::onAssetsArrived() {
         _leftBG = part<platform::DisplayObjectContainer>(_bg.get(), "left_mc");
         _rightBG = part<platform::DisplayObjectContainer>(_bg.get(), "right_mc");
         _title = vess::ui::GameText::createFromChild(_bg.get(), "title");
+        if (_title) {
+            titleWidth_ = _title->width();
+        }
         if (auto btn = part<platform::Sprite>(_bg.get(), "collectBtn")) {
-            (void)vess::ui::VessButton::convertToButton(
+            auto label = vess::ui::VessButton::convertToButton(
                 btn, "label_tf", r51core::managers::I18nManager::instance().getGenericText(COLLECT_TEXT_KEY));
+            // The label is a sentence in some languages: on one line, smaller, it stays on its button.
+            if (label) {
+                const double width = label->width();
+                label->setWordWrap(false);
+                (void)vess::ui::GameText::shrinkTextSizeToWidth(*label, width);
+            }
             _collectBtn = btn;
         }
         populateUI();
@@ -70,6 +79,17 @@ void TiledQuestProgressBar::onAssetsArrived() {
                                    "no progress bar art", "onAssetsArrived");
     }
     UIComponentSprite::onAssetsArrived();
+}
+
+void TiledQuestProgressBar::setTitleText(const std::string& text) {
+    if (!_title) {
+        return;
+    }
+    _title->setWordWrap(false);
+    _title->setText(text);
+    if (titleWidth_ > 0) {
+        (void)vess::ui::GameText::shrinkTextSizeToWidth(*_title, titleWidth_);
+    }
 }
 
 void TiledQuestProgressBar::populateUI() {

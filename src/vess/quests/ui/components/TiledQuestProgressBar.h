@@ -66,6 +66,8 @@ protected:
     [[nodiscard]] virtual std::vector<vess::ui::TileCreationData> getQuestDescTileData();
     virtual void createTileSheet();
     virtual void setScrollPos(int index);
+    // Writes the title on one line, smaller when it would run past the authored box.
+    void setTitleText(const std::string& text);
 
     std::shared_ptr<platform::MovieClip> _bg;
     std::shared_ptr<platform::DisplayObjectContainer> _leftBG;
@@ -76,6 +78,9 @@ protected:
     std::vector<vess::ui::TileCreationData> _tileCreationData;
     vess::ui::TileCreationData::TileClass _tileClass;
     int _questCount = 0;
+
+private:
+    double titleWidth_ = 0;
 };
 
 } // namespace vess::quests::ui::components

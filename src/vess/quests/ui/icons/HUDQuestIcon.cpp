@@ -219,8 +219,34 @@ void HUDQuestIcon::showQuestArrow(const std::shared_ptr<platform::DisplayObject>
     }
     hideQuestArrow();
     arrow_ = arrow;
+    placeQuestArrow();
+}
+
+void HUDQuestIcon::placeQuestArrow() {
+    if (isDisposed() || !arrow_ || arrow_->parent() == this) {
+        return;
+    }
     const auto& picture = icon();
-    if (!picture || picture->width() <= 0 || picture->height() <= 0) {
+    if (!picture) {
+        return;
+    }
+    if (picture->width() <= 0 || picture->height() <= 0) {
+        // The picture is still on its way (a refill of the column makes every icon anew): the arrow
+        // stands beside it once it has come, or it would be held and never drawn.
+        if (!arrowWaitsForPicture_) {
+            arrowWaitsForPicture_ = true;
+            std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+            picture->onComplete = [this, weak, before = std::move(picture->onComplete)](
+                                      const std::shared_ptr<platform::Bitmap>& bmp) {
+                if (before) {
+                    before(bmp);
+                }
+                if (weak.lock() && !isDisposed()) {
+                    arrowWaitsForPicture_ = false;
+                    placeQuestArrow();
+                }
+            };
+        }
         return;
     }
     arrow_->setX(picture->width());

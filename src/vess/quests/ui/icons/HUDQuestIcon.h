@@ -87,6 +87,7 @@ private:
     enum class Banner { NONE, REWARD, PROGRESS };
 
     void showStatus(const std::string& word);
+    void placeQuestArrow();
     void hideStatus();
     void cancelStatusTimer();
     void playBanner(Banner kind);
@@ -110,6 +111,7 @@ private:
     std::weak_ptr<platform::DisplayObject> bannerColumn_;
     std::uint64_t statusTask_ = 0;
     std::uint64_t arrowTask_ = 0;
+    bool arrowWaitsForPicture_ = false;
 };
 
 } // namespace vess::quests::ui::icons

@@ -45,9 +45,7 @@ void T4QuestProgressBar::getQuestData() {
     values.set("islandTitle", platform::amf::Value(island ? island->text_title() : std::string()));
     titleText_ = r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
         TITLE_KEY, vess::datatypes::I18nGroupsEnum::QUEST_TEXT, values);
-    if (_title) {
-        _title->setText(titleText_);
-    }
+    setTitleText(titleText_);
     if (_collectBtn && !collect_.active()) {
         _collectBtn->setName("collectBtn");
         collect_ = _collectBtn->addEventListener(platform::MouseEvent::CLICK,

@@ -57,7 +57,8 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
         auto& islands = UserIslandManager::instance();
         for (const auto& island : islands.getIslandTypeArray()) {
             const std::string key = island ? backend::VO::textOf(island->key) : std::string();
-            if (key.empty() || key == UserIslandManager::DAVAVE) {
+            // A hidden kingdom is not on offer before its reveal: its unlock would be refused.
+            if (key.empty() || key == UserIslandManager::DAVAVE || !islands.canShowIsland(key)) {
                 continue;
             }
             list.push_back({island, islands.ifIslandUnlocked(key)});

@@ -91,7 +91,13 @@ void KingdomCompletePopupView::onAssetsArrived() {
     }
     auto variables = platform::amf::Value::object();
     variables.set("title", platform::amf::Value(kingdom));
-    if (!GameText::createFromChild(art_.get(), "info", texts.getGenericText("YOU_FINISHED", variables))) {
+    if (auto info =
+            GameText::createFromChild(art_.get(), "info", texts.getGenericText("YOU_FINISHED", variables))) {
+        // A long kingdom title would run out of the line: the line gets smaller instead.
+        const double width = info->width();
+        info->setWordWrap(false);
+        (void)GameText::shrinkTextSizeToWidth(*info, width);
+    } else {
         logMissing("info");
     }
 

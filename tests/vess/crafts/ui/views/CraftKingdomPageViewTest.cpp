@@ -13,6 +13,7 @@
 #include "PngWriter.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/UnlockedItemVO.h"
+#include "backend/VO/ValueText.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -203,6 +204,25 @@ TEST_F(CraftKingdomPageTest, FiveKingdomsFillOnePageOfFourAndASecondOfOneBySortA
     EXPECT_LE(fifth.x + fifth.width, window.x + window.width + 1) << "the fifth tile in view";
 }
 
+// A hidden kingdom (tier 4, not revealed) has no tile: its unlock would be refused. Once revealed
+// it has its place by `sort` like the others.
+TEST_F(CraftKingdomPageTest, AHiddenKingdomIsNotOnThePageUntilRevealed) {
+    world({{"qel", 1, 1, true},
+           {"hollowdeep", 4, 2, false},
+           {"mirewood", 4, 3, true},
+           {"emberly", 1, 4, false}});
+    auto page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(listed(*page), (std::vector<std::string>{"qel", "mirewood", "emberly"}));
+    ASSERT_EQ(page->tileSheet()->numItems(), 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tile(*page, i)) << i;
+        const auto island = tile(*page, i)->islandTypeVO();
+        ASSERT_TRUE(island) << i;
+        EXPECT_NE(backend::VO::textOf(island->key), "hollowdeep") << i;
+    }
+}
+
 TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnlockPopupByTier) {
     world({{"qel", 1, 1, true},
            {"sunreach", 2, 2, false},
@@ -218,7 +238,7 @@ TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnl
         {0, "page crafted_everything_details_view qel"},
         {1, "T2 sunreach"},
         {2, "T1 coldmere"},
-        {3, "T1 deepmere"},
+        // "deepmere", tier 4 and hidden, has no tile (its unlock would be refused).
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opens);

@@ -4,6 +4,8 @@
 
 #include "backend/VO/RuleVO.h"
 #include "platform/core/Timer.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
@@ -18,6 +20,7 @@
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 #include "vess/tutorial/TutorialTestRun.h"
+#include "vess/ui/base/BaseIconImage.h"
 
 namespace questtest {
 namespace {
@@ -129,28 +132,24 @@ TEST_P(HudQuestColumnFilling, TheFirstThreeActiveQuestsOfThePlaceGetIconsInFilli
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HudQuestColumnFilling,
-                         ::testing::Values(FillCase{"FourQuestsThreeIcons",
-                                                    {macroQuest("a1", "qel", "t", "", "normal", 1),
-                                                     macroQuest("a2", "qel", "t", "", "normal", 2),
-                                                     macroQuest("a3", "qel", "t", "", "normal", 3),
-                                                     macroQuest("a4", "qel", "t", "", "normal", 4)},
-                                                    {"a1", "a2", "a3"}},
-                                           FillCase{"ATier4QuestTakesAPlaceWithoutIcon",
-                                                    {macroQuest("a1", "qel", "t", "", "normal", 1),
-                                                     macroQuest("t4", "qel", "t", "", "t4", 2),
-                                                     macroQuest("a3", "qel", "t", "", "normal", 3),
-                                                     macroQuest("a4", "qel", "t", "", "side", 4)},
-                                                    {"a1", "a3"}}),
-                         [](const ::testing::TestParamInfo<FillCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HudQuestColumnFilling,
+    ::testing::Values(
+        FillCase{
+            "FourQuestsThreeIcons",
+            {macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("a2", "qel", "t", "", "normal", 2),
+             macroQuest("a3", "qel", "t", "", "normal", 3), macroQuest("a4", "qel", "t", "", "normal", 4)},
+            {"a1", "a2", "a3"}},
+        FillCase{"ATier4QuestTakesAPlaceWithoutIcon",
+                 {macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("t4", "qel", "t", "", "t4", 2),
+                  macroQuest("a3", "qel", "t", "", "normal", 3), macroQuest("a4", "qel", "t", "", "side", 4)},
+                 {"a1", "a3"}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 // A quest waits off display while its prerequisite's icon stands, and shows at the next layout
 // once that icon has gone; a field of two prerequisites never matches one icon.
 TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
-    start({macroQuest("a1", "qel", "t", "", "normal", 1),
-           macroQuest("a2", "qel", "t", "a1", "normal", 2),
+    start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("a2", "qel", "t", "a1", "normal", 2),
            macroQuest("a3", "qel", "t", "a1,a2", "side", 3)});
     enter(std::string("qel"));
     EXPECT_EQ(icons(), (Keys{"a1", "(a2)", "a3"}));
@@ -228,6 +227,39 @@ TEST_F(HudQuestColumn, TheArrowPointsAtTheStoryQuestAfterTheIdleIntervalOrAtOnce
     enter(std::string("qel"));
     EXPECT_EQ(column->visitCount("qel"), 2);
     EXPECT_EQ(arrowAt(), "a1") << "a return visit: at once";
+}
+
+// A return visit's arrival refreshes the quests more than once (the outro's end, then the redeem
+// flow's own refresh): each refill makes the icons anew, and the arrow stands beside the story
+// quest's icon of the last filling, drawn on the column once that icon's picture has come.
+TEST_F(HudQuestColumn, AReturnVisitsArrowIsDrawnAfterTheRefreshesOfTheArrival) {
+    start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("s1", "qel", "t", "", "side", 2)});
+    enter(std::string("qel"));
+    enter(std::nullopt);
+    enter(std::string("qel"));
+    ASSERT_EQ(arrowAt(), "a1");
+    const auto first = icon("a1");
+    send("QUESTS_REFRESHED");
+    send("QUESTS_REFRESHED");
+    const auto held = icon("a1");
+    ASSERT_TRUE(held);
+    EXPECT_NE(held, first) << "the refill made a new icon";
+    EXPECT_EQ(arrowAt(), "a1") << "the arrow went to the new icon";
+    const auto& arrow = column->questArrow();
+    EXPECT_EQ(arrow->parent(), nullptr) << "the picture has no size yet: nothing to stand beside";
+
+    // The picture arrives as the loader hands it over: a 64 x 64 bitmap, then the completion.
+    const auto& picture = held->icon();
+    ASSERT_TRUE(picture);
+    auto bitmap = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(64, 64));
+    picture->addChild(bitmap);
+    ASSERT_TRUE(picture->onComplete);
+    picture->onComplete(bitmap);
+    EXPECT_EQ(arrow->parent(), held.get());
+    EXPECT_EQ(held->parent(), column.get()) << "the icon is on the column's display";
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_DOUBLE_EQ(arrow->x(), picture->width()) << "to the right of the picture";
+    EXPECT_GT(arrow->width(), 0);
 }
 
 TEST_F(HudQuestColumn, PopupsAndConversationsHoldTheAlertAndRestartItForAFullDelay) {
