@@ -245,7 +245,7 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                                     {"end_date", N(2000000000.0)}}));
         const std::string base = k + "_" + building;
         buildings_[k] = {base};
-        addBuildingRecords(base, k, {1, 0, 50, 10, base});
+        addBuildingRecords(base, k, {1, 0, 50, 10, displayNameOf(base)});
     }
 }
 
