@@ -14,6 +14,7 @@
 #include "vess/ui/components/hud/core/ExperienceComponent.h"
 #include "vess/ui/components/hud/core/GoldComponent.h"
 #include "vess/ui/components/hud/core/IHudMenuTargets.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
