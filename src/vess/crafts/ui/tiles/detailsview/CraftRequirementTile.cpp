@@ -323,6 +323,9 @@ void CraftRequirementTile::refresh() {
             }
             hide(buyBtn_);
             hide(collectNowBtn_);
+            // Nor is it counted against the inventory.
+            hide(requiredText_);
+            hide(checkMark_);
         }
         return;
     }
