@@ -1,5 +1,7 @@
 #include "SettingsArt.h"
 
+#include <string_view>
+
 namespace contentgen {
 
 namespace {} // namespace
@@ -52,7 +54,8 @@ std::optional<ClipSymbolSpec> settingsArtSymbol(const std::string& name) {
             auto s = plain(icon.name, icon.w, icon.h, icon.fill);
             if (*icon.caption != 0) {
                 const bool small = icon.w < 100;
-                const float size = small ? 11 : 22;
+                // Long words take a smaller face, to fit the small icons' width.
+                const float size = small ? (std::string_view(icon.caption).size() > 6 ? 8 : 11) : 22;
                 s.boxes = {textBox("caption_tf", 0, static_cast<float>(icon.h) / 2 - size * 0.7f,
                                    static_cast<float>(icon.w), size * 1.5f, icon.caption, size, 0xFFFFFF, 1)};
             }
