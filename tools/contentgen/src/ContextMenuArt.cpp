@@ -110,10 +110,7 @@ ClipLibrarySpec contextMenuLibrary() {
     auto bannerFace = plainSymbol("CtxBannerFace", 120, 28, 0xFFC03020);
     bannerFace.boxes = {textBox("text", 4, 3, 112, 22, "", 14, 0xFFFFFF)};
 
-    // The paged row is the background less half of each arrow and its margins: 702 - 20 - 20 - 10
-    // leaves 652, four tiles of 170 at the row's spacing of -7 (4 x 163). A wider background would
-    // show a cut slice of the next page's first tile at the right edge.
-    auto background = plainSymbol("bg", 702, 210, 0xE0F0E6C8);
+    auto background = plainSymbol("bg", 760, 210, 0xE0F0E6C8);
     // The arrows say which way they page.
     auto prev = plainSymbol("prevBtn", 40, 60, 0xFF806040);
     prev.boxes = {textBox("arrow_tf", 0, 12, 40, 36, "<", 28, 0xFFFFFF)};
