@@ -164,6 +164,7 @@ void DesktopRuntime::applyCapabilities() {
         os = std::string(u.sysname) + " " + u.release;
     }
     Capabilities::setOs(os);
+    Capabilities::setApplicationVersion(VESS_VERSION, VESS_VERSION);
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         Capabilities::setScreenResolution(mode.w, mode.h);

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include "TutorialContent.h"
 #include "platform/amf/Amf0Reader.h"
 #include "r51core/social/FacebookMobile.h"
 #include "support/TempDir.h"
@@ -360,6 +361,79 @@ TEST(ContentGenerator, textsOfBothLocalesCarryTheSameKeys) {
           "googleplus_logout_title|social", "googleplus_logout_body|social"})
         EXPECT_TRUE(en.count(k)) << k;
     EXPECT_EQ(manifestOf(root)["locales"], nlohmann::json(locales));
+}
+
+// The English texts of a world, as "key|group" to text.
+std::map<std::string, std::string> englishTexts(const fs::path& root) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((root / "catalog/xml/en_us/text_manager_server.xml").c_str()));
+    std::map<std::string, std::string> texts;
+    for (auto group : doc.document_element().children())
+        for (auto entry : group.children())
+            texts[std::string(entry.name()) + "|" + group.name()] = entry.first_child().value();
+    return texts;
+}
+
+// What a player reads names things in words: the titles of buildings, kingdoms, quests, tasks,
+// materials and locations are never their keys, and a template that takes a title does not bring an
+// article of its own.
+TEST(ContentGenerator, theTitlesAPlayerReadsAreWordsNotKeys) {
+    const auto en = englishTexts(world(7));
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"qel_cottage_title|structure", "Qel cottage"},
+             {"qel_village_title|structure", "Qel village"},
+             {"qel_title|island", "The kingdom of Qel"},
+             {"world_quest_1_title|macro_quest_type", "World quest 1"},
+             {"world_quest_1_task1_title|quest_type", "Earn 3 stars"},
+             {"world_quest_1_task2_title|quest_type", "Earn 2 stars in quests"},
+             {"qel_quest1_task1_title|quest_type", "Visit Qel"},
+             {"qel_side1_task2_title|quest_type", "Upgrade Qel cottage to level 2"},
+             {"CRAFT_RECIPE_DESC|crafting", "Craft %title%"},
+         }) {
+        ASSERT_TRUE(en.count(c.key)) << c.key;
+        EXPECT_EQ(en.at(c.key), c.text) << c.key;
+    }
+    for (const auto& [key, text] : en) {
+        const auto bar = key.find('|');
+        const std::string group = key.substr(bar + 1);
+        const std::string name = key.substr(0, bar);
+        if (name.size() < 6 || name.compare(name.size() - 6, 6, "_title") != 0 ||
+            !std::set<std::string>{"structure", "island", "macro_quest_type", "quest_type", "material",
+                                   "location", "davave_building"}
+                 .count(group))
+            continue;
+        EXPECT_EQ(text.find('_'), std::string::npos) << key << " reads a key: " << text;
+        EXPECT_NE(text.rfind("The The", 0), 0U) << key;
+    }
+}
+
+// Every conversation a generated tutorial plays has its text (the test tutorial of the fallback line
+// aside), so that no player reads "KEY doesnt exist".
+TEST(ContentGenerator, everyConversationTheTutorialsPlayHasItsText) {
+    const auto en = englishTexts(world(7));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(contentgen::tutorialDefinitionsXml().c_str()));
+    int checked = 0;
+    for (auto tutorial : doc.select_nodes("//tutorial")) {
+        const std::string key = tutorial.node().attribute("key").value();
+        if (key == "test_dialogues")
+            continue;
+        for (auto dialogue : tutorial.node().select_nodes(".//Dialogue")) {
+            const std::string name = dialogue.node().text().get();
+            // A name ending in ":" cannot be an element of the text file: its step speaks the
+            // fallback line on purpose.
+            if (name.empty() || name.back() == ':')
+                continue;
+            ++checked;
+            EXPECT_TRUE(en.count(name + "|tutorial_dialogues")) << key << ": " << name;
+        }
+    }
+    EXPECT_TRUE(en.count("tutorial_recipe_book|tutorial_dialogues"));
+    EXPECT_GT(checked, 10);
 }
 
 TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {

@@ -179,7 +179,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.str(s.name);
             o.str("Museo Slab 700");
             o.f32(14 / k);
-            o.u32(0xFFFFFF);
+            o.u32(s.labelColour);
             o.u8(1); // centred
         }
         for (std::uint32_t c = 0; c < extra; ++c) {

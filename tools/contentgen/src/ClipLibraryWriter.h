@@ -33,6 +33,8 @@ struct ClipSymbolSpec {
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
+    // The label's colour (RGB): white reads on the darker faces, ink on the light ones.
+    std::uint32_t labelColour = 0xFFFFFF;
     // The label field's top; negative centres it on the background.
     float labelY = -1;
     // Named parts at given places, above the rest; the broken variant leaves them out like the

@@ -11,6 +11,7 @@
 #include "AccountArt.h"
 #include "CharacterLockTexts.h"
 #include "ConversationArt.h"
+#include "DisplayNames.h"
 #include "FirstStartContent.h"
 #include "HubPageArt.h"
 #include "KingdomUnlockArt.h"
@@ -180,7 +181,7 @@ void ContentGenerator::addBuildingRecords(const std::string& base, const std::st
                                                               {"order", N(b.order)},
                                                               {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
     en["structure"][base + "_title"] = b.title;
-    en["structure"][base + "_desc"] = "A building of " + island + ".";
+    en["structure"][base + "_desc"] = "A building of " + displayNameOf(island) + ".";
     for (int level = 0; level <= 4; ++level) {
         const std::string key = base + "_" + std::to_string(level);
         addRow("StructureTypeVO",
@@ -234,7 +235,7 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                     {"click_audio", S(ISLAND_RECORD_CLICK)}}));
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
-        en["island"][k + "_title"] = "The kingdom of " + k;
+        en["island"][k + "_title"] = kingdomTitleOf(k);
         en["island"][k + "_desc"] = tier == 2 ? "Open for a limited time." : "A hidden kingdom.";
         if (tier == 2)
             // Open from the epoch to 2033 (the field is a 32-bit number): inside its window for years.
@@ -244,7 +245,7 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                                     {"end_date", N(2000000000.0)}}));
         const std::string base = k + "_" + building;
         buildings_[k] = {base};
-        addBuildingRecords(base, k, {1, 0, 50, 10, base});
+        addBuildingRecords(base, k, {1, 0, 50, 10, displayNameOf(base)});
     }
 }
 
@@ -323,7 +324,7 @@ void ContentGenerator::buildWorld() {
                                       {"soft_currency_sale_value", N(10.0 * sort)},
                                       {"hide_from_inventory", N(0)},
                                       {"is_consumable", N(0)},
-                                      {"inventory_category", S("collectible")},
+                                      {"inventory_category", S("other")},
                                       {"inventory_subcategory", S("")},
                                       {"sort", N(sort)},
                                       {"giftable_item_key", S("")},
@@ -333,7 +334,7 @@ void ContentGenerator::buildWorld() {
                                       {"max_limit", N(99)}}));
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(m)}, {"item_type", S("material")}}));
-        en["material"][m + "_title"] = "The " + m;
+        en["material"][m + "_title"] = displayNameOf(m);
         ++sort;
     }
     // The ink materials: the last material's row with the category "ink".
@@ -416,7 +417,7 @@ void ContentGenerator::buildWorld() {
                                     {"image_url", S(k + "_preview")},
                                     {"additional_info", S("")},
                                     {"click_audio", S(ISLAND_RECORD_CLICK)}}));
-        en["island"][k + "_title"] = hub ? "Davave" : "The kingdom of " + k;
+        en["island"][k + "_title"] = hub ? "Davave" : kingdomTitleOf(k);
         en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
 
         std::vector<std::string> bases;
@@ -441,8 +442,8 @@ void ContentGenerator::buildWorld() {
                                                {"island_key", S(k)},
                                                {"order", N(static_cast<double>(bi + 1))},
                                                {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
-            en["structure"][base + "_title"] = base;
-            en["structure"][base + "_desc"] = "A building of " + k + ".";
+            en["structure"][base + "_title"] = displayNameOf(base);
+            en["structure"][base + "_desc"] = "A building of " + displayNameOf(k) + ".";
             for (int level = 0; level <= 4; ++level) {
                 std::string key = base + "_" + std::to_string(level);
                 std::string upgrade = level < 4 ? base + "_" + std::to_string(level + 1) : "";
@@ -482,7 +483,7 @@ void ContentGenerator::buildWorld() {
                        obj("DavaveBuildingVO", {{"structure_base_key", S(base)},
                                                 {"upgrade_parameter", S("score")},
                                                 {"threshold_range", S(hubBuildingRanges(base))}}));
-                en["davave_building"][base + "_name"] = base;
+                en["davave_building"][base + "_name"] = displayNameOf(base);
                 continue;
             }
             // One location a building, named by the building's base key as the scene lookup finds it;
@@ -539,7 +540,7 @@ void ContentGenerator::buildWorld() {
             addRow("LocationVO",
                    obj("LocationVO",
                        {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
-            en["location"][loc + "_title"] = "The " + base;
+            en["location"][loc + "_title"] = displayNameOf(base);
         }
     }
     addSceneModes();

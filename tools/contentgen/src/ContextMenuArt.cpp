@@ -111,8 +111,11 @@ ClipLibrarySpec contextMenuLibrary() {
     bannerFace.boxes = {textBox("text", 4, 3, 112, 22, "", 14, 0xFFFFFF)};
 
     auto background = plainSymbol("bg", 760, 210, 0xE0F0E6C8);
+    // The arrows say which way they page.
     auto prev = plainSymbol("prevBtn", 40, 60, 0xFF806040);
+    prev.boxes = {textBox("arrow_tf", 0, 12, 40, 36, "<", 28, 0xFFFFFF)};
     auto next = plainSymbol("nextBtn", 40, 60, 0xFF806040);
+    next.boxes = {textBox("arrow_tf", 0, 12, 40, 36, ">", 28, 0xFFFFFF)};
 
     lib.symbols = {tile("playSceneTile", 0xFFF3E6C8),
                    tile("playSceneTileT4", 0xFFD8D0F0),

@@ -25,15 +25,15 @@ void ContentGenerator::addCraftContent() {
     // Materials: key, item type, category, subcategory, gold price, title.
     for (const auto& [key, itemType, category, subcategory, gold, title] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string, int, std::string>>{
-             {"craft_thread", "base", "collectible", "", 1, "Thread"},
-             {"craft_wax", "base", "collectible", "", 2, "Wax"},
-             {"craft_cloth", "craft", "collectible", "fabric", 3, "Cloth"},
+             {"craft_thread", "base", "other", "", 1, "Thread"},
+             {"craft_wax", "base", "other", "", 2, "Wax"},
+             {"craft_cloth", "craft", "other", "fabric", 3, "Cloth"},
              // Glitter: the 600 s recipe is on the supplies page.
-             {"craft_ribbon", "craft", "collectible", "glitter", 4, "Ribbon"},
-             {"craft_charm", "craft", "collectible", "trinket", 5, "Charm"},
-             {"craft_seal", "craft", "collectible", "", 6, "Seal"},
-             {"craft_map", "craft", "collectible", "", 8, "Map"},
-             {"quenna_basket", "craft", "collectible", "", 3, "Quenna's basket"},
+             {"craft_ribbon", "craft", "other", "glitter", 4, "Ribbon"},
+             {"craft_charm", "craft", "other", "trinket", 5, "Charm"},
+             {"craft_seal", "craft", "other", "", 6, "Seal"},
+             {"craft_map", "craft", "other", "", 8, "Map"},
+             {"quenna_basket", "craft", "other", "", 3, "Quenna's basket"},
              {"tool_dyecut", "base", "tools", "dyecut", 2, "Dye cutter"},
              {"tool_paper", "base", "tools", "paper", 2, "Paper form"},
              {"tool_lantern", "base", "tools", "lantern", 2, "Lantern form"},

@@ -180,7 +180,7 @@ void ContentGenerator::addCraftDetailsItems() {
                                                         {"soft_currency_sale_value", N(10)},
                                                         {"hide_from_inventory", N(0)},
                                                         {"is_consumable", N(0)},
-                                                        {"inventory_category", S("collectible")},
+                                                        {"inventory_category", S("other")},
                                                         {"inventory_subcategory", S("")},
                                                         {"sort", N(60)},
                                                         {"giftable_item_key", S("")},

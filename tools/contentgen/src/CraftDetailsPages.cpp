@@ -180,7 +180,8 @@ void ContentGenerator::addCraftDetailsPages() {
                                         {"crafting_time", S("600")}}));
     en["crafting"][std::string(DETAILS_RECIPE) + "_title"] = "Charm of three";
     // The pages' texts, with the variables their pages set.
-    en["crafting"]["CRAFT_RECIPE_DESC"] = "Craft the %title%";
+    // The titles are names that carry their own article, if any ("Quenna's basket"): none here.
+    en["crafting"]["CRAFT_RECIPE_DESC"] = "Craft %title%";
     en["crafting"]["UPGRADE_DIS_ENERGY_LABEL"] = "less energy for every scene";
     en["crafting"]["SCENE_DIS_LABEL"] = "Scenes of %LOC_NAME%";
     en["generic"]["CRAFTED_EVERYTHING_COMPLETED"] = "Complete!";

@@ -12,6 +12,7 @@
 #include "AssetFiles.h"
 #include "BundleNodes.h"
 #include "ContentGenerator.h"
+#include "DisplayNames.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -45,7 +46,7 @@ struct DropMaterial {
     const char* title;
 };
 const DropMaterial DROP_MATERIALS[] = {
-    {"qel_blue", "collectible", "Qel blue"}, {"qel_brown", "collectible", "Qel brown"},
+    {"qel_blue", "other", "Qel blue"}, {"qel_brown", "other", "Qel brown"},
     {"ink_yellow", "ink", "Yellow ink"},     {"ink_red", "ink", "Red ink"},
     {"ink_blue", "ink", "Blue ink"},
 };
@@ -193,7 +194,7 @@ void ContentGenerator::addFirstStartContent() {
             addRow("LocationVO",
                    obj("LocationVO",
                        {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
-            en["location"][base + "_title"] = base;
+            en["location"][base + "_title"] = displayNameOf(base);
         }
         sceneRow(s.name, s.kind, false, base, "", "");
         en["scene"][std::string(s.name) + "_title"] = s.title;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "DisplayNames.h"
 #include "QuestIconArt.h"
 
 namespace contentgen {
@@ -121,8 +122,8 @@ void ContentGenerator::addKingdomArcsContent() {
                          const std::string& prereq, const std::vector<QuestLineEntry::Task>& tasks) {
             addQuestLineEntry(
                 {macro, owner, type, prereq, questIconPictureOf(macro), "xp*20", sort++, tasks});
-            en["macro_quest_type"][macro + "_title"] = "Quest " + macro;
-            en["macro_quest_type"][macro + "_hint"] = "Return to " + kingdom;
+            en["macro_quest_type"][macro + "_title"] = displayNameOf(macro);
+            en["macro_quest_type"][macro + "_hint"] = "Return to " + displayNameOf(kingdom);
             en["macro_quest_type"][macro + "_intro"] = "_blank_";
             en["macro_quest_type"][macro + "_outro"] = "_blank_";
         };

@@ -69,6 +69,8 @@ std::vector<ClipSymbolSpec> tabHelpers() {
     off.labelField = "label_tf";
     auto on = plain("MsgTabOn", 120, 36, 0xFFF2E3BF);
     on.labelField = "label_tf";
+    // The selected tab is the light one: its label in ink, or it would be white on cream.
+    on.labelColour = INK;
     return {plain("MsgTabSize", 120, 36, 0x00000000), off, on, flagHolder, flag};
 }
 

@@ -2,10 +2,12 @@
 // other kingdoms' lines after the first world quest, side quests, a passive and an invisible quest,
 // two quests naming one prerequisite, a task of every category, and the conversations of the story
 // quests; with their texts and the rule of the actions the client reports.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "DisplayNames.h"
 #include "QuestIconArt.h"
 
 namespace contentgen {
@@ -25,6 +27,47 @@ struct Task {
     // The skip price as the data writes it; empty: `cost` and a half.
     std::string price = {};
 };
+
+// What a task row reads: the task's deed in words, never its key.
+std::string taskTitleOf(const Task& t, const std::map<std::string, std::string>& sceneTitles) {
+    const std::string n = std::to_string(t.threshold);
+    const auto scene = [&] {
+        const auto it = sceneTitles.find(t.data + "_title");
+        return it == sceneTitles.end() ? displayNameOf(t.data) : it->second;
+    };
+    if (t.category == "tapped") {
+        return "Visit " + displayNameOf(t.data);
+    }
+    if (t.category == "play_scene") {
+        return "Play " + scene();
+    }
+    if (t.category == "collect_item") {
+        return "Collect " + n + " " + displayNameOf(t.data);
+    }
+    if (t.category == "earn_stars") {
+        return "Earn " + n + " stars";
+    }
+    if (t.category == "stars_quest") {
+        return "Earn " + n + " stars in quests";
+    }
+    if (t.category == "upgrade_location") {
+        // The data names the level to reach: "qel_cottage_2".
+        const auto cut = t.data.rfind('_');
+        return cut == std::string::npos ? "Upgrade " + displayNameOf(t.data)
+                                        : "Upgrade " + displayNameOf(t.data.substr(0, cut)) + " to level " +
+                                              t.data.substr(cut + 1);
+    }
+    if (t.category.rfind("mastery_", 0) == 0) {
+        return "Reach mastery " + t.category.substr(8) + " in " + scene();
+    }
+    if (t.category == "send_virals") {
+        return "Send " + n + " requests to friends";
+    }
+    if (t.category == "collect_dark_ink") {
+        return "Collect dark ink in " + displayNameOf(t.data);
+    }
+    return displayNameOf(t.category) + (t.data.empty() ? "" : ": " + displayNameOf(t.data));
+}
 
 } // namespace
 
@@ -47,9 +90,10 @@ void ContentGenerator::addQuests() {
                         {"min_level", N(1)},
                         {"is_passive", N(t.passive ? 1 : 0)},
                         {"real_cash_cost", S(t.price.empty() ? std::to_string(t.cost) + ".5" : t.price)}}));
-            en["quest_type"][t.key + "_title"] = "Task " + t.key;
+            en["quest_type"][t.key + "_title"] = taskTitleOf(t, en["scenes"]);
             // Every other task has no hint.
-            en["quest_type"][t.key + "_hint"] = keys.empty() ? "Look around " + kingdom : "_blank_";
+            en["quest_type"][t.key + "_hint"] =
+                keys.empty() ? "Look around " + displayNameOf(kingdom) : "_blank_";
             keys += (keys.empty() ? "" : ",") + t.key;
             quests_.push_back({t.key, macro});
         }
@@ -73,11 +117,12 @@ void ContentGenerator::addQuests() {
                                             {"trigger_type", S("")},
                                             {"trigger", S("")},
                                             {"type", S(type)}}));
-        en["macro_quest_type"][macro + "_title"] = "Quest " + macro;
-        en["macro_quest_type"][macro + "_hint"] = "Help " + kingdom;
+        en["macro_quest_type"][macro + "_title"] = displayNameOf(macro);
+        en["macro_quest_type"][macro + "_hint"] = "Help " + displayNameOf(kingdom);
         // Story quests talk; side quests say nothing.
         const bool talks = type != "side";
-        en["macro_quest_type"][macro + "_intro"] = talks ? "Guide: Welcome to " + kingdom + "." : "_blank_";
+        en["macro_quest_type"][macro + "_intro"] =
+            talks ? "Guide: Welcome to " + displayNameOf(kingdom) + "." : "_blank_";
         en["macro_quest_type"][macro + "_outro"] = talks ? "Guide: Well done." : "_blank_";
     };
     // A conversation of several lines: still and animated speakers, sound keys, action lines (one

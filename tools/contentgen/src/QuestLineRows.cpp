@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ContentGenerator.h"
+#include "DisplayNames.h"
 
 namespace contentgen {
 
@@ -21,7 +22,7 @@ void ContentGenerator::addQuestLineEntry(const QuestLineEntry& entry) {
                                                   {"min_level", N(1)},
                                                   {"is_passive", N(0)},
                                                   {"real_cash_cost", S(entry.skipPrice)}}));
-        en["quest_type"][t.key + "_title"] = t.title.empty() ? "Task " + t.key : t.title;
+        en["quest_type"][t.key + "_title"] = t.title.empty() ? displayNameOf(t.category) : t.title;
         en["quest_type"][t.key + "_hint"] = "_blank_";
         keys += (keys.empty() ? "" : ",") + t.key;
         quests_.push_back({t.key, entry.key});

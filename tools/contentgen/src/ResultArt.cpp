@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CommunityPlayers.h"
+#include "DisplayNames.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -188,7 +189,7 @@ void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& t
     scenes.emplace("SCENE_COMPLETE_CONGRATZ", "Well done! You found them all.");
     texts["tooltip"].emplace("TOOLTIP_TEXT_ZEPPELIN_INK", "Flip the tiles to see what each scene rewards");
     for (const auto& ink : inkMaterials())
-        texts["material"].emplace(ink + "_title", "The " + ink);
+        texts["material"].emplace(ink + "_title", displayNameOf(ink));
 }
 
 std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {

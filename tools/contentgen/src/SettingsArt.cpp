@@ -1,5 +1,7 @@
 #include "SettingsArt.h"
 
+#include <string_view>
+
 namespace contentgen {
 
 namespace {} // namespace
@@ -28,21 +30,36 @@ std::optional<ClipSymbolSpec> settingsArtSymbol(const std::string& name) {
         s.boxes = {shapeBox("checkMark", 222, 20, 28, 28, 0xFF2F9F3A), name};
         return s;
     }
+    // The toggles and buttons carry no label of their own on the page: each picture says in a word
+    // what it switches or opens, as the real icons do by their drawing.
     struct Icon {
         const char* name;
         int w, h;
         std::uint32_t fill;
+        const char* caption;
     };
     static const Icon icons[] = {
-        {"MusicIcon", 50, 50, 0xFF9A4FB0},      {"SoundIcon", 50, 50, 0xFF4F7FB0},
-        {"FaceBookIcon", 50, 50, 0xFF3B5998},   {"GameCenterIcon", 50, 50, 0xFF60B060},
-        {"GooglePlayIcon", 50, 50, 0xFFDB4437}, {"OrvaneBtn", 200, 80, 0xFFB07030},
-        {"PromoTile", 200, 80, 0xFF7A7A7A},     {"SettingsTitle", 300, 60, 0xFFC0A070},
-        {"SettingsBG", 400, 300, 0xFFE0D4B8},
+        {"MusicIcon", 50, 50, 0xFF9A4FB0, "Music"},
+        {"SoundIcon", 50, 50, 0xFF4F7FB0, "Sound"},
+        {"FaceBookIcon", 50, 50, 0xFF3B5998, "Facebook"},
+        {"GameCenterIcon", 50, 50, 0xFF60B060, "Game Center"},
+        {"GooglePlayIcon", 50, 50, 0xFFDB4437, "Google"},
+        {"OrvaneBtn", 200, 80, 0xFFB07030, "More games"},
+        {"PromoTile", 200, 80, 0xFF7A7A7A, "Our next game"},
+        {"SettingsTitle", 300, 60, 0xFFC0A070, ""},
+        {"SettingsBG", 400, 300, 0xFFE0D4B8, ""},
     };
     for (const auto& icon : icons) {
         if (name == icon.name) {
-            return plain(icon.name, icon.w, icon.h, icon.fill);
+            auto s = plain(icon.name, icon.w, icon.h, icon.fill);
+            if (*icon.caption != 0) {
+                const bool small = icon.w < 100;
+                // Long words take a smaller face, to fit the small icons' width.
+                const float size = small ? (std::string_view(icon.caption).size() > 6 ? 8 : 11) : 22;
+                s.boxes = {textBox("caption_tf", 0, static_cast<float>(icon.h) / 2 - size * 0.7f,
+                                   static_cast<float>(icon.w), size * 1.5f, icon.caption, size, 0xFFFFFF, 1)};
+            }
+            return s;
         }
     }
     return std::nullopt;

@@ -17,6 +17,8 @@ std::vector<ClipSymbolSpec> paperTab(bool titled) {
     off.labelField = field;
     auto on = plain("PaperTabOn", 100, 36, 0xFFF2E3BF);
     on.labelField = field;
+    // The selected tab is the light one: its label in ink, or it would be white on cream.
+    on.labelColour = 0x4A2E10;
     ClipSymbolSpec tab{"PaperTab"};
     tab.width = 100;
     tab.height = 36;

@@ -8,6 +8,7 @@
 
 #include "BundleNodes.h"
 #include "ContentGenerator.h"
+#include "DisplayNames.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -96,7 +97,7 @@ void ContentGenerator::addTierFourContent() {
     const std::string story = kingdom + "_quest1";
     addQuestLineEntry(
         {story, kingdom, "normal", prereq, story, "xp*20", sort++, {{story + "_task1", "tapped", kingdom}}});
-    en["macro_quest_type"][story + "_title"] = "Quest " + story;
+    en["macro_quest_type"][story + "_title"] = displayNameOf(story);
     en["macro_quest_type"][story + "_hint"] = "Visit " + kingdom;
     en["macro_quest_type"][story + "_intro"] = "_blank_";
     en["macro_quest_type"][story + "_outro"] = "_blank_";

@@ -1,8 +1,8 @@
 // The tutorial's conversations: the group "tutorial_dialogues" with a text for every dialogue key
 // the funnel tables know (lines "speaker:text[:sound]" joined by "###", some spoken by the animated
-// "_" speakers, one line without a speaker, and one key left out so that its step shows the
-// fallback line), and the console's tutorial "test_dialogues", which runs one step of each
-// conversation kind the hub can show without a scene or a workshop page, and the tutorial's quest
+// "_" speakers, one line without a speaker), a key no funnel table knows and the texts leave out,
+// so that its step shows the fallback line, and the console's tutorial "test_dialogues", which runs one step
+// of each conversation kind the hub can show without a scene or a workshop page, and the tutorial's quest
 // description.
 #include <string>
 #include <vector>
@@ -40,16 +40,22 @@ const std::vector<std::string>& dialogueKeys() {
     return keys;
 }
 
-// Left out of the texts: its step speaks the fallback line.
-constexpr const char* MISSING_KEY = "tutorial_recipe_book";
+// No funnel table knows it and the texts leave it out: its step speaks the fallback line. It must not
+// be a key any tutorial plays, whose player would read the fallback.
+constexpr const char* MISSING_KEY = "tutorial_test_missing_dialogue";
 
 } // namespace
 
 void ContentGenerator::addTutorialDialoguesContent() {
     auto& group = texts_en_["tutorial_dialogues"];
     int n = 0;
+    // The workshop lesson's words, which the player reads over the kingdom's recipe page; written out,
+    // and not counted below, so that the other keys keep their speakers.
+    constexpr const char* RECIPE_BOOK = "tutorial_recipe_book";
+    group[RECIPE_BOOK] = "davave:This is the recipe book: each tile is an item you can craft."
+                         "###Guide:Tap Quenna's basket to see what it needs.";
     for (const auto& key : dialogueKeys()) {
-        if (key == MISSING_KEY) {
+        if (key == RECIPE_BOOK) {
             continue;
         }
         ++n;

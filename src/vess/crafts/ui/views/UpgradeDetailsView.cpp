@@ -72,9 +72,16 @@ void UpgradeDetailsView::refresh() {
     setCraftType(request->type);
     const std::string level = structureTypeVO_ ? std::to_string(structureTypeVO_->level) : "0";
     const std::string next = structureTypeVO_ ? std::to_string(structureTypeVO_->level + 1) : "1";
-    // The page's own title stands second, and is empty: two blanks follow the first part.
-    setDescription(generic("UPGRADE") + " " + getTitle() + " " + generic("level") + " " + level + " " +
-                   generic("TO") + " " + generic("level") + " " + next);
+    // The page's own title stands second and is empty here: an empty part takes no blank of its own,
+    // or the player would read two blanks after the first word.
+    std::string description;
+    for (const auto& part :
+         {generic("UPGRADE"), getTitle(), generic("level"), level, generic("TO"), generic("level"), next}) {
+        if (!part.empty()) {
+            description += (description.empty() ? "" : " ") + part;
+        }
+    }
+    setDescription(description);
     showTiles();
     // Data given after the art: the bar and the banner made then take this building now.
     applyRewards();

@@ -220,7 +220,8 @@ TEST_F(DetailsPagesScreenshotTest, TheOutputTileIsDrawnAsAPictureOnceItsPictureH
     EXPECT_EQ(calls, 1);
 }
 
-// A building at level 2 of 4 whose next level takes cloth and wax: "Upgrade  level 2 to level 3",
+// A building at level 2 of 4 whose next level takes cloth and wax: "Upgrade Level 2 To Level 3" (the
+// page's empty title takes no blank of its own),
 // the energy banner over the paper, the two ingredient tiles and the output tile with "2/4".
 TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAndTheIngredients) {
     rules({{{"crafting", "slot_variable_cost"}, "12;24;36;48"},
@@ -273,6 +274,11 @@ TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAnd
             .textField;
     ASSERT_TRUE(level);
     EXPECT_EQ(level->text(), "2/4");
+    ASSERT_TRUE(page->descriptionField());
+    const std::string description = page->descriptionField()->text();
+    EXPECT_EQ(description.rfind("Upgrade Level 2 ", 0), 0U) << description;
+    EXPECT_EQ(description.find("  "), std::string::npos) << "no doubled blank: " << description;
+    EXPECT_EQ(description.substr(description.size() - 7), "Level 3") << description;
     compare(*root, "details_upgrade.png");
     page->dispose();
 }

@@ -306,7 +306,27 @@ void CraftRequirementTile::setTitle(const std::string& value) {
 
 void CraftRequirementTile::refresh() {
     UITile::refresh();
-    if (!material_ || isDisposed()) {
+    if (isDisposed()) {
+        return;
+    }
+    if (!material_) {
+        // An item that is no material (a building's silver, say) can be neither crafted, asked for,
+        // played for nor bought here: the art's buttons, all shown as drawn, would stack over the tile.
+        if (uiCreated() && art_) {
+            auto hide = [](const auto& button) {
+                if (button) {
+                    button->setVisible(false);
+                }
+            };
+            for (const auto& button : {playBtn_, askBtn_, craftBtn_, infoBtn_, collectBtn_, moreBtn_}) {
+                hide(button);
+            }
+            hide(buyBtn_);
+            hide(collectNowBtn_);
+            // Nor is it counted against the inventory.
+            hide(requiredText_);
+            hide(checkMark_);
+        }
         return;
     }
     const std::string key = textOf(material_->key);

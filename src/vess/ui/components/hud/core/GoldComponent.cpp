@@ -58,13 +58,21 @@ platform::Point GoldComponent::getGlobalCoords() const {
 
 void GoldComponent::onTap() {
     audio::AudioManager::instance().CreateAndPlay(TAP_SOUND, audio::AudioConstants::SOUND);
-    // The trading post sells no gems: the type is unknown to it, so nothing opens.
+    // Gems are bought for real money, which this build cannot take: the trading post has no list page
+    // for "Real_cash". The counter still opens the trading post, on its page of trade types, which is
+    // otherwise out of the player's reach.
+    const std::string view = hasListPage(TRADE_TYPE)
+                                 ? tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW
+                                 : tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_MAIN_PAGE_VIEW;
+    (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(view, TRADE_TYPE);
+}
+
+bool GoldComponent::hasListPage(const std::string& tradeType) {
     try {
-        (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(
-            tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW, "Real_cash");
-    } catch (const tradingPost::datatypes::UnknownTradeType& e) {
-        platform::DebugOutput::write(platform::TraceLevel::Warning,
-                                     std::string("GoldComponent: ") + e.what());
+        (void)tradingPost::datatypes::TradeTypeEnum::getListViewClassFor(tradeType);
+        return true;
+    } catch (const tradingPost::datatypes::UnknownTradeType&) {
+        return false;
     }
 }
 

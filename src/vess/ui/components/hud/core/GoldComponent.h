@@ -9,6 +9,7 @@ namespace vess::ui::components::hud {
 class GoldComponent : public HUDValueComponent {
 public:
     static constexpr const char* TAP_SOUND = "$CATALOG$/sounds/UI/BV_UI_OpenGemScreen.mp3";
+    static constexpr const char* TRADE_TYPE = "Real_cash";
 
     explicit GoldComponent(ConstructionKey key);
 
@@ -25,6 +26,7 @@ protected:
 
 private:
     void onTap();
+    [[nodiscard]] static bool hasListPage(const std::string& tradeType);
 
     std::shared_ptr<platform::Sprite> phoneHitButton_;
     platform::ScopedListener goldListener_;

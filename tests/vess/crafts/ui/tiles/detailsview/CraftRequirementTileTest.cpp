@@ -310,6 +310,16 @@ INSTANTIATE_TEST_SUITE_P(
         VisibilityCase{"page_recipe_crafting", DROP, 0, 1, LONG, 1, 10, true, ""}),
     [](const ::testing::TestParamInfo<VisibilityCase>& info) { return std::string(info.param.name); });
 
+// A building's upgrade can cost silver, which is no material: its tile offers nothing to do, and
+// none of the art's buttons may stay drawn over it (they would stack, as drawn, one over another).
+TEST_F(RequirementTiles, AnItemThatIsNoMaterialShowsNoButton) {
+    auto tile = tileFor("silver", 100);
+    EXPECT_EQ(shownControls(*tile), "");
+    tile->refresh();
+    EXPECT_EQ(shownControls(*tile), "");
+    tile->dispose();
+}
+
 TEST_F(RequirementTiles, GoldRequiredPricesEveryMissingUnitAndTheLastAtItsSlotsFinishNowPrice) {
     // Two minutes of crafting a gem: 480 s left of LONG cost 4.
     rules({{{"crafting", "slot_variable_cost"}, "12;24;36;48"},

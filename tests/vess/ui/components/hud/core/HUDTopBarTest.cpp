@@ -3,14 +3,20 @@
 #include "HudCounterFixture.h"
 #include "backend/VO/LevelTypeVO.h"
 #include "platform/core/Timer.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/tradingPost/ui/views/TradingPostMainPageView.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/components/hud/core/EnergyComponent.h"
 #include "vess/ui/components/hud/core/ExperienceComponent.h"
 #include "vess/ui/components/hud/core/GoldComponent.h"
 #include "vess/ui/components/hud/core/IHudMenuTargets.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace hudtest {
 namespace {
@@ -160,17 +166,30 @@ TEST_F(HUDTopBarTest, XpWaitsForThePlayerState) {
     EXPECT_EQ(xp->tooltipText(), "150 XP to go");
 }
 
-// The trading post sells no gems: "Real_cash" is no trade type of it, and the taps open nothing.
-TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndItsTapsOpenNothing) {
+// The trading post sells no gems ("Real_cash" has no list page): both taps open it on its page of trade
+// types instead of throwing away the tap.
+TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndItsTapsOpenTheTradingPost) {
     loadPlayer(0, 20);
     makeBar();
     const auto& gold = bar->goldComponent();
     EXPECT_EQ(gold->valueText()->text(), "20");
     state.changeRealCash(5);
     EXPECT_EQ(gold->valueText()->text(), "25");
-    click(gold->addButton());
-    click(gold->phoneHitButton());
-    EXPECT_EQ(vess::ui::popups::PopupManagerBV::instance().activePopup(), nullptr);
+    r51core::popups::PopupManager::instance().disable();
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
+    vess::ui::popups::PopupPageHolderView::SubviewPtr shownBefore;
+    for (const auto& button : {gold->addButton(), gold->phoneHitButton()}) {
+        click(button);
+        const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+        ASSERT_TRUE(shell && shell->view());
+        const auto page = shell->view()->subView();
+        EXPECT_TRUE(std::dynamic_pointer_cast<vess::tradingPost::ui::views::TradingPostMainPageView>(page))
+            << "the trading post's page of trade types";
+        EXPECT_NE(page, shownBefore) << "each tap shows the page anew";
+        shownBefore = page;
+    }
 }
 
 TEST_F(HUDTopBarTest, ThePlayerStateRestartsTheMeterUntilTheBarGoes) {
