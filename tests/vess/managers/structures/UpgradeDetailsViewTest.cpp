@@ -32,6 +32,7 @@ protected:
     void TearDown() override {
         PendingStructureUpgrade::instance().reset();
         PendingStructureUpgrade::instance().setViewModeReader(nullptr);
+        r51core::managers::I18nManager::instance().reset();
         IslandFixture::TearDown();
     }
     // The page as the workshop opens it: with the base type, or (the building's own upgrade action)
@@ -78,12 +79,11 @@ protected:
         runClouds();
         ASSERT_EQ(hud->viewMode(), "game_island_view");
     }
-    static std::string text(const char* key) {
-        return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
-    }
 };
 
 TEST_F(UpgradePage, ABuildingAtLevelTwoReadsUpgradeLevelTwoToLevelThree) {
+    r51core::managers::I18nManager::instance().parse(
+        "<texts><generic><UPGRADE>Upgrade</UPGRADE><level>level</level><TO>to</TO></generic></texts>");
     putWorld();
     startWith({structure(1, "mill_2")});
     for (const bool keyOnly : {false, true}) {
@@ -91,9 +91,8 @@ TEST_F(UpgradePage, ABuildingAtLevelTwoReadsUpgradeLevelTwoToLevelThree) {
         auto page = open("mill", keyOnly);
         ASSERT_TRUE(page->structureTypeVO());
         EXPECT_EQ(backend::VO::textOf(page->structureTypeVO()->key), "mill_2");
-        // The page's own title is empty: two blanks after the first part.
-        EXPECT_EQ(page->description(),
-                  text("UPGRADE") + "  " + text("level") + " 2 " + text("TO") + " " + text("level") + " 3");
+        // The page's own title is empty, and takes no blank of its own.
+        EXPECT_EQ(page->description(), "Upgrade level 2 to level 3");
         ASSERT_TRUE(page->craftOutputTile());
         EXPECT_EQ(page->craftOutputTile()->structureTypeVO(), page->structureTypeVO());
         // Given its data again: one output tile, showing the level now held.
