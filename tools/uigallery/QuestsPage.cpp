@@ -53,6 +53,13 @@ const std::string QUEST_TEXTS =
     "<gallery_side_hint>Find the letters.</gallery_side_hint>"
     // No intro: a tap on its icon opens its description, not a conversation first.
     "<gallery_side_intro>_blank_</gallery_side_intro>"
+    "<gallery_side_outro>_blank_</gallery_side_outro>"
+    // The others say nothing either: a missing line reads as the text service's error, whose
+    // speaker the preloader would ask for as a picture.
+    "<gallery_story_intro>_blank_</gallery_story_intro><gallery_story_outro>_blank_</gallery_story_outro>"
+    "<gallery_done_intro>_blank_</gallery_done_intro><gallery_done_outro>_blank_</gallery_done_outro>"
+    "<gallery_vale_intro>_blank_</gallery_vale_intro><gallery_vale_outro>_blank_</gallery_vale_outro>"
+    "<gallery_peak_intro>_blank_</gallery_peak_intro><gallery_peak_outro>_blank_</gallery_peak_outro>"
     "<gallery_vale_title>Valley Bells</gallery_vale_title>"
     "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
     "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
