@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/VO/UserStatsVO.h"
 #include "platform/display/MouseEvent.h"
@@ -89,6 +90,28 @@ protected:
         auto t = r51core::assets::WaitingForAssetsSprite::create<HandLaidEnergyTile>();
         t->render(recipe ? EnergyListSubTile::tileData(0, *recipe) : platform::amf::Value::object());
         return t;
+    }
+    // The player as the game has him once loaded: level 1 of a one-row level table, no XP yet. A
+    // trade is only ever tapped then, and the server's stats name a real level and XP, never the -1
+    // of a player not yet loaded.
+    void loadPlayer() {
+        auto& player = vess::UserState::instance();
+        player.initialize();
+        auto row = std::make_shared<backend::VO::LevelTypeVO>();
+        row->level = 1;
+        row->xp_to_lvl = 0;
+        putTable("LevelTypeVO", std::vector<std::shared_ptr<backend::VO::LevelTypeVO>>{row});
+        backend::VO::UserStatsVO stats;
+        stats.level = 1;
+        stats.xp = 0;
+        stats.real_cash = 100;
+        stats.energy = 30;
+        platform::amf::Value user = platform::amf::Value::object();
+        user.set("user_id", 77);
+        user.set("userStatsVO", stats.toValue());
+        player.onUserMeta(user);
+        flush();
+        forgetCalls();
     }
     static void gems(std::int32_t amount) {
         auto& player = vess::UserState::instance();
@@ -210,6 +233,8 @@ TEST_F(EnergyListSubTileTest, ALostReplyIsSettledByThePlayersStatsAndNeverResent
         {"the figures do not tell", 60, "TRADE_RESULT_UNKNOWN", false},
         {"no stats either", -1, "TRADE_RESULT_UNKNOWN", false},
     };
+    loadPlayer();
+    ASSERT_EQ(vess::UserState::instance().level(), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gems(100);
@@ -234,11 +259,13 @@ TEST_F(EnergyListSubTileTest, ALostReplyIsSettledByThePlayersStatsAndNeverResent
         if (c.gemsAfter < 0) {
             answerFailure(stats, 500);
         } else {
+            // Every figure the server holds, as its user.getUserStats reply carries them.
             backend::VO::UserStatsVO vo;
+            vo.ingame_cash = vess::UserState::instance().coins();
             vo.real_cash = c.gemsAfter;
             vo.energy = 30;
-            vo.level = vess::UserState::instance().level();
-            vo.xp = vess::UserState::instance().xp();
+            vo.level = 1;
+            vo.xp = 0;
             platform::amf::Value payload = platform::amf::Value::object();
             payload.set("UserStatsVO", vo.toValue());
             answer(stats, payload);
