@@ -368,8 +368,23 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     auto& bus = r51core::managers::GlobalEventManager::instance();
     auto started = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED,
                                         [&](platform::Event&) { heard.push_back("started"); });
-    auto uploaded = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
-                                         [&](platform::Event&) { heard.push_back("uploaded"); });
+    // From here the clock is virtual: the 3000 ms the popup waits are the loop's, not the machine's.
+    auto& loop = platform::MainLoop::instance();
+    auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
+    clock->setNow(loop.now());
+    loop.setClock(clock);
+    const auto stepUntil = [&](auto done) {
+        return runUntil([&] {
+            loop.advance(1000.0 / 60);
+            return done();
+        });
+    };
+    double uploadedAt = -1;
+    auto uploaded =
+        bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) {
+            heard.push_back("uploaded");
+            uploadedAt = loop.now();
+        });
 
     // A context made again without a deactivation before it announces nothing.
     deviceReset();
@@ -385,16 +400,15 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     EXPECT_EQ(heard.front(), "started");
     EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "up over the re-upload";
     EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_KEEP_AWAKE);
-    EXPECT_TRUE(runUntil([&] { return onStage<AndroidSplashScreenPopup>() != nullptr; }, 10)) << "drawn";
-    // The texture registry announces the end of its restore (its own tests cover when); here it is
-    // announced as the registry does, so that the close does not wait on the bundles' reload.
-    if (!contains(heard, "uploaded")) {
-        r51core::events::TextureStateEvent done(r51core::events::TextureStateEvent::TEXTURE_UPLOADED);
-        bus.dispatchEvent(done);
-    }
+    EXPECT_TRUE(stepUntil([&] { return onStage<AndroidSplashScreenPopup>() != nullptr; })) << "drawn";
+    // The texture registry reloads the world map's bundles and announces the end itself, on the bus the
+    // game root listens on.
+    ASSERT_TRUE(stepUntil([&] { return contains(heard, "uploaded"); })) << "the re-upload never ended";
+    loop.advance(std::max(0.0, uploadedAt + 2900 - loop.now()));
     EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "it waits 3000 ms";
-    EXPECT_TRUE(runUntil([&] { return !queue.getStagedPopupOfType<AndroidSplashScreenPopup>(); }, 30))
-        << "closed after the re-upload";
+    EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_KEEP_AWAKE);
+    loop.advance(uploadedAt + 3000 - loop.now());
+    EXPECT_FALSE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "closed after the re-upload";
     EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_NORMAL);
 
     // Once only per deactivation: the next context is the first one again.
