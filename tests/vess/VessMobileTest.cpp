@@ -65,6 +65,24 @@ void visibleTexts(const platform::DisplayObject& object, std::vector<std::string
     }
 }
 
+// The first visible text field at or below `object` that shows `text`; else null.
+const platform::DisplayObject* findByText(const platform::DisplayObject& object, const std::string& text) {
+    if (!object.visible()) {
+        return nullptr;
+    }
+    if (const auto* tf = dynamic_cast<const platform::TextField*>(&object)) {
+        return tf->text() == text ? tf : nullptr;
+    }
+    if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < c->numChildren(); ++i) {
+            if (const auto* found = findByText(*c->getChildAt(i), text)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The popup of that class the queue has on the stage, drawn: its display is on the stage.
 template <class Popup> std::shared_ptr<Popup> onStage() {
     auto popup = std::dynamic_pointer_cast<Popup>(
@@ -207,6 +225,42 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
     const auto popup = onStage<vess::ui::popups::GameUpdatePopup>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->display()->getChildByName("closeBtn"), nullptr);
+    // Every point's text fits its field, the next point starts below the last line of the one before,
+    // and all of them end above the button.
+    auto& stage = runtime->stage();
+    double lastBottom = -1;
+    int pointsShown = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto point = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            popup->display()->getChildByName("point" + std::to_string(i)));
+        if (!point) {
+            // The view keeps its art in one clip under the display.
+            for (int c = 0; c < popup->display()->numChildren() && !point; ++c) {
+                if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                        popup->display()->getChildAt(c))) {
+                    point = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                        clip->getChildByName("point" + std::to_string(i)));
+                }
+            }
+        }
+        ASSERT_TRUE(point) << i;
+        if (!point->visible()) {
+            continue;
+        }
+        ++pointsShown;
+        auto field = std::dynamic_pointer_cast<platform::TextField>(point->getChildByName("bulletText"));
+        ASSERT_TRUE(field);
+        SCOPED_TRACE(field->text());
+        EXPECT_LE(field->textWidth(), field->width()) << "cut at the side";
+        EXPECT_LE(field->textHeight(), field->height()) << "cut at the bottom";
+        const auto bounds = field->getBounds(&stage);
+        EXPECT_GE(bounds.y, lastBottom) << "over the point before";
+        lastBottom = bounds.y + bounds.height;
+    }
+    EXPECT_GE(pointsShown, 1);
+    const auto button = findByText(*popup->display(), "Update Now!");
+    ASSERT_TRUE(button);
+    EXPECT_LT(lastBottom, button->getBounds(&stage).y) << "the points run into the button";
 }
 
 TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
