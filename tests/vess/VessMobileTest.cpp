@@ -258,6 +258,18 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
         lastBottom = bounds.y + bounds.height;
     }
     EXPECT_GE(pointsShown, 1);
+    // The panel stands clear of the window's top edge and ends inside it.
+    std::shared_ptr<platform::DisplayObject> panel;
+    for (int c = 0; c < popup->display()->numChildren() && !panel; ++c) {
+        if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                popup->display()->getChildAt(c))) {
+            panel = clip->getChildByName("background_mc");
+        }
+    }
+    ASSERT_TRUE(panel);
+    const auto panelBounds = panel->getBounds(&stage);
+    EXPECT_GT(panelBounds.y, 0) << "against the top edge";
+    EXPECT_LE(panelBounds.y + panelBounds.height, stage.stageHeight());
     const auto button = findByText(*popup->display(), "Update Now!");
     ASSERT_TRUE(button);
     EXPECT_LT(lastBottom, button->getBounds(&stage).y) << "the points run into the button";
