@@ -65,6 +65,24 @@ void visibleTexts(const platform::DisplayObject& object, std::vector<std::string
     }
 }
 
+// The first visible text field at or below `object` that shows `text`; else null.
+const platform::DisplayObject* findByText(const platform::DisplayObject& object, const std::string& text) {
+    if (!object.visible()) {
+        return nullptr;
+    }
+    if (const auto* tf = dynamic_cast<const platform::TextField*>(&object)) {
+        return tf->text() == text ? tf : nullptr;
+    }
+    if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < c->numChildren(); ++i) {
+            if (const auto* found = findByText(*c->getChildAt(i), text)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The popup of that class the queue has on the stage, drawn: its display is on the stage.
 template <class Popup> std::shared_ptr<Popup> onStage() {
     auto popup = std::dynamic_pointer_cast<Popup>(
@@ -207,6 +225,54 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
     const auto popup = onStage<vess::ui::popups::GameUpdatePopup>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->display()->getChildByName("closeBtn"), nullptr);
+    // Every point's text fits its field, the next point starts below the last line of the one before,
+    // and all of them end above the button.
+    auto& stage = runtime->stage();
+    double lastBottom = -1;
+    int pointsShown = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto point = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            popup->display()->getChildByName("point" + std::to_string(i)));
+        if (!point) {
+            // The view keeps its art in one clip under the display.
+            for (int c = 0; c < popup->display()->numChildren() && !point; ++c) {
+                if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                        popup->display()->getChildAt(c))) {
+                    point = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                        clip->getChildByName("point" + std::to_string(i)));
+                }
+            }
+        }
+        ASSERT_TRUE(point) << i;
+        if (!point->visible()) {
+            continue;
+        }
+        ++pointsShown;
+        auto field = std::dynamic_pointer_cast<platform::TextField>(point->getChildByName("bulletText"));
+        ASSERT_TRUE(field);
+        SCOPED_TRACE(field->text());
+        EXPECT_LE(field->textWidth(), field->width()) << "cut at the side";
+        EXPECT_LE(field->textHeight(), field->height()) << "cut at the bottom";
+        const auto bounds = field->getBounds(&stage);
+        EXPECT_GE(bounds.y, lastBottom) << "over the point before";
+        lastBottom = bounds.y + bounds.height;
+    }
+    EXPECT_GE(pointsShown, 1);
+    // The panel stands clear of the window's top edge and ends inside it.
+    std::shared_ptr<platform::DisplayObject> panel;
+    for (int c = 0; c < popup->display()->numChildren() && !panel; ++c) {
+        if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                popup->display()->getChildAt(c))) {
+            panel = clip->getChildByName("background_mc");
+        }
+    }
+    ASSERT_TRUE(panel);
+    const auto panelBounds = panel->getBounds(&stage);
+    EXPECT_GT(panelBounds.y, 0) << "against the top edge";
+    EXPECT_LE(panelBounds.y + panelBounds.height, stage.stageHeight());
+    const auto button = findByText(*popup->display(), "Update Now!");
+    ASSERT_TRUE(button);
+    EXPECT_LT(lastBottom, button->getBounds(&stage).y) << "the points run into the button";
 }
 
 TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
@@ -368,8 +434,23 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     auto& bus = r51core::managers::GlobalEventManager::instance();
     auto started = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED,
                                         [&](platform::Event&) { heard.push_back("started"); });
-    auto uploaded = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
-                                         [&](platform::Event&) { heard.push_back("uploaded"); });
+    // From here the clock is virtual: the 3000 ms the popup waits are the loop's, not the machine's.
+    auto& loop = platform::MainLoop::instance();
+    auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
+    clock->setNow(loop.now());
+    loop.setClock(clock);
+    const auto stepUntil = [&](auto done) {
+        return runUntil([&] {
+            loop.advance(1000.0 / 60);
+            return done();
+        });
+    };
+    double uploadedAt = -1;
+    auto uploaded =
+        bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) {
+            heard.push_back("uploaded");
+            uploadedAt = loop.now();
+        });
 
     // A context made again without a deactivation before it announces nothing.
     deviceReset();
@@ -385,16 +466,15 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     EXPECT_EQ(heard.front(), "started");
     EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "up over the re-upload";
     EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_KEEP_AWAKE);
-    EXPECT_TRUE(runUntil([&] { return onStage<AndroidSplashScreenPopup>() != nullptr; }, 10)) << "drawn";
-    // The texture registry announces the end of its restore (its own tests cover when); here it is
-    // announced as the registry does, so that the close does not wait on the bundles' reload.
-    if (!contains(heard, "uploaded")) {
-        r51core::events::TextureStateEvent done(r51core::events::TextureStateEvent::TEXTURE_UPLOADED);
-        bus.dispatchEvent(done);
-    }
+    EXPECT_TRUE(stepUntil([&] { return onStage<AndroidSplashScreenPopup>() != nullptr; })) << "drawn";
+    // The texture registry reloads the world map's bundles and announces the end itself, on the bus the
+    // game root listens on.
+    ASSERT_TRUE(stepUntil([&] { return contains(heard, "uploaded"); })) << "the re-upload never ended";
+    loop.advance(std::max(0.0, uploadedAt + 2900 - loop.now()));
     EXPECT_TRUE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "it waits 3000 ms";
-    EXPECT_TRUE(runUntil([&] { return !queue.getStagedPopupOfType<AndroidSplashScreenPopup>(); }, 30))
-        << "closed after the re-upload";
+    EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_KEEP_AWAKE);
+    loop.advance(uploadedAt + 3000 - loop.now());
+    EXPECT_FALSE(queue.getStagedPopupOfType<AndroidSplashScreenPopup>()) << "closed after the re-upload";
     EXPECT_EQ(app.systemIdleMode(), platform::NativeApplication::IDLE_NORMAL);
 
     // Once only per deactivation: the next context is the first one again.

@@ -14,7 +14,7 @@
 #include "platform/media/PictureLoader.h"
 #include "r51/assetdata/data/TextureList.h"
 #include "r51core/events/TextureStateEvent.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 namespace assets::textures {
 
@@ -365,7 +365,8 @@ void MasterTextureManager::announceUploaded() {
     toRestore_ = 0;
     restored_ = 0;
     r51core::events::TextureStateEvent event(r51core::events::TextureStateEvent::TEXTURE_UPLOADED);
-    r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(event);
+    // The global bus, not the GPU one: the game root closes its splash popup on this event there.
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
 }
 
 } // namespace assets::textures

@@ -29,7 +29,7 @@ class SceneMasterPNGTexture;
 // effects. A key's texture is uploaded once, handed to every requester, and disposed when the last
 // one leaves. After a lost context it reloads each affected in-file bundle once, uploads its lost
 // master textures again into the same texture objects, and announces "texture_uploaded" on the
-// global GPU bus once per restore.
+// global bus once per restore.
 class MasterTextureManager : public platform::Singleton<MasterTextureManager> {
     friend Singleton;
 

@@ -14,7 +14,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/render/Renderer.h"
 #include "r51core/events/TextureStateEvent.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/utils/MiscUtils.h"
 #include "support/PixelCompare.h"
 
@@ -38,7 +38,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        announced_ = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+        announced_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
             [this](platform::Event&) { ++announcements; });
         count0 = Texture::liveCount();

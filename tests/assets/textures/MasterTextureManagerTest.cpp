@@ -7,7 +7,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "r51core/events/TextureStateEvent.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 using assets::textures::MasterTextureManager;
 using platform::gpu::ContextRegistry;
@@ -124,7 +124,7 @@ TEST_F(SharedTextureTest, AContextLostMidUploadHandsOneTextureAndTheHundredthAtt
 
 TEST_F(SharedTextureTest, ARestoreWithNothingInFileToReloadIsAnnouncedOnce) {
     int announced = 0;
-    platform::ScopedListener h = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+    platform::ScopedListener h = r51core::managers::GlobalEventManager::instance().addEventListener(
         r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) { ++announced; });
     auto a = std::make_shared<Requester>("a", &log);
     ASSERT_TRUE(registry().loadTexture(a, "plain", Data::of(container(2, 2, 0xFF00FF00)), true));

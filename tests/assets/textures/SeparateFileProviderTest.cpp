@@ -5,7 +5,7 @@
 #include "assets/textures/SpriteSheetTextureProvider.h"
 #include "assets/textures/TextureFixture.h"
 #include "r51core/events/TextureStateEvent.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 using assets::textures::MasterTextureManager;
 using r51::assetdata::data::ImageData;
@@ -86,7 +86,7 @@ TEST_F(SeparateFileProviderTest, OneFilePerMasterAndOneFailureForFailedFiles) {
 
 TEST_F(SeparateFileProviderTest, ARestoreOfSeparateFileTexturesStillEnds) {
     int announced = 0;
-    platform::ScopedListener h = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+    platform::ScopedListener h = r51core::managers::GlobalEventManager::instance().addEventListener(
         r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) { ++announced; });
     files["r1/sheet.atf"] = texfix::container(8, 8, 0xFFFF0000);
     auto p = make("r1/", {record("a", "sheet")});

@@ -6,7 +6,7 @@
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Image.h"
 #include "r51core/events/TextureStateEvent.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 using assets::textures::MasterTextureManager;
 using assets::textures::SpriteSheetTextureProviderV2;
@@ -154,7 +154,7 @@ TEST_F(ProviderTest, ALostContextReloadsEachBundleOnceAndAnnouncesOnce) {
     };
     MasterTextureManager::instance().setBundleReloader(reloader);
     int announced = 0;
-    platform::ScopedListener h = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+    platform::ScopedListener h = r51core::managers::GlobalEventManager::instance().addEventListener(
         r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) { ++announced; });
 
     auto one = make("one/", textureMap({{"m1", red}, {"m2", blue}}),

@@ -51,14 +51,19 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
         return s;
     }
     if (name == "GameUpdatePopup") {
-        auto s = plain("GameUpdatePopup", 560, 420, 0xFFE8DCC0);
-        s.boxes = {shapeBox("background_mc", 0, 0, 560, 420, 0xFFE8DCC0),
-                   textBox("title", 40, 24, 480, 40, "Update", 28, INK, 1),
-                   textBox("titleDescription", 40, 70, 480, 30, "A new version is here", 20, INK, 1)};
-        s.nested = {
-            {"closeBtn", "UpdatePopupCloseButton", 516, 4},  {"point0", "UpdatePopupBullet", 60, 120},
-            {"point1", "UpdatePopupBullet", 60, 170},        {"point2", "UpdatePopupBullet", 60, 220},
-            {"refreshButton", "UpdatePopupButton", 90, 340}, {"updateButton", "UpdatePopupButton", 290, 340}};
+        // The popup stays at the top of the game area (it is centred across only): the art holds the
+        // panel below a clear margin, so that it stands in the middle of the default 640 high area.
+        constexpr float TOP = 110;
+        auto s = plain("GameUpdatePopup", 560, 420 + static_cast<int>(TOP), 0x00000000);
+        s.boxes = {shapeBox("background_mc", 0, TOP, 560, 420, 0xFFE8DCC0),
+                   textBox("title", 40, TOP + 24, 480, 40, "Update", 28, INK, 1),
+                   textBox("titleDescription", 40, TOP + 70, 480, 30, "A new version is here", 20, INK, 1)};
+        s.nested = {{"closeBtn", "UpdatePopupCloseButton", 516, TOP + 4},
+                    {"point0", "UpdatePopupBullet", 60, TOP + 120},
+                    {"point1", "UpdatePopupBullet", 60, TOP + 170},
+                    {"point2", "UpdatePopupBullet", 60, TOP + 220},
+                    {"refreshButton", "UpdatePopupButton", 90, TOP + 340},
+                    {"updateButton", "UpdatePopupButton", 290, TOP + 340}};
         return s;
     }
     if (name == "ComingSoonPopup") {

@@ -153,7 +153,12 @@ void GameUpdatePopupView::onAssetsArrived() {
         }
         auto tf = std::dynamic_pointer_cast<platform::TextField>(bullet->getChildByName("bulletText"));
         if (tf) {
+            // A point runs over as many lines as it needs within the field's width, and the field grows
+            // with it: the next point goes below its last line.
+            tf->setWordWrap(true);
+            tf->setMultiline(true);
             tf->setText(points[i]);
+            tf->setHeight(std::max(tf->height(), tf->textHeight() + 4));
         }
         if (previous) {
             bullet->setY(previous->y() + (50 + (previousLines - 1) * 30) * factor);
