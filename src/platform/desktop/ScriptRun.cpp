@@ -20,6 +20,22 @@
 
 namespace platform::desktop {
 
+namespace {
+
+// Every request of a script run carries its date, so that a server that follows it dates even the
+// start-up's first requests by the run's clock and never answers with the machine's.
+std::vector<net::HttpHeader> theRunsDate() {
+    std::vector<net::HttpHeader> headers;
+    if (const auto* clock = MainLoop::instance().virtualClock(); clock != nullptr) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.0f", std::ceil(clock->wallMs()));
+        headers.push_back({ScriptRun::SCRIPT_CLOCK_HEADER, ms});
+    }
+    return headers;
+}
+
+} // namespace
+
 void ScriptRun::useVirtualClock() {
     SystemClock system;
     // On a whole second: the server keeps whole-second dates, so a date's fraction at the start
@@ -28,6 +44,10 @@ void ScriptRun::useVirtualClock() {
     MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
     // The same draws every run: a script's clicks meet the same objects.
     Random::instance().seed(RANDOM_SEED);
+    // The program's start-up sends its first requests before the run begins: without the date, a
+    // following server would answer them with the machine's clock, and the run's dates would jump
+    // to it by however long the start-up took.
+    net::HttpClient::instance().setHeaderHooks({theRunsDate, {}});
 }
 
 ScriptRun::ScriptRun(DesktopRuntime& runtime, std::vector<ScriptStep> steps, std::string name, Hooks hooks,
@@ -144,17 +164,9 @@ bool ScriptRun::writePicture(const std::string& file, const std::string& what) {
 int ScriptRun::run() {
     auto& loop = MainLoop::instance();
     auto& http = net::HttpClient::instance();
-    http.setHeaderHooks(
-        {[] {
-             std::vector<net::HttpHeader> headers;
-             if (const auto* clock = MainLoop::instance().virtualClock(); clock != nullptr) {
-                 char ms[32];
-                 std::snprintf(ms, sizeof ms, "%.0f", std::ceil(clock->wallMs()));
-                 headers.push_back({SCRIPT_CLOCK_HEADER, ms});
-             }
-             return headers;
-         },
-         [this](const std::vector<net::HttpHeader>& headers) { watchTheServersClock(headers); }});
+    http.setHeaderHooks({theRunsDate, [this](const std::vector<net::HttpHeader>& headers) {
+                             watchTheServersClock(headers);
+                         }});
     // Nobody sees a headless run's frames: only its shots are drawn.
     runtime_.setDrawsEveryFrame(!runtime_.options().headless);
     struct Unhook {

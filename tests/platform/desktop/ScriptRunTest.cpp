@@ -189,6 +189,53 @@ TEST_F(ScriptRunTest, ASlowReplyFromAFollowingServerMovesNoDate) {
     }
 }
 
+// The program's start-up sends its first requests before the run begins, and a slow start-up
+// (a busy machine) delays the run by real time. Those requests already carry the run's date, so a
+// following server (which answers a request without a date with the machine's clock) answers with
+// the run's date, and the run's first line sees the date its frames give, however slow the start.
+TEST_F(ScriptRunTest, TheStartUpsFirstRequestCarriesTheRunsDateSoASlowStartMovesNoDate) {
+    nettest::LoopbackServer server;
+    std::mutex mutex;
+    std::vector<std::string> sent;
+    server.server().Get("/config", [&](const httplib::Request& q, httplib::Response& r) {
+        const std::string date = q.get_header_value(ScriptRun::SCRIPT_CLOCK_HEADER);
+        {
+            std::lock_guard lock(mutex);
+            sent.push_back(date);
+        }
+        const double machine = std::floor(platform::SystemClock().wallMs());
+        r.set_header(ScriptRun::SCRIPT_CLOCK_HEADER,
+                     date.empty() ? std::to_string(static_cast<long long>(machine)) : date);
+        r.set_content("ok", "text/plain");
+    });
+    server.start();
+    start();
+    const double dateAtStart = MainLoop::instance().clock().wallMs();
+    (void)platform::net::HttpClient::instance().send(
+        platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/config"), {});
+    // The rest of the start-up takes its time before the run begins.
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(ScriptRun::WALL_SLACK_MS) * 3));
+    double dateOfTheLine = 0;
+    double loopOfTheLine = 0;
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return platform::net::HttpClient::instance().activeCount() == 0; };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        dateOfTheLine = MainLoop::instance().clock().wallMs();
+        loopOfTheLine = MainLoop::instance().now();
+        return std::nullopt;
+    };
+    hooks.done = [] { return true; };
+    const double loopAtStart = MainLoop::instance().now();
+    EXPECT_EQ(run("wait 100\nconsole a\n", hooks), 0);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], std::to_string(static_cast<long long>(dateAtStart)))
+            << "the run's date at its start";
+    }
+    EXPECT_NEAR(dateOfTheLine, dateAtStart + (loopOfTheLine - loopAtStart), 1) << "the frames' time alone";
+}
+
 // Adding a shot to a script changes nothing the game does after it: the next line plays on the same
 // frame at the same time as without it.
 TEST_F(ScriptRunTest, AShotTakesNoFrameOfTheRunsTime) {
