@@ -1,11 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
 
 #include "platform/core/MainLoop.h"
-#include "platform/net/HttpClient.h"
-#include "platform/storage/FileStore.h"
+#include "platform/desktop/InFlightWork.h"
 
 namespace testsupport {
 
@@ -19,7 +17,7 @@ class FrameSteps {
 public:
     static constexpr double FRAME_MS = 1000.0 / 60;
 
-    explicit FrameSteps(std::chrono::milliseconds ioWait = std::chrono::seconds(20)) : ioWait_(ioWait) {}
+    explicit FrameSteps(std::chrono::milliseconds ioWait = std::chrono::seconds(20)) : inFlight_(ioWait) {}
 
     // Lets the work in flight finish (see above), then moves the clock on by one frame.
     void step() {
@@ -37,35 +35,10 @@ public:
         return done();
     }
 
-    void settleWork() {
-        auto& http = platform::net::HttpClient::instance();
-        auto& files = platform::FileStore::instance();
-        const auto busy = [&] { return http.activeCount() > 0 || files.hasPendingWork(); };
-        if (!busy()) {
-            stuck_ = false;
-            return;
-        }
-        if (stuck_) {
-            return;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + ioWait_;
-        auto& loop = platform::MainLoop::instance();
-        while (busy() && std::chrono::steady_clock::now() < deadline) {
-            if (files.hasPendingWork()) {
-                files.waitForWorker();
-            }
-            // Completions only: no timer fires and no frame runs while the clock stands.
-            loop.poll();
-            if (http.activeCount() > 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-        stuck_ = busy();
-    }
+    void settleWork() { inFlight_.settle(); }
 
 private:
-    std::chrono::milliseconds ioWait_;
-    bool stuck_ = false;
+    platform::desktop::InFlightWork inFlight_;
 };
 
 } // namespace testsupport

@@ -16,7 +16,6 @@
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/FileStore.h"
 
 namespace platform::desktop {
 
@@ -57,30 +56,7 @@ ScriptRun::ScriptRun(DesktopRuntime& runtime, std::vector<ScriptStep> steps, std
       frameLimit_(runtime.options().frames > 0 ? runtime.options().frames : DEFAULT_FRAMES) {}
 
 void ScriptRun::settleWork() {
-    auto& http = net::HttpClient::instance();
-    auto& files = FileStore::instance();
-    auto busy = [&] { return http.activeCount() > 0 || files.hasPendingWork(); };
-    if (!busy()) {
-        ioStuck_ = false;
-        return;
-    }
-    if (ioStuck_) {
-        return;
-    }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(IO_WAIT_MS);
-    auto& loop = MainLoop::instance();
-    while (busy() && std::chrono::steady_clock::now() < deadline) {
-        if (files.hasPendingWork()) {
-            files.waitForWorker();
-        }
-        // Completions only: no timer fires and no frame runs while the clock stands.
-        loop.poll();
-        if (http.activeCount() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ioStuck_ = busy();
+    inFlight_.settle();
 }
 
 void ScriptRun::watchTheServersClock(const std::vector<net::HttpHeader>& headers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/desktop/InFlightWork.h"
 #include "platform/desktop/InputScript.h"
 #include "platform/desktop/TapTargets.h"
 #include "platform/net/HttpRequest.h"
@@ -100,7 +102,7 @@ private:
     Hooks hooks_;
     std::string shotDir_;
     int frameLimit_;
-    bool ioStuck_ = false;
+    InFlightWork inFlight_{std::chrono::milliseconds(static_cast<long>(IO_WAIT_MS))};
     int stopCode_ = 0;
     SystemClock wall_;
     // Whether a server follows the run's date, and the latest script clock it named; whether one
