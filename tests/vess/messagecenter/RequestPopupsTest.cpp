@@ -1,8 +1,6 @@
 // The request popups on the generated popup art: the three confirmations' texts and single button,
 // shown at once over an open popup, and the ask-friends popup naming what is asked for.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +48,7 @@ protected:
         for (const auto& ad :
              {VessAssetDescriptorEnum::genericPopup1(), VessAssetDescriptorEnum::requestFromFriendView(),
               VessAssetDescriptorEnum::friendTileSimple()}) {
-            ASSERT_NO_FATAL_FAILURE(provide(ad));
+            ASSERT_NO_FATAL_FAILURE(serveAny(ad));
         }
         startQueue();
         // An open popup the request popups must come on top of.
@@ -67,24 +65,6 @@ protected:
         queue().killAll();
         r51core::managers::I18nManager::instance().reset();
         PopupArtFixture::TearDown();
-    }
-    // The generated library of `ad`, changed by `edit`, where the game finds it: in the application
-    // folder when it ships with the game, else on the CDN.
-    void provide(const r51core::assets::AssetDescriptorPtr& ad, const Edit& edit = {}) {
-        auto lib = generatedLibraryOf(ad);
-        ASSERT_TRUE(lib) << ad->assetID();
-        if (!lib->packaged) {
-            ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit));
-            return;
-        }
-        if (edit) {
-            edit(lib->spec);
-        }
-        auto bytes = contentgen::writeClipLibrary(lib->spec);
-        auto path = dir.path() / "app" / lib->spec.file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static void click(platform::DisplayObject& target) {
         target.dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
@@ -224,14 +204,14 @@ TEST_F(AskFriendsLayout, OnTheGeneratedArtThePanelShowsItsTextsAboveAGridAsWideA
 // Art whose panel lacks its parts: the grid spans the background less its margins instead of
 // shrinking to the placeholder, and the view says what is missing.
 TEST_F(AskFriendsLayout, OnAPanelWithoutItsPartsTheGridSpansTheBackgroundAndTheViewSaysWhy) {
-    ASSERT_NO_FATAL_FAILURE(provide(vess::datatypes::VessAssetDescriptorEnum::requestFromFriendView(),
-                                    [](contentgen::ClipLibrarySpec& spec) {
-                                        for (auto& symbol : spec.symbols) {
-                                            if (symbol.name == "AskForItemPanelView") {
-                                                symbol = contentgen::ClipSymbolSpec{symbol.name};
-                                            }
-                                        }
-                                    }));
+    ASSERT_NO_FATAL_FAILURE(serveAny(vess::datatypes::VessAssetDescriptorEnum::requestFromFriendView(),
+                                     [](contentgen::ClipLibrarySpec& spec) {
+                                         for (auto& symbol : spec.symbols) {
+                                             if (symbol.name == "AskForItemPanelView") {
+                                                 symbol = contentgen::ClipSymbolSpec{symbol.name};
+                                             }
+                                         }
+                                     }));
     auto logged = std::make_shared<assettest::CapturingLogger>();
     r51core::R51::setLogger(logged);
     const auto view = showPlaced();
