@@ -20,13 +20,13 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/HOG/SceneFlowDouble.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
-#include "vess/managers/hog/ISceneFlow.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/tiles/PlaySocialSceneTile.h"
@@ -47,28 +47,19 @@ public:
     std::vector<std::string> asked;
 };
 
-// The scene flow as the tiles see it: records each start with its flags.
-class RecordedStarts final : public vess::managers::hog::ISceneFlow {
-public:
-    void startScene(SceneList scenes, bool switchView, bool checkRequirements, std::optional<Value>,
-                    std::function<void()>) override {
-        for (const auto& scene : scenes) {
-            started.push_back((scene ? backend::VO::textOf(scene->name) : std::string("(none)")) +
-                              (switchView ? " view" : "") + (checkRequirements ? " checked" : " unchecked"));
+// Each scene a start asked for, with its start's flags.
+std::vector<std::string> startsOf(const hogtest::SceneFlowDouble& flow) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < flow.started.size(); ++i) {
+        const auto& flags = flow.startFlags[i];
+        for (const auto& scene : flow.started[i]) {
+            out.push_back((scene ? backend::VO::textOf(scene->name) : std::string("(none)")) +
+                          (flags.switchView ? " view" : "") +
+                          (flags.checkRequirements ? " checked" : " unchecked"));
         }
     }
-    [[nodiscard]] bool isSceneActive() const override { return false; }
-    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string>
-    getSceneObjectTitle(const std::optional<std::string>&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::shared_ptr<platform::BitmapData>
-    getSTDSceneObjectSnap(const std::string&) const override {
-        return nullptr;
-    }
-    std::vector<std::string> started;
-};
+    return out;
+}
 
 class SocialMeterViewTest : public popuptest::PopupArtFixture {
 protected:
@@ -223,7 +214,7 @@ TEST_F(SocialMeterViewTest, ATapOnTheFullMetersTileClosesThePageAndStartsItsScen
     scene->name = "social_scene1";
     putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
     vess::managers::DavaveIslandManager::instance().setNextSocialSceneInfo("social_scene1", 7200);
-    RecordedStarts flow;
+    hogtest::SceneFlowDouble flow;
     vess::ui::huds::WorldHUD::setSceneFlow(&flow);
     struct Unset {
         ~Unset() { vess::ui::huds::WorldHUD::setSceneFlow(nullptr); }
@@ -243,7 +234,7 @@ TEST_F(SocialMeterViewTest, ATapOnTheFullMetersTileClosesThePageAndStartsItsScen
 
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     pump(1000, 100);
-    EXPECT_EQ(flow.started, (std::vector<std::string>{"social_scene1 view unchecked"}));
+    EXPECT_EQ(startsOf(flow), (std::vector<std::string>{"social_scene1 view unchecked"}));
     EXPECT_EQ(queue().numStaged(), 0) << "the page closed";
     EXPECT_TRUE(tile->isDisposed());
     holder_.reset();
