@@ -1832,7 +1832,9 @@ TEST_F(ScriptOnServer, ARunEndedWhileTheIntroPlaysExitsWithItsOwnCode) {
 
     SCOPED_TRACE("the window closed");
     const auto script = dir.path() / "intro-close.script";
-    std::ofstream(script) << "wait 4500\nconsole video probe\nwait 60000\n";
+    // On a busy machine the script falls behind the wall clock while the intro plays on (one CI run
+    // saw it end before a line at 4.5 s), so this line comes early in the intro.
+    std::ofstream(script) << "wait 1500\nconsole video probe\nwait 60000\n";
     const auto storage = dir.path() / "closed";
     FILE* programOut = nullptr;
     const pid_t pid =
