@@ -2163,6 +2163,23 @@ TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("appRequest.processRequest"), 2) << out;
     EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
+    // The answers: the same gift back to each gift's sender and a gift in return to the sender of
+    // the gift in return, each stored in its friend's list (none lost to a friend the player could
+    // not reach).
+    EXPECT_EQ(tally.sent("appRequest.sendRequest"), 3) << out;
+    EXPECT_EQ(tally.refused("appRequest.sendRequest"), 0) << out;
+    std::map<long long, std::vector<int>> inboxes;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "sentRequest") {
+            inboxes[r.value("to", 0LL)].push_back(r.value("type", 0));
+        }
+    }
+    std::multiset<int> types;
+    for (const auto& [to, got] : inboxes) {
+        EXPECT_EQ(got.size(), 1U) << to;
+        types.insert(got.begin(), got.end());
+    }
+    EXPECT_EQ(types, (std::multiset<int>{11, 11, 17})) << "three senders, each answered once";
     for (const char* shot : {"messages_tab.png", "messages_empty.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());

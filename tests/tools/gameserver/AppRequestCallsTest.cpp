@@ -207,5 +207,67 @@ TEST_F(GameServerRequests, AnAcceptedGiftIsNeverOfferedOrGrantedAgainAfterAResta
     EXPECT_EQ(held(next), amount);
 }
 
+// The friends write through Facebook only to a player on Facebook: to one off it every request of
+// the round comes over the community network, where each gift's sender is a friend the player can
+// answer, so the gifts back and the gift in return an accept-all sends all reach their senders'
+// lists. A player who registered a Facebook id hears the first gift from a Facebook friend.
+TEST_F(GameServerRequests, TheFriendsWriteThroughFacebookOnlyToAPlayerOnFacebookAndEveryAnswerArrives) {
+    struct Case {
+        const char* device;
+        bool onFacebook;
+    };
+    for (const auto& c : {Case{"dev-off-facebook", false}, Case{"dev-on-facebook", true}}) {
+        SCOPED_TRACE(c.device);
+        Launch l(port_, c.device);
+        double seq = 1;
+        if (c.onFacebook) {
+            ASSERT_EQ(errorCodeOf(firstRecord(
+                          l.batch(seq++, {{"user.addSocialNetwork", {S("100001"), S("facebook")}}}))),
+                      0);
+        }
+        const Value pending =
+            payloadOf(firstRecord(l.batch(seq++, {{"appRequest.getAllPendingRequests", {}}})));
+        int throughFacebook = 0;
+        for (const auto& d : pending.get("senderSnfDetailsList")->items())
+            throughFacebook += d.str("snf_type") == "fb" ? 1 : 0;
+        EXPECT_EQ(throughFacebook, c.onFacebook ? 1 : 0);
+        if (c.onFacebook)
+            continue;
+
+        // The accept-all's answers: the same gift back to each gift's sender, a gift in return to
+        // the sender of the gift in return, each as the client sends it, over the community network.
+        std::map<std::string, int> answered;
+        struct Answer {
+            int type;
+            std::string sender;
+            std::string param;
+        };
+        std::vector<Answer> answers;
+        for (const auto& r : pending.get("requestEntityList")->items()) {
+            const int type = static_cast<int>(r.num("request_type"));
+            EXPECT_EQ(r.str("external_request_id").rfind("mock", 0), 0U) << r.str("external_request_id");
+            if (type != 11 && type != 17)
+                continue;
+            const std::string sender = r.str("sender_snf_id");
+            answered[r.str("sender_user_id")] = type;
+            answers.push_back({type, sender, type == 11 ? r.str("request_params") : std::string()});
+        }
+        ASSERT_EQ(answers.size(), 3U);
+        for (const auto& a : answers) {
+            const Value sent =
+                l.batch(seq++, {{"appRequest.sendRequest",
+                                 {N(a.type), S("0"), S("mock"), S(a.sender), S(a.param), S("Gift")}}});
+            EXPECT_EQ(errorCodeOf(firstRecord(sent)), 0) << a.sender;
+        }
+        httplib::Client control("localhost", port_);
+        const auto records = nlohmann::json::parse(control.Get("/__control/records")->body);
+        std::map<std::string, int> arrived;
+        for (const auto& r : records)
+            if (r.value("kind", "") == "sentRequest")
+                arrived[std::to_string(r.value("to", 0LL))] = r.value("type", 0);
+        EXPECT_EQ(arrived, answered) << "each sender's list holds its answer";
+    }
+}
+
 } // namespace
 } // namespace toolstest

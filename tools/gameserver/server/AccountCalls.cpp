@@ -19,6 +19,12 @@ std::optional<std::int64_t> AccountBook::holder(const NetworkId& id) const {
     return it->second;
 }
 
+bool AccountBook::hasNetwork(std::int64_t userId, const std::string& network) const {
+    const auto it = registered_.find(userId);
+    return it != registered_.end() && std::any_of(it->second.begin(), it->second.end(),
+                                                  [&](const NetworkId& id) { return id.first == network; });
+}
+
 std::optional<std::int64_t> AccountBook::add(const std::string& device, std::int64_t userId,
                                              const NetworkId& id) {
     if (auto h = holder(id); h && *h != userId)

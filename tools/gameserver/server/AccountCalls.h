@@ -30,6 +30,8 @@ public:
     void claim(const NetworkId& id, std::int64_t userId);
     // The account that holds the id alone, if any.
     [[nodiscard]] std::optional<std::int64_t> holder(const NetworkId& id) const;
+    // Whether the account has registered an id of the network (its full name) and not removed it.
+    [[nodiscard]] bool hasNetwork(std::int64_t userId, const std::string& network) const;
 
     // "user.addSocialNetwork" by `userId` on `device`: the conflicting holder when another account
     // holds the id alone; otherwise the id is registered for the account, and this device may

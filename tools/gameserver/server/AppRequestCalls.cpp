@@ -134,7 +134,7 @@ ProcessOutcome AppRequestBook::process(std::int64_t receiver, const std::vector<
 
 void AppRequestBook::sendRound(std::int64_t player, int round, const FriendRoster& friends,
                                const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
-                               std::int64_t now) {
+                               std::int64_t now, bool onFacebook) {
     const auto& roster = friends.generated();
     if (roster.empty())
         return;
@@ -149,9 +149,10 @@ void AppRequestBook::sendRound(std::int64_t player, int round, const FriendRoste
         r.params = params;
         r.senderUserId = f.userId;
         r.senderPlayId = f.playId;
-        // A friend on the desktop's built-in Facebook list sends the first gift through Facebook; the
-        // others through the community network, where their social id is their user id.
-        if (slot == 0 && f.snfType == "fb" && allDigits(f.snfId)) {
+        // A friend on the desktop's built-in Facebook list sends the first gift through Facebook to a
+        // player on Facebook; the others, and to a player off it, through the community network,
+        // where their social id is their user id.
+        if (slot == 0 && onFacebook && f.snfType == "fb" && allDigits(f.snfId)) {
             r.senderSnfType = "fb";
             r.senderSnfId = f.snfId;
         } else {
@@ -192,17 +193,17 @@ void AppRequestBook::sendRound(std::int64_t player, int round, const FriendRoste
 
 void AppRequestBook::seePlayer(std::int64_t player, const FriendRoster& friends,
                                const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
-                               std::int64_t now) {
+                               std::int64_t now, const OnFacebook& onFacebook) {
     if (rounds_.count(player) != 0)
         return;
     rounds_[player] = 1;
-    sendRound(player, 0, friends, strangers, content, now);
+    sendRound(player, 0, friends, strangers, content, now, onFacebook && onFacebook(player));
 }
 
 void AppRequestBook::actRound(const FriendRoster& friends, const std::vector<CommunityPlayer>& strangers,
-                              const RequestContent& content, std::int64_t now) {
+                              const RequestContent& content, std::int64_t now, const OnFacebook& onFacebook) {
     for (auto& [player, rounds] : rounds_)
-        sendRound(player, rounds++, friends, strangers, content, now);
+        sendRound(player, rounds++, friends, strangers, content, now, onFacebook && onFacebook(player));
 }
 
 nlohmann::json AppRequestBook::state() const {

@@ -6,6 +6,7 @@
 // (AppRequestSendCalls.cpp) stores into the same book.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,13 +80,17 @@ public:
     // RequestCallError for malformed arguments.
     ProcessOutcome process(std::int64_t receiver, const std::vector<toolamf::Value>& args);
 
+    // Whether a player has a Facebook id on the account: only such a player hears from friends
+    // through Facebook, as a player off it can neither see who sent it nor answer there.
+    using OnFacebook = std::function<bool(std::int64_t player)>;
+
     // The player's first round of the friends' requests, when the player is first seen.
     void seePlayer(std::int64_t player, const FriendRoster& friends,
                    const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
-                   std::int64_t now);
+                   std::int64_t now, const OnFacebook& onFacebook = {});
     // A forced round: every player seen so far gets the next friends' requests.
     void actRound(const FriendRoster& friends, const std::vector<CommunityPlayer>& strangers,
-                  const RequestContent& content, std::int64_t now);
+                  const RequestContent& content, std::int64_t now, const OnFacebook& onFacebook = {});
     [[nodiscard]] int roundsOf(std::int64_t player) const;
 
     // The whole book as JSON, and the book again from it: kept in the player database, so that a
@@ -97,7 +102,7 @@ public:
 private:
     void sendRound(std::int64_t player, int round, const FriendRoster& friends,
                    const std::vector<CommunityPlayer>& strangers, const RequestContent& content,
-                   std::int64_t now);
+                   std::int64_t now, bool onFacebook);
 
     std::map<std::int64_t, std::vector<AppRequest>> pending_;
     std::map<std::int64_t, int> rounds_;

@@ -289,7 +289,7 @@ void sendRequestCall(AppRequestSendHost& host, Value& payload, const std::vector
         request.params = param;
         request.type = type;
         request.sentAt = now;
-        host.book().add(receiver->userId, std::move(request));
+        host.recordSent(receiver->userId, host.book().add(receiver->userId, std::move(request)));
         log.record(host.userId(), type, id, now);
         stored.push_back(*receiver);
     }

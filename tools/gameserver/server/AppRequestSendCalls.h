@@ -16,6 +16,7 @@
 namespace gameserver {
 
 class AppRequestBook;
+struct AppRequest;
 class FriendRoster;
 struct CommunityPlayer;
 struct RequestContent;
@@ -58,6 +59,11 @@ public:
     // Whether a player of that user id exists (an invitation may go to any player).
     [[nodiscard]] virtual bool isPlayer(std::int64_t userId) = 0;
     [[nodiscard]] virtual std::int64_t now() const = 0;
+    // A request of the player's stored in a receiver's list, for the records tests read.
+    virtual void recordSent(std::int64_t receiverUserId, const AppRequest& request) {
+        (void)receiverUserId;
+        (void)request;
+    }
 };
 
 // "appRequest.sendRequest" (type, sender social id, network short name, "id,id", extra parameter,

@@ -1176,6 +1176,14 @@ struct GameServer::Impl {
         return c;
     }
 
+    // Which players the friends may reach through Facebook: every player of a Facebook game, and
+    // elsewhere those whose account registered a Facebook id.
+    AppRequestBook::OnFacebook onFacebook() const {
+        return [this](std::int64_t player) {
+            return opt.socialNetwork == "facebook" || accounts.hasNetwork(player, "facebook");
+        };
+    }
+
     // "appRequest.getAllPendingRequests" and "appRequest.processRequest" (AppRequestCalls.cpp);
     // false for another call of the service.
     bool appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd,
@@ -1184,7 +1192,7 @@ struct GameServer::Impl {
         if (cmd == "appRequest.getAllPendingRequests") {
             if (!a.empty())
                 throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
-            requests.seePlayer(uid, friends, community.players(), requestContent(), nowWhole());
+            requests.seePlayer(uid, friends, community.players(), requestContent(), nowWhole(), onFacebook());
             pendingRequestsPayload(payload, requests.pendingFor(uid));
             return true;
         }
@@ -1223,6 +1231,14 @@ struct GameServer::Impl {
             const RequestContent& requestContent() const override { return content; }
             bool isPlayer(std::int64_t id) override { return s.store.player(id).has_value(); }
             std::int64_t now() const override { return s.nowWhole(); }
+            void recordSent(std::int64_t receiver, const AppRequest& r) override {
+                s.record({{"kind", "sentRequest"},
+                          {"from", r.senderUserId},
+                          {"to", receiver},
+                          {"type", r.type},
+                          {"params", r.params},
+                          {"key", r.key}});
+            }
         } host(*this, ctx);
         try {
             if (cmd == "appRequest.sendRequest")
@@ -2757,7 +2773,7 @@ struct GameServer::Impl {
                 keepCall(ctx.player.user_id, cmd, requestId, t);
                 rets.push(t);
             } catch (const CallError& e) {
-                errors.push_back({{"command", cmd}, {"errorCode", e.code}});
+                errors.push_back({{"command", cmd}, {"errorCode", e.code}, {"message", e.message}});
                 // A refusal did nothing, so a resend of it is simply carried out.
                 rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code,
                                       e.message));
@@ -3157,7 +3173,7 @@ struct GameServer::Impl {
             http.Post("/__control/friends/act", [this](const httplib::Request&, httplib::Response& r) {
                 std::lock_guard lock(mu);
                 friends.actRound(nowWhole());
-                requests.actRound(friends, community.players(), requestContent(), nowWhole());
+                requests.actRound(friends, community.players(), requestContent(), nowWhole(), onFacebook());
                 keepRequests();
                 r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
             });
