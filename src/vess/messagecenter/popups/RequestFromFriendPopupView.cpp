@@ -263,9 +263,8 @@ void RequestFromFriendPopupView::updateLayout() {
         // its margins then, so that the tiles stay reachable.
         const double left = panelComplete_ ? panel_->x() : bg->x() + 0.05 * bg->width();
         const double wide = panelComplete_ ? panel_->width() : 0.9 * bg->width();
-        _tileSheet->setX(left);
+        placeTileSheet(left, wide);
         _tileSheet->setY(top);
-        _tileSheet->setExplicitWidth(wide);
         _tileSheet->setExplicitHeight(std::max(0.0, barTop - top));
     }
     if (_facebookLoginView && _facebookLoginView->parent()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "backend/VessDataManager.h"
@@ -26,6 +27,7 @@
 #include "vess/messagecenter/ui/views/friends/FriendInviteAllowance.h"
 #include "vess/messagecenter/ui/views/friends/FriendTile.h"
 #include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/base/VessWaitingForAssetsSprite.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 #include "vess/ui/components/TabComponent.h"
@@ -211,6 +213,28 @@ void FriendsBaseTabContent::createTileSheet() {
     // Swiped freely: the later pages are reached without snapping to a page.
     _tileSheet->enableSwipeAction(false);
     _tileSheet->setExplicitWidth(viewBounds().width);
+    sheetReady_ = _tileSheet->addEventListener(vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT,
+                                               [this](platform::Event&) { invalidate(); });
+}
+
+void FriendsBaseTabContent::placeTileSheet(double left, double width) {
+    if (!_tileSheet) {
+        return;
+    }
+    // The sheet's pages follow each other with no gap and it centres its columns by equal margins,
+    // so a window wider than its columns shows the next page's first column cut in its margin: the
+    // window is the columns' width.
+    double wide = width;
+    const auto& tiles = _tileSheet->renderedTiles();
+    const double t = !tiles.empty() && tiles.front() ? tiles.front()->tileWidth() : 0;
+    if (t > 0) {
+        const double s = static_cast<int>(FriendTileSheet::SPACING * uiScale());
+        const int fit = static_cast<int>(std::floor((width + s) / (t + s)));
+        const int cols = std::clamp(fit, 1, FriendTileSheet::MAX_COLUMNS);
+        wide = std::min(width, cols * t + (cols - 1) * s);
+    }
+    _tileSheet->setExplicitWidth(wide);
+    _tileSheet->setX(left + (width - wide) / 2);
 }
 
 std::vector<std::shared_ptr<FriendTile>> FriendsBaseTabContent::createdTiles() const {
@@ -456,9 +480,7 @@ void FriendsBaseTabContent::showInviteConfirmation(bool success) {
 void FriendsBaseTabContent::updateLayout() {
     MessageCenterBaseTabContent::updateLayout();
     const auto& vb = viewBounds();
-    if (_tileSheet) {
-        _tileSheet->setExplicitWidth(vb.width);
-    }
+    placeTileSheet(vb.x, vb.width);
     if (_bottomBar) {
         _bottomBar->setX(vb.x + (vb.width - _bottomBar->width()) / 2);
         _bottomBar->setY(vb.y + vb.height - _bottomBar->height());
@@ -467,6 +489,7 @@ void FriendsBaseTabContent::updateLayout() {
 
 void FriendsBaseTabContent::dispose() {
     friendsDetails_ = platform::ScopedListener();
+    sheetReady_ = platform::ScopedListener();
     if (_tileSheet) {
         _tileSheet->dispose();
     }

@@ -124,6 +124,9 @@ protected:
     getTileCreationDataForFriends(const std::vector<r51core::social::SocialUserVOPtr>& friends);
     // The people of the selected created tiles, in the sheet's order.
     [[nodiscard]] std::vector<r51core::social::SocialUserVOPtr> selectedPeople() const;
+    // The sheet within the span from `left`, `width` wide: as wide as the whole columns of its tiles
+    // that fit there (the span itself until a tile has its size), centred in it.
+    void placeTileSheet(double left, double width);
 
     int _tabType = TAB_ASK_FRIENDS;
     bool _showDefaultFriend = true;
@@ -143,6 +146,8 @@ private:
     static void showInviteConfirmation(bool success);
 
     platform::ScopedListener friendsDetails_;
+    // The sheet's first page ready: its tiles have their size, so the sheet is placed again.
+    platform::ScopedListener sheetReady_;
 };
 
 } // namespace vess::messagecenter::friends

@@ -323,3 +323,43 @@ TEST_F(FriendPickersTest, ThePickerTileShowsTheFullNameAndALevelOnlyForAPlayer) 
 
 } // namespace
 } // namespace pickertest
+
+namespace pickertest {
+namespace {
+
+// A picker with more friends than a page holds, at several widths: every tile the sheet's window
+// shows is shown whole, so the first page's columns stand in the window and the next page's first
+// column stays out of it until a swipe brings it in.
+TEST_F(FriendPickersTest, TheSheetsWindowShowsWholeColumnsOnlyAtAnyWidth) {
+    for (int i = 0; i < 20; ++i) {
+        befriend(*community, std::to_string(31 + i));
+    }
+    login();
+    for (const double width : {440.0, 700.0, 880.0, 1100.0}) {
+        SCOPED_TRACE(width);
+        auto gift = build(WaitingForAssetsSprite::create<SendGiftTabContent>(), width, 420);
+        const auto& sheet = gift->friendTiles();
+        ASSERT_TRUE(sheet);
+        const auto& viewport = sheet->container();
+        ASSERT_TRUE(viewport->scrollRect()) << "the swiped sheet clips to its window";
+        const auto& r = *viewport->scrollRect();
+        const auto origin = viewport->localToGlobal(platform::Point(0, 0));
+        const double left = origin.x;
+        const double right = origin.x + r.width;
+        int shown = 0;
+        for (const auto& tile : gift->createdTiles()) {
+            const auto b = tile->getBounds(stage.get());
+            const bool inside = b.x >= left - 0.5 && b.x + b.width <= right + 0.5;
+            const bool outside = b.x >= right - 0.5 || b.x + b.width <= left + 0.5;
+            EXPECT_TRUE(inside || outside) << tile->getFriend()->socialId << " at " << b.x << ".."
+                                           << b.x + b.width << " in the window " << left << ".." << right;
+            shown += inside ? 1 : 0;
+        }
+        EXPECT_GE(shown, 2) << "a page of whole columns shows";
+        EXPECT_EQ(shown % 2, 0) << "two rows of each column";
+        EXPECT_NEAR(left, width - right, 1.0) << "the window centred in the picker";
+    }
+}
+
+} // namespace
+} // namespace pickertest
