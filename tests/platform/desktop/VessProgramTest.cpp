@@ -1326,6 +1326,17 @@ TEST_F(ScriptOnServer, TheAskFriendsScriptSendsTheMetersInkRequestToTwoFriendsPi
     EXPECT_EQ(err.find("RequestFromFriendPopupView"), std::string::npos) << "the panel's art is whole\n"
                                                                          << errTail();
     EXPECT_EQ(err.find("no label text field"), std::string::npos) << errTail();
+    // The item asked for shows its picture: the panel's icon holder (at 56-84, 53-81 on the 480x320
+    // screen) holds more than its plain fill.
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "ask-friends.png").string());
+    ASSERT_EQ(shot.width, 480);
+    std::set<std::uint32_t> colours;
+    for (int y = 53; y < 82; ++y) {
+        for (int x = 56; x < 85; ++x) {
+            colours.insert(shot.at(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 8U) << "the social ink's picture in the panel";
 }
 
 // tests/hubpages/meter-scene.script: a new player's full meter's scene tile, tapped, closes the page

@@ -99,6 +99,23 @@ TEST_F(SceneHudContent, EveryRewardOfAKnownItemHasItsBottleAndTheFaultyRowsKeyNa
     EXPECT_GT(bottles, 0);
 }
 
+// Every material of the static data has its picture where its image path leads, the ones no
+// kingdom crafts too (the social ink the ask-friends popup shows, the gifts).
+TEST_F(SceneHudContent, EveryMaterialHasThePictureItsImagePathNames) {
+    int materials = 0;
+    for (const auto& r : rows("MaterialTypeVO")) {
+        const std::string key = r.get("key").asString();
+        const std::string picture = r.get("image_path").asString();
+        SCOPED_TRACE(key);
+        ASSERT_FALSE(picture.empty());
+        const auto file = root() / "catalog/img/materials/1x" / (picture + ".jxr");
+        EXPECT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(readFile(file).substr(0, 4), "\x89PNG");
+        ++materials;
+    }
+    EXPECT_GT(materials, 0);
+}
+
 TEST_F(SceneHudContent, TheHintSparkleAndInkSoundsAreWritten) {
     for (const auto& sound : contentgen::sceneHudSounds()) {
         const auto bytes = readFile(root() / "catalog/sounds" / sound);

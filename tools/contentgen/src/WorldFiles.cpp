@@ -300,6 +300,12 @@ void ContentGenerator::write(const fs::path& out) {
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
     for (const auto& m : craftMaterials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    // Every other material where its image path leads: the basic forms and the social ink, which no
+    // kingdom drops or crafts, are asked for in the ask-friends popup, which shows their picture.
+    for (const auto& row : tables_.at("MaterialTypeVO"))
+        if (const std::string image = row.str("image_path");
+            !image.empty() && !fs::exists(out / "catalog/img/materials/1x" / (image + ".jxr")))
+            picture("catalog/img/materials/1x/" + image + ".jxr", image, 48, 48);
     auto friends = generatedFriends(scenes_);
     // The desktop's built-in Facebook friends are players the server knows.
     {
