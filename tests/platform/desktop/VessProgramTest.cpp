@@ -1339,6 +1339,48 @@ TEST_F(ScriptOnServer, TheAskFriendsScriptSendsTheMetersInkRequestToTwoFriendsPi
     EXPECT_GT(colours.size(), 8U) << "the social ink's picture in the panel";
 }
 
+// The other roads into the ask-friends popup, each by taps on a new device: the slots popup's Ask
+// friends for a speed-up (tests/social/ask-speedup.script) and the out-of-energy popup's ask tile for
+// the energy gift (tests/social/ask-energy.script). Each send reaches the server, which stores the
+// request in the list of the friend tapped, and the game prints the server's count of that type.
+TEST_F(ScriptOnServer, TheAskRoadsFromTheSlotsAndTheOutOfEnergyPopupsSendToTheFriendTapped) {
+    struct Road {
+        const char* script;
+        int type;
+        long long to;
+        const char* params;
+        const char* last;
+    };
+    for (const auto& road : {Road{"ask-speedup.script", 14, 5011, "",
+                                  "msg: the server recorded 1 request of type 14 today: 5011"},
+                             Road{"ask-energy.script", 12, 5010, "energy_gift",
+                                  "msg: the server recorded 1 request of type 12 today: 5010"}}) {
+        SCOPED_TRACE(road.script);
+        testsupport::TempDir device;
+        const std::size_t before = server->records().size();
+        EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / road.script, 7200, device.str()), 0)
+            << errTail();
+        EXPECT_EQ(lastLineOf(out), road.last) << out;
+        const auto records = server->records();
+        std::vector<std::string> sent;
+        int refused = 0;
+        for (std::size_t i = before; i < records.size(); ++i) {
+            const auto& r = records[i];
+            if (r.value("kind", "") == "sentRequest") {
+                sent.push_back(std::to_string(r.value("type", 0)) + " " + r.value("params", "") + " to " +
+                               std::to_string(r.value("to", 0LL)));
+            }
+            for (const auto& e : r.value("errors", nlohmann::json::array())) {
+                refused += e.value("command", "") == "appRequest.sendRequest" ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(sent, (std::vector<std::string>{std::to_string(road.type) + " " + road.params + " to " +
+                                                  std::to_string(road.to)}))
+            << out;
+        EXPECT_EQ(refused, 0) << out;
+    }
+}
+
 // tests/hubpages/meter-scene.script: a new player's full meter's scene tile, tapped, closes the page
 // and starts the social scene without an energy check: the server gets the social scene's start and the
 // scene, ended by the cheat, prints its finish line and its tally.
