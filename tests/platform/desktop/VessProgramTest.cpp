@@ -1381,6 +1381,24 @@ TEST_F(ScriptOnServer, TheAskRoadsFromTheSlotsAndTheOutOfEnergyPopupsSendToTheFr
     }
 }
 
+// tests/social/visit-help.script: the ladder's tile of a friend visits that friend's hub, whose social
+// building, tapped, helps the friend's meter: the server hears the friend's hub asked for and one
+// meter help that reached the friend tapped, and nothing refused.
+TEST_F(ScriptOnServer, TheVisitHelpScriptHelpsTheMeterOfTheFriendWhoseHubItVisits) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "visit-help.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out).substr(lastLineOf(out).rfind(", ") + 2), "visited 5017") << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("davaveIsland.getFriendDetails"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+    std::vector<std::string> helps;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "help") {
+            helps.push_back(r.value("command", "") + " " + r.value("helped", nlohmann::json::array()).dump());
+        }
+    }
+    EXPECT_EQ(helps, std::vector<std::string>{"socialHelp.helpMeter [5017]"}) << out;
+}
+
 // tests/hubpages/meter-scene.script: a new player's full meter's scene tile, tapped, closes the page
 // and starts the social scene without an energy check: the server gets the social scene's start and the
 // scene, ended by the cheat, prints its finish line and its tally.
