@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 
 #include <SDL.h>
@@ -24,6 +25,24 @@ void onChannelFinished(int channel) {
     std::lock_guard lock(finishedMutex);
     if (finishedReport) {
         finishedReport(channel);
+    }
+}
+
+// ALSA's library prints its own configuration errors to standard error while it looks for a card
+// that is not there (eight lines on a machine without one), before SDL can report anything. The
+// library is process-wide, and SDL loads the same one, so its printer can be quietened here; the
+// missing device is reported once, as this program's own warning, when the dummy driver takes over.
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return; // no ALSA here, so nothing of it to quieten
+    }
+    using Printer = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setPrinter = reinterpret_cast<int (*)(Printer)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setPrinter != nullptr) {
+        setPrinter(&quietAlsaError);
     }
 }
 
@@ -52,9 +71,10 @@ bool SdlAudioOutput::open(int channels) {
     if (open_) {
         return true;
     }
+    quietenAlsa();
     if (!openDevice()) {
-        platform::trace(std::string("No audio device opened (") + SDL_GetError() +
-                        "); sound goes to the dummy driver");
+        DebugOutput::write(TraceLevel::Warning,
+                           std::string("Sound is off: no audio device opened (") + SDL_GetError() + ")");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!openDevice()) {
             platform::trace(std::string("The dummy audio driver did not open either: ") + SDL_GetError());

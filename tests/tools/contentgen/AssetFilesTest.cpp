@@ -16,6 +16,8 @@
 #include "platform/media/Sound.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "support/TempDir.h"
+#include "vess/datatypes/ConversationCharacters.h"
+#include "vess/datatypes/Dialog.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace {
@@ -266,6 +268,11 @@ TEST_F(AssetFilesTest, TheStartUpSetsAndTheWorldLayoutAreWrittenWithTheirRows) {
     for (const auto& ad : preloader) {
         expectListed(contentgen::contentPath(ad->assetID()));
     }
+
+    // The hub guide's expression folder, queued by the preloader ahead of its dialogues.
+    expectListed(contentgen::contentPath(vess::datatypes::ConversationCharacters::expressionPathURL(
+                                             vess::datatypes::Dialog::ACTION_CHARACTER) +
+                                         "scene_definition.ba"));
 
     const std::string layout = "catalog/assets/world/world_layout_v2.fla.xml";
     expectListed(layout);

@@ -312,7 +312,11 @@ void writeConversationArt(const fs::path& out) {
                    {{"magni_frame", magnifierFrame()}, {"magni_lens", lens()}});
     }
     int index = 0;
-    for (const auto& name : animatedSpeakers()) {
+    // The hub guide's expressions are fetched ahead of its dialogues, and action lines are spoken
+    // by it, so its folder is written beside the animated speakers' although it speaks as a still.
+    std::vector<std::string> expressionFolders = animatedSpeakers();
+    expressionFolders.push_back("meta_davave_01");
+    for (const auto& name : expressionFolders) {
         const std::string key = name + "_face";
         auto root = node(NODE, name);
         children(root) = {expressionClip(name, key)};
