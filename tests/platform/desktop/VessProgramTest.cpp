@@ -818,11 +818,14 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
-// tests/scenes/live-objects.script: two scenes played by taps, the console's liveObjects read on the
-// kingdom's map before the first and after each. What the first play makes for good (its art's
-// texture, the tally's parts) stays; the second leaves no more GPU objects, textures or
-// listeners behind than the first, and at most two display objects.
-TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem) {
+// tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects read on
+// the kingdom's map before the first and after each. The first play makes its art's texture and
+// GPU objects for good; after it nothing of a played scene stays (a scene's HUD kept until the next
+// scene showed as display objects above the count before the first), and the later scenes leave
+// the counts where the first left them, but for the loaded clip libraries a cache keeps for a
+// while (their roots come and go by one or two). tests/scenes/hundred-scenes.script plays the same
+// for 100 scenes.
+TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "live-objects.script", 20000), 0)
         << out << errTail();
     struct Counts {
@@ -838,13 +841,20 @@ TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem
             seen.push_back(c);
         }
     }
-    ASSERT_EQ(seen.size(), 3u) << out;
-    EXPECT_EQ(tallyBatches().sent("scene.finish"), 2) << out;
-    EXPECT_LE(seen[2].gpu, seen[1].gpu) << out;
-    EXPECT_LE(seen[2].textures, seen[1].textures) << out;
-    EXPECT_LE(seen[2].listeners, seen[1].listeners) << out;
-    EXPECT_LE(seen[2].display, seen[1].display + 2) << out;
-    EXPECT_LE(seen[1].listeners, seen[0].listeners) << out;
+    ASSERT_EQ(seen.size(), 4u) << out;
+    EXPECT_EQ(tallyBatches().sent("scene.finish"), 3) << out;
+    const Counts& before = seen[0];
+    const Counts& first = seen[1];
+    EXPECT_LE(first.display, before.display) << out;
+    EXPECT_LE(first.listeners, before.listeners) << out;
+    for (std::size_t i = 2; i < seen.size(); ++i) {
+        SCOPED_TRACE("after scene " + std::to_string(i));
+        EXPECT_EQ(seen[i].gpu, first.gpu) << out;
+        EXPECT_EQ(seen[i].textures, first.textures) << out;
+        EXPECT_EQ(seen[i].listeners, first.listeners) << out;
+        EXPECT_LE(seen[i].display, first.display + 2) << out;
+        EXPECT_LE(seen[i].display, before.display) << out;
+    }
 }
 
 // A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a
