@@ -789,6 +789,7 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
         << out;
     EXPECT_EQ(out.find(" finished: total "), std::string::npos) << "no finish without a server: " << out;
     long long energy = 0, e1 = 0, gems = 0, g1 = 0, p0 = 0, p1 = 0;
+    ASSERT_NE(out.find("trading: "), std::string::npos) << out;
     ASSERT_EQ(std::sscanf(out.substr(out.find("trading: ")).c_str(),
                           "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &energy, &e1,
                           &gems, &g1, &p0, &p1),
