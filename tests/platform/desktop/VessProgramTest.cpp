@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/PixelImage.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "r51core/social/FacebookMobile.h"
 #include "support/CachedFolder.h"
 #include "support/GoldenPicture.h"
@@ -187,13 +188,8 @@ public:
         if (tracking) {
             args.emplace_back("--tracking");
         }
-        server_ = spawnWithOutput(args, &out_);
-        char line[256] = {};
-        if (out_ != nullptr && fgets(line, sizeof line, out_) != nullptr) {
-            base_ = line;
-            base_ = base_.substr(base_.find("http"));
-            base_.erase(base_.find_last_not_of("\r\n") + 1);
-        }
+        args_ = args;
+        base_ = spawn(args);
     }
     ~LocalServer() {
         if (server_ > 0) {
@@ -204,6 +200,30 @@ public:
             fclose(out_);
         }
     }
+    // The server killed as kill -9 does, without a chance to finish anything it was doing.
+    void killHard() {
+        if (server_ > 0) {
+            kill(server_, SIGKILL);
+            waitpid(server_, nullptr, 0);
+            server_ = -1;
+        }
+        if (out_ != nullptr) {
+            fclose(out_);
+            out_ = nullptr;
+        }
+    }
+    // After killHard, the server started again on its data and on its port, where the game's pages
+    // address points; false when it did not come up there.
+    [[nodiscard]] bool restart() {
+        if (server_ > 0 || base_.empty()) {
+            return false;
+        }
+        auto args = args_;
+        const auto port = std::find(args.begin(), args.end(), "--port");
+        *(port + 1) = base_.substr(base_.rfind(':') + 1, base_.find_last_not_of('/') - base_.rfind(':'));
+        return spawn(args) == base_;
+    }
+    [[nodiscard]] std::filesystem::path dataDir() const { return data_.path(); }
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
@@ -241,8 +261,22 @@ public:
     }
 
 private:
+    // Starts the server; the address it reports listening on, empty when it reported none.
+    std::string spawn(std::vector<std::string> args) {
+        server_ = spawnWithOutput(std::move(args), &out_);
+        char line[256] = {};
+        std::string base;
+        if (out_ != nullptr && fgets(line, sizeof line, out_) != nullptr) {
+            base = line;
+            base = base.substr(base.find("http"));
+            base.erase(base.find_last_not_of("\r\n") + 1);
+        }
+        return base;
+    }
+
     std::filesystem::path content_;
     testsupport::TempDir data_;
+    std::vector<std::string> args_;
     pid_t server_ = -1;
     FILE* out_ = nullptr;
     std::string base_;
@@ -721,11 +755,78 @@ TEST_F(ScriptOnServer, ASecondDeviceEndsTheFirstDevicesSceneInTheOpenedElsewhere
     EXPECT_EQ(tallyBatches().sent("scene.finish"), 1) << out;
 }
 
-// tests/scenes/live-objects.script: two scenes played by taps, the console's liveObjects read on the
-// kingdom's map before the first and after each. What the first play makes for good (its art's
-// texture, the tally's parts) stays; the second leaves no more GPU objects, textures or
-// listeners behind than the first, and at most two display objects.
-TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem) {
+// kill -9 of the local server while a scene plays (tests/scenes/server-gone.script), on a device
+// that played the scene once before, so that its art is on the device and the finish is what meets
+// the dead server: the player is told that the connection is lost (the refresh popup, which ends
+// the run), the player database is whole, and once the server is started again the same player,
+// starting the game again as the refresh does, has lost the energy the killed scene's start took
+// and nothing else, and plays the scene to its results with nothing refused.
+TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayerGoesOn) {
+    const auto scenes = std::filesystem::path(VESS_TESTS_DIR) / "scenes";
+    ASSERT_EQ(run(scenes / "play-by-taps.script"), 0) << out << errTail();
+    ASSERT_EQ(tallyBatches().sent("scene.finish"), 1) << out;
+
+    std::atomic<bool> over{false};
+    std::atomic<bool> killed{false};
+    std::thread killer([&] {
+        while (!over) {
+            if (tallyBatches().sent("scene.start") >= 2) {
+                server->killHard();
+                killed = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const int rc = run(scenes / "server-gone.script");
+    over = true;
+    killer.join();
+    ASSERT_TRUE(killed) << out << errTail();
+    EXPECT_EQ(rc, 4) << out << errTail();
+    EXPECT_NE(out.find("blocking popup, code 3: No connection - The connection to the game was lost. Please "
+                       "refresh."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find(" finished: total "), std::string::npos) << "no finish without a server: " << out;
+    long long energy = 0, e1 = 0, gems = 0, g1 = 0, p0 = 0, p1 = 0;
+    ASSERT_NE(out.find("trading: "), std::string::npos) << out;
+    ASSERT_EQ(std::sscanf(out.substr(out.find("trading: ")).c_str(),
+                          "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &energy, &e1,
+                          &gems, &g1, &p0, &p1),
+              6)
+        << out;
+
+    {
+        platform::SqliteDatabase players;
+        players.open(server->dataDir() / "players.sqlite3");
+        const auto check = players.queryRow("PRAGMA integrity_check");
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->getText(0), "ok");
+    }
+    ASSERT_TRUE(server->restart()) << "the server on its data and port again";
+
+    const auto report = dir.path() / "report.script";
+    std::ofstream(report) << "wait 2000\nconsole trade report\n";
+    ASSERT_EQ(run(report), 0) << out << errTail();
+    long long after = 0;
+    ASSERT_EQ(std::sscanf(lastLineOf(out).c_str(), "trading: energy %lld", &after), 1) << out;
+    EXPECT_EQ(after, energy - 1) << "the killed scene's start kept what it took";
+    EXPECT_EQ(run(scenes / "play-by-taps.script"), 0) << out << errTail();
+    EXPECT_NE(finishLineOf(out).find("scene qel_observatory_location_garden finished"), std::string::npos)
+        << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("scene.finish"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
+// tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects read on
+// the kingdom's map before the first and after each. The first play makes its art's texture and
+// GPU objects for good; after it nothing of a played scene stays (a scene's HUD kept until the next
+// scene showed as display objects above the count before the first), and the later scenes leave
+// the counts where the first left them, but for the loaded clip libraries a cache keeps for a
+// while (their roots come and go by one or two). tests/scenes/hundred-scenes.script plays the same
+// for 100 scenes.
+TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "live-objects.script", 20000), 0)
         << out << errTail();
     struct Counts {
@@ -741,13 +842,20 @@ TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsWhereTheFirstLeftThem
             seen.push_back(c);
         }
     }
-    ASSERT_EQ(seen.size(), 3u) << out;
-    EXPECT_EQ(tallyBatches().sent("scene.finish"), 2) << out;
-    EXPECT_LE(seen[2].gpu, seen[1].gpu) << out;
-    EXPECT_LE(seen[2].textures, seen[1].textures) << out;
-    EXPECT_LE(seen[2].listeners, seen[1].listeners) << out;
-    EXPECT_LE(seen[2].display, seen[1].display + 2) << out;
-    EXPECT_LE(seen[1].listeners, seen[0].listeners) << out;
+    ASSERT_EQ(seen.size(), 4u) << out;
+    EXPECT_EQ(tallyBatches().sent("scene.finish"), 3) << out;
+    const Counts& before = seen[0];
+    const Counts& first = seen[1];
+    EXPECT_LE(first.display, before.display) << out;
+    EXPECT_LE(first.listeners, before.listeners) << out;
+    for (std::size_t i = 2; i < seen.size(); ++i) {
+        SCOPED_TRACE("after scene " + std::to_string(i));
+        EXPECT_EQ(seen[i].gpu, first.gpu) << out;
+        EXPECT_EQ(seen[i].textures, first.textures) << out;
+        EXPECT_EQ(seen[i].listeners, first.listeners) << out;
+        EXPECT_LE(seen[i].display, first.display + 2) << out;
+        EXPECT_LE(seen[i].display, before.display) << out;
+    }
 }
 
 // A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a

@@ -740,6 +740,34 @@ TEST_F(GameServerReplay, answersAResentBatchWithItsFirstReplyAndChargesOnce) {
     }
 }
 
+// A session's first batch sets where its numbers start, so its resend is the one a replay check could
+// take for a captured batch: sent again on its own session (its reply lost on the way), it hears the
+// first reply and is carried out once, whatever became of that reply; the session then goes on.
+TEST_F(GameServerReplay, answersAResentFirstBatchOfASessionWithItsFirstReplyAndChargesOnce) {
+    Launch reference(port_, "dev-first-reference");
+    const Value fresh = statsOf(reference, 1);
+    const std::vector<const char*> faults = {"", "close", "http500", "malformed", "hang"};
+    int device = 0;
+    for (const char* fault : faults) {
+        SCOPED_TRACE(*fault ? fault : "delivered");
+        Launch l(port_, "dev-first-resend-" + std::to_string(device++));
+        if (*fault) {
+            ASSERT_EQ(addFault({{"kind", fault}, {"target", "trading.makeTrade"}, {"ms", 300}}), 200);
+        }
+        const toolamf::Packet purchase = l.batchPacket(1, {BUY_ENERGY});
+        (void)l.post(purchase);
+        const Value again = Launch::resultOf(l.post(purchase));
+        ASSERT_TRUE(again.has("rets")) << again.str("sequenceBroken");
+        EXPECT_EQ(errorCodeOf(again.get("rets")->items()[0]), 0);
+        EXPECT_EQ(again.get("userStatsVO")->num("real_cash"), fresh.num("real_cash") - 6)
+            << "the reply of the one purchase";
+        const Value after = statsOf(l, 2);
+        EXPECT_EQ(after.num("real_cash"), fresh.num("real_cash") - 6) << "charged once";
+        EXPECT_EQ(after.num("energy"), again.get("userStatsVO")->num("energy")) << "given once";
+        EXPECT_EQ(l.batch(2, {BUY_ENERGY}).str("sequenceBroken"), "yes") << "another batch on a used number";
+    }
+}
+
 // What the README promises, case by case: a faulted sequence still carries the batch out, and the
 // calls and the envelope refuse what they do not describe.
 TEST_F(GameServerReplay, doesWhatItsReadmeSaysAtItsEdges) {

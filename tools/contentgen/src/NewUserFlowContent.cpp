@@ -1,7 +1,7 @@
 // The new-user flow's second part, "nuf_part_2", in the order of its funnel (16.5 to 36), and the
 // feature tutorials that the workshop, the quest links and the social meter start later. Their
-// sub-types and kinds are the ones their highlight classes draw; the friend and social members
-// whose classes are not built yet log and pass.
+// sub-types and kinds are the ones their highlight classes draw, the friend and social members
+// among them.
 #include "NewUserFlowContent.h"
 
 #include <map>

@@ -106,8 +106,8 @@ std::string tutorialDefinitionsXml() {
            "  </tutorial>\n";
     // The highlights' check, launched from the console on the first kingdom: every highlight of
     // the kingdom, the HUD, the hub and a friend's hub, each arrow side, a step without an opacity,
-    // a kind nothing draws, a sub-type whose feature is not built yet, two glows; the world
-    // button's glow last, which lasts until the player taps it.
+    // a kind nothing draws, the friend's hub's two, which end at once with no friend visited, two
+    // glows; the world button's glow last, which lasts until the player taps it.
     auto highlight = [](const std::string& subType, const std::string& kind, const std::string& extra = {}) {
         return step(type("highlight_action") + "<action_type>" + subType + "</action_type>" +
                     (kind.empty() ? std::string() : "<highlight_type>" + kind + "</highlight_type>") + extra);

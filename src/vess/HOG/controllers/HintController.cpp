@@ -183,6 +183,16 @@ void HintController::cleanAllHints() {
         hint->cleanUp();
     }
     _hintInstances.clear();
+    // The controller outlives the scene, and the scene's HUD goes right after this: holding its
+    // button and cool-down clip (whose frame script points back here) would keep them alive until
+    // the next scene's HUD replaced them.
+    stopCoolDownTicks();
+    if (coolDownAnimation_) {
+        coolDownAnimation_->stop();
+        coolDownAnimation_->addFrameScript(coolDownAnimation_->totalFrames() - 1, nullptr);
+    }
+    coolDownAnimation_.reset();
+    hintBtn_.reset();
 }
 
 double HintController::idleDelayMs() const {

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/MetricsDouble.h"
@@ -22,6 +20,8 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/ui/hud/TopHudArtFixture.h"
 #include "vess/managers/StaticDataFixture.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
 namespace vess::testing {
@@ -29,7 +29,6 @@ namespace {
 
 using HOG::controllers::HintController;
 using Log = std::vector<std::string>;
-
 
 struct Rules {
     const char* coolDown = "3000";
@@ -299,6 +298,26 @@ TEST_F(Hints, CleaningTheHintsUpDropsThemAndStopsListeningToTheBus) {
     controller->initializeIdleTimer();
     time.advance(20000);
     EXPECT_FALSE(arrowShown()) << "no hints, no arrow";
+}
+
+// The controller lives across scenes; the scene's HUD is disposed right after the clean-up, and
+// nothing of it may stay alive until the next scene (a hint button a scene, seen as a display object
+// left over after every played scene).
+TEST_F(Hints, CleaningTheHintsUpLetsTheScenesHudGoWithItsButtonAndCoolDownClip) {
+    build();
+    startHint();
+    std::weak_ptr<platform::DisplayObject> button = hud->hintBtn();
+    std::weak_ptr<platform::DisplayObject> clipSeen = controller->coolDownAnimation();
+    ASSERT_FALSE(button.expired());
+    ASSERT_FALSE(clipSeen.expired());
+    controller->cleanAllHints();
+    stage->removeChild(hud);
+    hud->dispose();
+    hud.reset();
+    EXPECT_TRUE(button.expired());
+    EXPECT_TRUE(clipSeen.expired());
+    time.advance(5000);
+    EXPECT_EQ(controller->coolDownAnimation(), nullptr) << "no tick brings the old clip back";
 }
 
 } // namespace

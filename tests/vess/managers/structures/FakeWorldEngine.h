@@ -117,6 +117,8 @@ public:
     std::vector<std::string> unlockPopups;
     void tryShowingKingdomCompleteSeq() override { ++kingdomCompleteSequences; }
     int kingdomCompleteSequences = 0;
+    void forgetBookMarks() override { ++bookmarksForgotten; }
+    int bookmarksForgotten = 0;
     // The reveal of a hidden kingdom: the islands placed from the set-aside layout, each island's
     // picture shown (true) or hidden, the islands whose overlays were taken off.
     bool loaded = false;

@@ -23,6 +23,7 @@
 #include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/screens/map/FriendIslandMap.h"
 #include "vess/screens/map/MapFixture.h"
+#include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/worldengine/display/IslandBackgroundTiles.h"
 
 namespace {
@@ -104,6 +105,27 @@ TEST_F(IslandMapTest, ThePanClampLoosensAsThePlayerZoomsIn) {
         EXPECT_NEAR(p.y, c.expectY, 1e-9);
         EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
     }
+}
+
+// The layers below the maps reach the bookmarks only through the maps the world engine hands them:
+// its island map forgets every island's, its world map keeps them (the world has none of its own).
+TEST_F(IslandMapTest, TheWorldEnginesIslandMapForgetsTheBookmarksAndItsWorldMapKeepsThem) {
+    auto first = make("qel", 2000, 1500);
+    first->postSwitchTo();
+    ASSERT_TRUE(runUntil([&] { return std::abs(first->scale() - first->minScale()) < 1e-9; }));
+    first->setScale(0.9);
+    leave(*first);
+    ASSERT_EQ(IslandMap::bookmarkPositions().count("qel"), 1u);
+
+    vess::screens::map::WorldEngineAdapter engine(source);
+    const auto island = engine.createIslandMap(islandType("qel", 2000, 1500));
+    ASSERT_TRUE(island);
+    const auto world = engine.resetWorldMap();
+    ASSERT_TRUE(world);
+    world->forgetBookMarks();
+    EXPECT_EQ(IslandMap::bookmarkPositions().count("qel"), 1u) << "the world map's";
+    island->forgetBookMarks();
+    EXPECT_TRUE(IslandMap::bookmarkPositions().empty()) << "the island map's";
 }
 
 // A map of an island left at a zoom and a place gives them to the next map of that island, until

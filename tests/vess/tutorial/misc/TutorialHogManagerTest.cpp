@@ -15,6 +15,8 @@
 #include "r51core/Game.h"
 #include "r51core/utils/MiscUtils.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/tutorial/misc/TutorialHogGamePlayController.h"
 #include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 
@@ -268,6 +270,40 @@ TEST_F(TutorialHogManagerTest, AnEmptyCompletionSoundBecomesTheDefaultAndIsKept)
         },
         8000));
     EXPECT_EQ(record->on_complete_sfx, std::optional<std::string>(HogManager::ON_COMPLETE_DEFAULT_SOUND));
+}
+
+// The tutorial scene starts from the first kingdom's island; at its end the island map in use is
+// told to forget the zoom and place the island maps remember, so that the island comes back as it
+// first shows. Nothing is forgotten while the scene plays.
+TEST_F(TutorialHogManagerTest, TheScenesEndHasTheIslandMapForgetItsBookmarks) {
+    loadTutorialScenes();
+    islandtest::FakeWorld world;
+    auto& islands = vess::managers::islands::UserIslandManager::instance();
+    islands.setWorldMaps(&world);
+    struct Unset {
+        vess::managers::islands::UserIslandManager& islands;
+        ~Unset() { islands.setWorldMaps(nullptr); }
+    } unset{islands};
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
+    ASSERT_EQ(world.islandMaps.size(), 1u);
+    const auto island = world.islandMaps.front();
+    ASSERT_EQ(islands.activeIslandMap(), island);
+
+    launchFirstPart();
+    (void)untilPreloadWindow();
+    ASSERT_TRUE(runUntil([&] { return logged("tutorial scene_ready"); }, 8000));
+    for (int found = 1; found <= 7; ++found) {
+        ASSERT_TRUE(runUntil([] { return !tutorialFlow().currObjects().empty(); }, 5000)) << found;
+        EXPECT_EQ(island->bookmarksForgotten, 0) << "while the scene plays, find " << found;
+        ASSERT_TRUE(findListed());
+    }
+    ASSERT_TRUE(runUntil(
+        [&] {
+            stage_->advanceTime(40);
+            return !tutorialFlow().isSceneActive();
+        },
+        8000));
+    EXPECT_EQ(island->bookmarksForgotten, 1);
 }
 
 // The list holds one tile until the first find, then as many as the kind allows.
