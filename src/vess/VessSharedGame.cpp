@@ -239,6 +239,7 @@
 #include "vess/ui/popups/views/UnlockViewBase.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorCommand.h"
 #include "vess/ui/stage3DEffects/KingdomHudCommand.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
@@ -1413,6 +1414,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"KingdomHudCommand::registerCommand",
          [](VessSharedGame&) { vess::ui::stage3DEffects::KingdomHudCommand::registerCommand(); }},
+        {"SceneSelectorCommand::registerCommand",
+         [](VessSharedGame&) { vess::ui::popups::sceneSelector::SceneSelectorCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",

@@ -1268,6 +1268,31 @@ TEST_F(ScriptOnServer, TheFirstKingdomsEndGivesTheHudBackAndABuildingsMenuOpens)
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
+// tests/kingdoms/hidden-kingdom-lists.script: the Play button's scene selector and the workshop's
+// kingdom page, opened by taps on a new device, list the three kingdoms a player may reach and not
+// the hidden tier-4 one, under the selector's own texts; the locked kingdoms' taps open their
+// unlock popups, closed by their buttons. The server received no unlock of any kind, and refused
+// nothing.
+TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUnlockNothing) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "hidden-kingdom-lists.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("scene selector: \"Play a scene\" / \"Choose a kingdom, then a scene\" / \"Show "
+                       "rewards\"; kingdoms The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom "
+                       "of Sunreach (locked)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(
+        lastLineOf(out),
+        "kingdom page: The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom of Sunreach (locked)")
+        << out;
+    EXPECT_EQ(out.find("ollowdeep"), std::string::npos) << out;
+    const auto tally = tallyBatches();
+    for (const char* command : {"island.unlockWithRealCash", "island.unlock"}) {
+        EXPECT_EQ(tally.sent(command), 0) << command << "\n" << out;
+    }
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
 // collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
