@@ -1293,6 +1293,27 @@ TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUn
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
+// tests/kingdoms/tier2-countdown.script: on a player the server put at the tier-2 kingdom's first
+// quest, the kingdom is unlocked for gems from its popup, entered, and its quest redeemed by its
+// icon; the quest book then shows the tier-2 entry with its countdown (more than a week left: whole
+// days). The server received one unlock for gems and one redeem, refusing nothing.
+TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownAfterItsUnlockForGems) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"sunreach_quest1"}));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "tier2-countdown.script"), 0)
+        << errTail();
+    const std::string last = lastLineOf(out);
+    const std::string head = "quest book: The kingdom of Qel, The kingdom of Sunreach (";
+    ASSERT_EQ(last.rfind(head, 0), 0u) << out;
+    const std::string countdown = last.substr(head.size());
+    ASSERT_GT(countdown.size(), std::string(" Days)").size()) << last;
+    EXPECT_EQ(countdown.substr(countdown.size() - 6), " Days)") << last;
+    EXPECT_GT(std::stoi(countdown), 7) << last;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
+    EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
 // collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {

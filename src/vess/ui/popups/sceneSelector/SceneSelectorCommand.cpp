@@ -9,6 +9,7 @@
 #include "r51core/debug/Logger.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/quests/ui/icons/IslandListIcon.h"
+#include "vess/ui/OnScreenSearch.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorViewShared.h"
 #include "vess/viz/VIZManager.h"
 
@@ -16,44 +17,11 @@ namespace vess::ui::popups::sceneSelector {
 
 namespace {
 
-bool onScreen(const platform::DisplayObject* object) {
-    if (object == nullptr || object->stage() == nullptr) {
-        return false;
-    }
-    for (const platform::DisplayObject* o = object; o != nullptr; o = o->parent()) {
-        if (!o->visible() || o->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-template <typename T> void collect(const platform::DisplayObject* object, std::vector<const T*>& found) {
-    if (const auto* hit = dynamic_cast<const T*>(object); hit != nullptr && onScreen(hit)) {
-        found.push_back(hit);
-    }
-    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(object)) {
-        for (const auto& child : container->children()) {
-            collect(child.get(), found);
-        }
-    }
-}
-
-// The first object of that name and type on screen under `root`, in display order.
-template <typename T> const T* findNamed(const platform::DisplayObject* root, const std::string& name) {
-    std::vector<const T*> found;
-    collect(root, found);
-    for (const auto* object : found) {
-        if (object->name() == name) {
-            return object;
-        }
-    }
-    return nullptr;
-}
+using vess::ui::OnScreenSearch;
 
 // A text field's text as the player reads it, "?" when there is none on screen.
 std::string textNamed(const platform::DisplayObject* root, const std::string& name) {
-    const auto* field = root ? findNamed<platform::TextField>(root, name) : nullptr;
+    const auto* field = root ? OnScreenSearch::findNamed<platform::TextField>(root, name) : nullptr;
     return field ? field->text() : "?";
 }
 
@@ -61,17 +29,18 @@ std::string textNamed(const platform::DisplayObject* root, const std::string& na
 
 std::string SceneSelectorCommand::describe() {
     std::vector<const SceneSelectorViewShared*> views;
-    collect(platform::Stage::current(), views);
+    OnScreenSearch::collect(platform::Stage::current(), views);
     if (views.empty()) {
         return "scene selector: none";
     }
     const auto* view = views.front();
-    std::string line = "scene selector: \"" + textNamed(view, "title_tf") + "\" / \"" +
-                       textNamed(view, "desc_tf") + "\" / \"" +
-                       textNamed(findNamed<platform::DisplayObject>(view, "inkButton"), "label_tf") +
-                       "\"; kingdoms";
+    std::string line =
+        "scene selector: \"" + textNamed(view, "title_tf") + "\" / \"" + textNamed(view, "desc_tf") +
+        "\" / \"" +
+        textNamed(OnScreenSearch::findNamed<platform::DisplayObject>(view, "inkButton"), "label_tf") +
+        "\"; kingdoms";
     std::vector<const quests::ui::icons::IslandListIcon*> icons;
-    collect(view, icons);
+    OnScreenSearch::collect(view, icons);
     const char* separator = " ";
     for (const auto* icon : icons) {
         line += separator;
