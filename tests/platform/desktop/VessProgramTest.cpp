@@ -1294,10 +1294,10 @@ TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUn
 }
 
 // tests/kingdoms/tier2-countdown.script: on a player the server put at the tier-2 kingdom's first
-// quest, the kingdom is unlocked for gems from its popup, entered, and its quest redeemed by its
-// icon; the quest book then shows the tier-2 entry with its countdown (more than a week left: whole
-// days). The server received one unlock for gems and one redeem, refusing nothing.
-TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownAfterItsUnlockForGems) {
+// quest, the kingdom is unlocked for gems from its popup and entered; the quest book then shows the
+// tier-2 entry with its countdown (more than a week left: whole days). The server received one
+// unlock for gems, refusing nothing.
+TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownOnceItIsUnlockedForGems) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({"sunreach_quest1"}));
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "tier2-countdown.script"), 0)
         << errTail();
@@ -1310,8 +1310,23 @@ TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownAfterItsUnlockF
     EXPECT_GT(std::stoi(countdown), 7) << last;
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
-    EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 1) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
+}
+
+// tests/kingdoms/revisit-night.script: on a player the server put at the first kingdom's first
+// revisit quest, the kingdom at night, the quest's intro (the revisit effect and two lines passed by
+// Next) and its description, closed by its button, all by taps. The intro ends, the HUD is back with
+// input, and the revisit is open; the visit sent nothing the server refused.
+TEST_F(ScriptOnServer, ANightRevisitPlaysItsIntroToItsDescriptionAndGivesTheHudBack) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "revisit-night.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("quest dialogues ended: 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("kingdom hud: shown (top bar yes, quests yes, input on), context menu closed"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 1") << out;
+    EXPECT_EQ(tallyBatches().refused(), 0) << out;
 }
 
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is

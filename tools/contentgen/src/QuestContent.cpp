@@ -173,15 +173,16 @@ void ContentGenerator::addQuests() {
         talk(k + "_quest2", "outro", "Guide: Done here.:dialog_hermit_hello###_inkling: Off we go.###");
     }
     // The tier-2 kingdom's line, held from the first world quest on like the other kingdoms' lines:
-    // the quest book lists the kingdom by it, and its entry counts down to the kingdom's end. A visit,
-    // then its building's upgrade; neither talks.
+    // the quest book lists the kingdom by it, and its entry counts down to the kingdom's end. Its
+    // building's upgrades; neither talks. No "tapped" task: with one its unlock popup offers to
+    // craft a key, and this kingdom has none.
     const std::string timed = "sunreach";
     if (std::find(extraIslands_.begin(), extraIslands_.end(), timed) != extraIslands_.end()) {
         const std::string base = buildings_[timed].empty() ? timed + "_building" : buildings_[timed][0];
         quest(timed + "_quest1", timed, "normal", "world_quest_1",
-              {{timed + "_quest1_task1", "tapped", timed}}, "xp*40,silver*80");
+              {{timed + "_quest1_task1", "upgrade_location", base + "_2"}}, "xp*40,silver*80");
         quest(timed + "_quest2", timed, "normal", timed + "_quest1",
-              {{timed + "_quest2_task1", "upgrade_location", base + "_2"}}, "xp*60");
+              {{timed + "_quest2_task1", "upgrade_location", base + "_3"}}, "xp*60");
         for (const char* macro : {"_quest1", "_quest2"}) {
             talk(timed + macro, "intro", "_blank_");
             talk(timed + macro, "outro", "_blank_");
