@@ -29,7 +29,9 @@ std::string worded(const std::string& category, const std::string& data,
         return "Collect " + displayNameOf(data);
     }
     if (category == "craft_item") {
-        return "Craft " + displayNameOf(data);
+        // A craft's own name may start with the deed already ("Craft cloth").
+        const std::string name = displayNameOf(data);
+        return name.rfind("Craft ", 0) == 0 ? name : "Craft " + name;
     }
     if (category == "unlock_kingdom") {
         return "Find " + displayNameOf(data);
