@@ -22,6 +22,7 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
+#include "vess/crafts/ui/views/KingdomTypeTile.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/events/KingdomEvent.h"
@@ -89,6 +90,11 @@ std::vector<std::string> ScriptMode::recordKeys(const platform::DisplayObject& o
     if (const auto* tile = dynamic_cast<const vess::ui::PlaySceneTileShared*>(&object);
         tile != nullptr && tile->sceneVO()) {
         return {backend::VO::textOf(tile->sceneVO()->name)};
+    }
+    // The workshop's kingdom tiles by their kingdom, as the map's islands are.
+    if (const auto* kingdom = dynamic_cast<const vess::crafts::ui::views::KingdomTypeTile*>(&object);
+        kingdom != nullptr && kingdom->islandTypeVO()) {
+        return {backend::VO::textOf(kingdom->islandTypeVO()->key)};
     }
     return {};
 }

@@ -186,6 +186,7 @@
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
 #include "vess/quests/ui/popups/AnimatedPopupProxy.h"
+#include "vess/quests/ui/popups/QuestBookCommand.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
@@ -232,6 +233,7 @@
 #include "vess/ui/popups/VovidavuPopupController.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorCommand.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
 #include "vess/ui/popups/views/SocialMeterView.h"
@@ -1413,6 +1415,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"KingdomHudCommand::registerCommand",
          [](VessSharedGame&) { vess::ui::stage3DEffects::KingdomHudCommand::registerCommand(); }},
+        {"SceneSelectorCommand::registerCommand",
+         [](VessSharedGame&) { vess::ui::popups::sceneSelector::SceneSelectorCommand::registerCommand(); }},
+        {"QuestBookCommand::registerCommand",
+         [](VessSharedGame&) { vess::quests::ui::popups::QuestBookCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"MessageCommand::registerCommand",

@@ -1376,6 +1376,67 @@ TEST_F(ScriptOnServer, TheFirstKingdomsEndGivesTheHudBackAndABuildingsMenuOpens)
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
+// tests/kingdoms/hidden-kingdom-lists.script: the Play button's scene selector and the workshop's
+// kingdom page, opened by taps on a new device, list the three kingdoms a player may reach and not
+// the hidden tier-4 one, under the selector's own texts; the locked kingdoms' taps open their
+// unlock popups, closed by their buttons. The server received no unlock of any kind, and refused
+// nothing.
+TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUnlockNothing) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "hidden-kingdom-lists.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("scene selector: \"Play a scene\" / \"Choose a kingdom, then a scene\" / \"Show "
+                       "rewards\"; kingdoms The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom "
+                       "of Sunreach (locked)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(
+        lastLineOf(out),
+        "kingdom page: The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom of Sunreach (locked)")
+        << out;
+    EXPECT_EQ(out.find("ollowdeep"), std::string::npos) << out;
+    const auto tally = tallyBatches();
+    for (const char* command : {"island.unlockWithRealCash", "island.unlock"}) {
+        EXPECT_EQ(tally.sent(command), 0) << command << "\n" << out;
+    }
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
+// tests/kingdoms/tier2-countdown.script: on a player the server put at the tier-2 kingdom's first
+// quest, the kingdom is unlocked for gems from its popup and entered; the quest book then shows the
+// tier-2 entry with its countdown (more than a week left: whole days). The server received one
+// unlock for gems, refusing nothing.
+TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownOnceItIsUnlockedForGems) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"sunreach_quest1"}));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "tier2-countdown.script"), 0)
+        << errTail();
+    const std::string last = lastLineOf(out);
+    const std::string head = "quest book: The kingdom of Qel, The kingdom of Sunreach (";
+    ASSERT_EQ(last.rfind(head, 0), 0u) << out;
+    const std::string countdown = last.substr(head.size());
+    ASSERT_GT(countdown.size(), std::string(" Days)").size()) << last;
+    EXPECT_EQ(countdown.substr(countdown.size() - 6), " Days)") << last;
+    EXPECT_GT(std::stoi(countdown), 7) << last;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
+// tests/kingdoms/revisit-night.script: on a player the server put at the first kingdom's first
+// revisit quest, the kingdom at night, the quest's intro (the revisit effect and two lines passed by
+// Next) and its description, closed by its button, all by taps. The intro ends, the HUD is back with
+// input, and the revisit is open; the visit sent nothing the server refused.
+TEST_F(ScriptOnServer, ANightRevisitPlaysItsIntroToItsDescriptionAndGivesTheHudBack) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "revisit-night.script"), 0)
+        << errTail();
+    EXPECT_NE(out.find("quest dialogues ended: 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("kingdom hud: shown (top bar yes, quests yes, input on), context menu closed"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 1") << out;
+    EXPECT_EQ(tallyBatches().refused(), 0) << out;
+}
+
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
 // collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {

@@ -52,8 +52,8 @@ void ContentGenerator::addRevisitPlaces(const std::string& kingdom) {
                                       {"hidden_items_amount", S("5")},
                                       {"reward_base_score", S("1000")},
                                       {"requirements", S("energy*10")}}));
-    en["scene"][scene + "_title"] = "Memories of " + kingdom;
-    en["scenes"][scene + "_title"] = "Memories of " + kingdom;
+    en["scene"][scene + "_title"] = "Memories of " + displayNameOf(kingdom);
+    en["scenes"][scene + "_title"] = "Memories of " + displayNameOf(kingdom);
     en["scene"][scene + "_desc"] = "Find the hidden objects.";
     addSceneObjects(scene, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
     // The item the revisit's collect quest asks for.

@@ -2,6 +2,7 @@
 // other kingdoms' lines after the first world quest, side quests, a passive and an invisible quest,
 // two quests naming one prerequisite, a task of every category, and the conversations of the story
 // quests; with their texts and the rule of the actions the client reports.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,6 +171,22 @@ void ContentGenerator::addQuests() {
         talk(k + "_quest2", "intro",
              "@@kingdom_unlock_effect@" + k + "@@###_vess: A new land.###Guide: Go on.");
         talk(k + "_quest2", "outro", "Guide: Done here.:dialog_hermit_hello###_inkling: Off we go.###");
+    }
+    // The tier-2 kingdom's line, held from the first world quest on like the other kingdoms' lines:
+    // the quest book lists the kingdom by it, and its entry counts down to the kingdom's end. Its
+    // building's upgrades; neither talks. No "tapped" task: with one its unlock popup offers to
+    // craft a key, and this kingdom has none.
+    const std::string timed = "sunreach";
+    if (std::find(extraIslands_.begin(), extraIslands_.end(), timed) != extraIslands_.end()) {
+        const std::string base = buildings_[timed].empty() ? timed + "_building" : buildings_[timed][0];
+        quest(timed + "_quest1", timed, "normal", "world_quest_1",
+              {{timed + "_quest1_task1", "upgrade_location", base + "_2"}}, "xp*40,silver*80");
+        quest(timed + "_quest2", timed, "normal", timed + "_quest1",
+              {{timed + "_quest2_task1", "upgrade_location", base + "_3"}}, "xp*60");
+        for (const char* macro : {"_quest1", "_quest2"}) {
+            talk(timed + macro, "intro", "_blank_");
+            talk(timed + macro, "outro", "_blank_");
+        }
     }
     // After the last kingdom's line a world quest with an intro, which unlocks none of its quests.
     const std::string& last = kingdoms_.back();

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::uint32_t INK = 0x4A2E10;
 constexpr int BAR_FRAMES = 11;
+// A story task's row shows Skip, View story and Show me at once: three slots side by side, the
+// done mark over the last (Show me and Skip go when the task is done, View story stays).
+constexpr int BUTTON_W = 60;
+constexpr float SKIP_X = 276;
+constexpr float VIEW_X = SKIP_X + BUTTON_W + 2;
+constexpr float SHOW_X = VIEW_X + BUTTON_W + 2;
 
 ClipSymbolSpec button(const std::string& name, int w, std::uint32_t fill,
                       std::vector<ClipSymbolSpec::Box> boxes) {
@@ -23,14 +29,14 @@ std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
     list.push_back(plain("QuestTaskImageArea", 56, 56, 0x20000000));
     list.push_back(plain("QuestTaskDoneMark", 28, 28, 0xFF3F8F3A));
-    list.push_back(button("QuestSkipButton", 84, 0xFFB07A20,
-                          {textBox("label_tf", 2, 1, 80, 16, "Skip", 12, 0xFFFFFF, 1),
-                           textBox("cost_tf", 2, 15, 80, 16, "0", 12, 0xFFFFE080, 1)}));
-    list.push_back(button("QuestShowButton", 84, 0xFF3F8F3A,
-                          {textBox("label_tf", 2, 7, 80, 20, "Show me", 13, 0xFFFFFF, 1)}));
-    list.push_back(button("QuestViewButton", 84, 0xFF2E5A8A,
-                          {textBox("label_tf", 2, 7, 80, 20, "View", 13, 0xFFFFFF, 1)}));
-    list.push_back(button("QuestPlayVideoButton", 84, 0xFF8A2E5A, {}));
+    list.push_back(button("QuestSkipButton", BUTTON_W, 0xFFB07A20,
+                          {textBox("label_tf", 2, 1, BUTTON_W - 4, 16, "Skip", 12, 0xFFFFFF, 1),
+                           textBox("cost_tf", 2, 15, BUTTON_W - 4, 16, "0", 12, 0xFFFFE080, 1)}));
+    list.push_back(button("QuestShowButton", BUTTON_W, 0xFF3F8F3A,
+                          {textBox("label_tf", 2, 7, BUTTON_W - 4, 20, "Show me", 13, 0xFFFFFF, 1)}));
+    list.push_back(button("QuestViewButton", BUTTON_W, 0xFF2E5A8A,
+                          {textBox("label_tf", 2, 7, BUTTON_W - 4, 20, "View", 13, 0xFFFFFF, 1)}));
+    list.push_back(button("QuestPlayVideoButton", BUTTON_W, 0xFF8A2E5A, {}));
     list.push_back(plain("QuestBannerBlue", 560, 8, 0xFF5A7EB0));
     list.push_back(plain("QuestBannerPurple", 560, 8, 0xFF9A5ACA));
     {
@@ -67,13 +73,13 @@ std::optional<ClipSymbolSpec> questRowsArtSymbol(const std::string& name) {
         auto s = plain(name, 460, 64, 0xFFF3E6C8);
         s.boxes = {textBox("title_tf", 66, 4, 168, 22, "Task", 15, INK, 0),
                    textBox("label_tf", 66, 28, 168, 30, "Hint", 11, INK, 0),
-                   textBox("progress_tf", 236, 20, 44, 22, "", 14, INK, 1)};
+                   textBox("progress_tf", 236, 20, 38, 22, "", 14, INK, 1)};
         s.nested = {{"imageHolder_mc", "QuestTaskImageArea", 4, 4},
                     {"checkmark_mc", "QuestTaskDoneMark", 416, 18},
-                    {"skip_btn", "QuestSkipButton", 286, 16},
-                    {"playVideo_btn", "QuestPlayVideoButton", 286, 16},
-                    {"show_btn", "QuestShowButton", 374, 16},
-                    {"view_btn", "QuestViewButton", 374, 16}};
+                    {"skip_btn", "QuestSkipButton", SKIP_X, 16},
+                    {"playVideo_btn", "QuestPlayVideoButton", SKIP_X, 16},
+                    {"view_btn", "QuestViewButton", VIEW_X, 16},
+                    {"show_btn", "QuestShowButton", SHOW_X, 16}};
         return s;
     }
     if (name == "QuestStoryBanner") {

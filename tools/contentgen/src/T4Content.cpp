@@ -80,7 +80,7 @@ void ContentGenerator::addTierFourContent() {
             entry.tasks.push_back({macro + "_task" + std::to_string(n++), t.category, t.data});
         }
         addQuestLineEntry(entry);
-        en["macro_quest_type"][macro + "_title"] = "The way to " + kingdom;
+        en["macro_quest_type"][macro + "_title"] = "The way to " + displayNameOf(kingdom);
         en["macro_quest_type"][macro + "_hint"] = "Craft what the hidden kingdom asks for";
         en["macro_quest_type"][macro + "_intro"] = "_blank_";
         en["macro_quest_type"][macro + "_outro"] = "_blank_";

@@ -178,6 +178,7 @@ VideoUI::~VideoUI() {
         if (auto* gpu = gpuLayer()) {
             gpu->start();
             gpu->setVisible(true);
+            restoreStageColor();
         }
         if (usesPlane_) {
             platform::media::VideoPlane::instance().setViewPort({0, 0, 0, 0});
@@ -193,6 +194,29 @@ void VideoUI::addAssetsRequired() {
     if (options_.skipEnabled) {
         addAssetToDownload(datatypes::VessAssetDescriptorEnum::videoSkipButton());
     }
+}
+
+// With the GPU layer hidden the stage's own colour shows beside a video narrower than the screen:
+// black, as a player expects of a film, until the GPU layer is back.
+void VideoUI::blackOutStage() {
+    auto* stage = r51core::device::StageReference::stage();
+    if (stage == nullptr) {
+        return;
+    }
+    if (!stageColorBeforeVideo_) {
+        stageColorBeforeVideo_ = stage->color();
+    }
+    stage->setColor(0x000000);
+}
+
+void VideoUI::restoreStageColor() {
+    if (!stageColorBeforeVideo_) {
+        return;
+    }
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        stage->setColor(*stageColorBeforeVideo_);
+    }
+    stageColorBeforeVideo_.reset();
 }
 
 // Step 1, after the widget base has asked for the overlays.
@@ -378,6 +402,7 @@ void VideoUI::playing() {
     }
     if (auto* gpu = gpuLayer()) {
         gpu->setVisible(false);
+        blackOutStage();
     }
     vess::ui::VessUIManager::instance().toggleNativeDisplay(false);
     if (skipButton_) {
@@ -453,6 +478,7 @@ void VideoUI::closeVideo() {
     if (auto* gpu = gpuLayer()) {
         gpu->start();
         gpu->setVisible(true);
+        restoreStageColor();
     }
     if (transitionInUse()) {
         if (subtitle_ && subtitle_->parent() != nullptr) {
@@ -630,15 +656,17 @@ void VideoUI::onAssetsArrived() {
             skipButton_->setVisible(false);
             if (stage != nullptr) {
                 stage->addChild(skipButton_);
-                tapListener_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
-                    // A tap on the shown button is its click's: hiding the button first would
-                    // leave the click nothing to skip.
-                    const auto* on = dynamic_cast<const platform::DisplayObject*>(e.target());
-                    if (on != nullptr && skipButton_ && (on == skipButton_.get() || skipButton_->contains(on))) {
-                        return;
-                    }
-                    stageTapped();
-                });
+                tapListener_ =
+                    stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
+                        // A tap on the shown button is its click's: hiding the button first would
+                        // leave the click nothing to skip.
+                        const auto* on = dynamic_cast<const platform::DisplayObject*>(e.target());
+                        if (on != nullptr && skipButton_ &&
+                            (on == skipButton_.get() || skipButton_->contains(on))) {
+                            return;
+                        }
+                        stageTapped();
+                    });
             }
             clickListener_ =
                 skipButton_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
@@ -772,6 +800,7 @@ void VideoUI::dispose() {
         }
         if (auto* gpu = gpuLayer()) {
             gpu->setVisible(true);
+            restoreStageColor();
         }
         vess::ui::overlays::WorldLoadingScreen::instance().removeFromStage();
         externalSound_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +127,8 @@ protected:
                           Callback failed);
 
 private:
+    void blackOutStage();
+    void restoreStageColor();
     void screenCovered();
     void setUpVideo();
     void chooseSurface(bool plane);
@@ -155,6 +158,8 @@ private:
     std::unique_ptr<platform::media::VideoPlayer> stream_;
     std::shared_ptr<platform::media::Video> video_;
     bool usesPlane_ = false;
+    // The stage's colour while the video hides the GPU layer, given back when the layer shows.
+    std::optional<std::uint32_t> stageColorBeforeVideo_;
     bool surfaceChosen_ = false;
     bool transitionDone_ = false;
     bool overlaysReady_ = false;

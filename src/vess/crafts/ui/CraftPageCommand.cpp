@@ -2,18 +2,41 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/components/CraftSlotsSign.h"
 #include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
+#include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/GeneralRecipesTileSheet.h"
+#include "vess/crafts/ui/views/KingdomTypeTile.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 #include "vess/ui/popups/views/components/WorkshopPopupHeader.h"
 
 namespace vess::crafts::ui {
+
+namespace {
+
+void collectKingdomTiles(const platform::DisplayObject* object,
+                         std::vector<const views::KingdomTypeTile*>& found) {
+    if (object == nullptr || !object->visible()) {
+        return;
+    }
+    if (const auto* tile = dynamic_cast<const views::KingdomTypeTile*>(object)) {
+        found.push_back(tile);
+    }
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(object)) {
+        for (const auto& child : container->children()) {
+            collectKingdomTiles(child.get(), found);
+        }
+    }
+}
+
+} // namespace
 
 std::vector<CraftPageCommand::Entry>& CraftPageCommand::answers() {
     static std::vector<Entry> table;
@@ -46,11 +69,13 @@ std::string CraftPageCommand::page(const std::vector<std::string>&) {
 
 void CraftPageCommand::registerSubcommand() {
     addAnswer(SUPPLIES_ANSWER, &CraftPageCommand::describeSupplies);
+    addAnswer(KINGDOMS_ANSWER, &CraftPageCommand::describeKingdoms);
     managers::CraftCommand::addSubcommand(NAME, &CraftPageCommand::page);
 }
 
 void CraftPageCommand::removeSubcommand() {
     removeAnswer(SUPPLIES_ANSWER);
+    removeAnswer(KINGDOMS_ANSWER);
     managers::CraftCommand::removeSubcommand(NAME);
 }
 
@@ -80,6 +105,25 @@ std::optional<std::string> CraftPageCommand::describeSupplies(const vess::ui::po
         line += (i == 0 ? "" : ", ") + frames[i];
     }
     return line;
+}
+
+std::optional<std::string> CraftPageCommand::describeKingdoms(const vess::ui::popups::PopupSubview& page) {
+    if (dynamic_cast<const views::CraftKingdomPageViewShared*>(&page) == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<const views::KingdomTypeTile*> tiles;
+    collectKingdomTiles(&page, tiles);
+    std::string line = "kingdom page:";
+    const char* separator = " ";
+    for (const auto* tile : tiles) {
+        line += separator;
+        line += tile->titleField() ? tile->titleField()->text() : "?";
+        if (tile->lockClip() && tile->lockClip()->visible()) {
+            line += " (locked)";
+        }
+        separator = ", ";
+    }
+    return tiles.empty() ? line + " none" : line;
 }
 
 } // namespace vess::crafts::ui

@@ -17,6 +17,7 @@ class CraftPageCommand {
 public:
     static constexpr const char* NAME = "page";
     static constexpr const char* SUPPLIES_ANSWER = "supplies";
+    static constexpr const char* KINGDOMS_ANSWER = "kingdoms";
     // The page's line, or none when the page is not of the answer's kind.
     using Answer = std::function<std::optional<std::string>(const vess::ui::popups::PopupSubview& page)>;
 
@@ -33,6 +34,11 @@ public:
     // none" without one); none for another page.
     [[nodiscard]] static std::optional<std::string>
     describeSupplies(const vess::ui::popups::PopupSubview& page);
+
+    // "kingdom page: A, B (locked), ..." for the workshop's kingdom page: each kingdom tile's title as
+    // drawn, in display order; none for another page.
+    [[nodiscard]] static std::optional<std::string>
+    describeKingdoms(const vess::ui::popups::PopupSubview& page);
 
 private:
     struct Entry {

@@ -495,9 +495,14 @@ TEST_F(VideoUITest, TheStoryVideoAtFourSecondsWithItsSubtitleAndSkipButton) {
     EXPECT_TRUE(testsupport::pixelNear(image, 480, 600, 0xFF00186F, 12))
         << "the video's blue under the blocks";
     EXPECT_TRUE(testsupport::pixelNear(image, 827, 20, 0xFFFF8800, 4)) << "the skip button";
+    // Beside the frame, where the hidden GPU layer leaves the stage showing: black, not white.
+    for (const int x : {10, mapscreentest::W - 10}) {
+        EXPECT_TRUE(testsupport::pixelNear(image, x, 300, 0xFF000000, 4)) << "the side bar at x " << x;
+    }
     const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/HOG/ui/golden/story_video_4s.png";
     EXPECT_TRUE(testsupport::matchesPicture(image, golden, 6, mapscreentest::W * mapscreentest::H / 500));
     ui->dispose();
+    EXPECT_EQ(display->color(), 0xFFFFFFu) << "the stage's own colour back once the GPU layer shows";
 }
 
 TEST_F(VideoUITest, TheConsoleCommandPlaysAStoryVideoByNameOneAtATime) {

@@ -164,12 +164,15 @@ void Stage3DSceneUnlockReadyOverlay::placeItemImage() {
     const double hh = holderObject->height() / (holderObject->scaleY() != 0 ? holderObject->scaleY() : 1);
     const double iw = itemImage_->width();
     const double ih = itemImage_->height();
+    double scale = 1;
     if (iw > 0 && ih > 0) {
-        const double s = std::min(hw / iw, hh / ih);
-        itemImage_->setScaleX(s);
-        itemImage_->setScaleY(s);
+        scale = std::min(hw / iw, hh / ih);
+        itemImage_->setScaleX(scale);
+        itemImage_->setScaleY(scale);
     }
-    itemImage_->setX((hw - itemImage_->width()) / 2);
+    // The scaled width from the scale itself: the image's measured size follows its new scale only
+    // once it is measured again, and the old one put the picture beside the badge.
+    itemImage_->setX((hw - iw * scale) / 2);
     holder->addChild(itemImage_);
 }
 

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] bool badgeShown() const;
     [[nodiscard]] bool sequenceRunning() const { return running_; }
     [[nodiscard]] const std::shared_ptr<SceneUnlockedTile>& sceneTile() const { return tile_; }
+    // The badge's clip and the item's picture in it (none before the symbol or the picture).
+    [[nodiscard]] const std::shared_ptr<assets::data::AssetClip>& badgeClip() const { return clip_; }
+    [[nodiscard]] const std::shared_ptr<platform::gpu::Image>& itemImage() const { return itemImage_; }
 
     void dispose() override;
 

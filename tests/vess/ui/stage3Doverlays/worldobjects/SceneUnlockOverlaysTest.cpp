@@ -15,6 +15,7 @@
 #include "gallerysupport/QuestSeed.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/gpu/Image.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/ui/LayerEnum.h"
@@ -138,6 +139,36 @@ TEST_F(SceneUnlockOverlays, TheBadgeShowsOnceThePictureIsInAndTheCraftingEffectH
         kingdomObjectEffectEnds();
         EXPECT_TRUE(badge->badgeShown()) << "the effect's end shows it";
         EXPECT_TRUE(badge->sceneTile()) << "the scene's tile is made with the symbol";
+    }
+}
+
+// The crafted item's picture, larger than the badge's holder, is scaled into it and centred on it
+// across, inside the badge where the player sees it, also after the looping badge has gone round.
+TEST_F(SceneUnlockOverlays, TheItemsPictureIsScaledIntoTheBadgesHolderAndCentredOnIt) {
+    auto badge = arrived<Stage3DSceneUnlockReadyOverlay>();
+    ASSERT_TRUE(badge->badgeClip());
+    badge->setCraftTileImage(std::make_shared<platform::BitmapData>(200, 400));
+    badge->playAnimation();
+    ASSERT_TRUE(badge->badgeShown());
+    const auto& image = badge->itemImage();
+    ASSERT_TRUE(image && image->parent());
+    const auto* holder = image->parent();
+    ASSERT_EQ(holder->name(), "iconHolder");
+    const double hw = holder->width() / holder->scaleX();
+    for (int lap = 0; lap < 3; ++lap) {
+        SCOPED_TRACE(lap);
+        ASSERT_EQ(image->parent(), holder) << "still in the badge's holder";
+        ASSERT_NE(image->stage(), nullptr);
+        const auto box = image->getBounds(holder);
+        EXPECT_NEAR(box.height, 72, 0.5) << "scaled to the holder's height";
+        EXPECT_NEAR(box.width, 36, 0.5);
+        EXPECT_NEAR(box.x, (hw - box.width) / 2, 0.5) << "centred across the holder";
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, hw + 0.5);
+        // A lap of the badge's clip (12 frames at 12 per second).
+        for (int t = 0; t < 100; ++t) {
+            time.advance(10);
+        }
     }
 }
 
