@@ -29,7 +29,9 @@ ClipSymbolSpec header() {
                textBox("scene_name", 110, 4, 180, 24, "scene", 16, INK, 0),
                textBox("score", 940, 66, 120, 26, "0", 18, INK)};
     s.nested = {{"hint_mc", "SceneHudHintButton", 0, 0},
-                {"combo_mc", "SceneHudComboBar", 920, 8},
+                // The layout moves the combo bar beside the close button; on the 16:10 stages the
+                // score is placed from where the bar was authored, so that place keeps it on the stage.
+                {"combo_mc", "SceneHudComboBar", 820, 8},
                 {"close_btn", "SceneHudCloseButton", SCENE_HUD_WIDTH - 64, 0},
                 {"timer_mc", "SceneHudSpecialCounter", 1000, 10}};
     return s;

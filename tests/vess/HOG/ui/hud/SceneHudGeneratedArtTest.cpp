@@ -102,8 +102,15 @@ TEST_F(SceneHudArt, TheFoundCountStaysClearOfTheListsTilesAndTheScoreEndsInsideT
     serveHudArt(VessAssetDescriptorEnum::specialSceneObjTile());
     startQueue();
     const std::vector<std::string> names = {"lamp", "glove", "dice", "hat"};
-    for (std::size_t count : {1U, 2U, 4U}) {
-        SCOPED_TRACE(std::to_string(count) + " names in the list");
+    struct Case {
+        int stageHeight; // 600: the 16:10 stage, whose score the HUD places from the combo bar
+        std::size_t count;
+    };
+    for (const Case c : {Case{640, 1}, Case{640, 2}, Case{640, 4}, Case{600, 4}}) {
+        const std::size_t count = c.count;
+        SCOPED_TRACE(std::to_string(count) + " names in the list on a 960 x " +
+                     std::to_string(c.stageHeight) + " stage");
+        stage->resize(960, c.stageHeight);
         SceneTopHudInfo info;
         info.title = "Scene 1";
         info.totalItems = 12;
@@ -148,6 +155,7 @@ TEST_F(SceneHudArt, TheFoundCountStaysClearOfTheListsTilesAndTheScoreEndsInsideT
         stage->removeChild(nameHud.get());
         nameHud->dispose();
     }
+    stage->resize(960, 640);
 }
 
 TEST_F(SceneHudArt, TheSlowDownPanelIsBuiltHiddenWithItsTextsAndSitsCentredBelowTheMiddle) {
