@@ -251,6 +251,8 @@
 #include "vess/viz/VIZManager.h"
 #include "vxk/BaseController.h"
 #include "vxk/VXKManager.h"
+// Last: its namespace vess::ui::managers would shadow vess::managers in the headers above.
+#include "vess/ui/managers/Stage3DCacheManager.h"
 
 namespace vess {
 
@@ -1559,6 +1561,7 @@ VessSharedGame::~VessSharedGame() {
         wire->uninstall(*this);
     }
     vess::managers::GamePausedPopupManager::instance().setGpuStage({});
+    vess::ui::managers::Stage3DCacheManager::instance().setGpuStage(nullptr, nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }
@@ -1804,6 +1807,9 @@ void VessSharedGame::initializeGpuLayer() {
             platform::gpu::Event::CONTEXT3D_CREATE, [this](platform::Event&) { onContextCreated(); });
         assets::utils::TimeWindowUtils::setStage(gpuStage_);
         vess::managers::GamePausedPopupManager::instance().setGpuStage(gpuStage_);
+        // Opaque snapshots of the display list draw the GPU stage under it, or come out black there.
+        vess::ui::managers::Stage3DCacheManager::instance().setGpuStage(gpuStage_->renderer(),
+                                                                        gpuStage_.get());
     } else {
         gpuStage_->juggler().purge();
         if (gpuRoot_) {

@@ -550,9 +550,35 @@ void tapEffectBundle(const fs::path& folder, const std::string& name, const std:
                true);
 }
 
-// The end-of-scene banner: the symbol "Animation", a clip of 12 frames at 24 fps whose child
-// "textClip" holds the banner's text, 717.7 x 92 at this scale (1435.45 x 184 at scale 2), placed
-// off the clip's origin so that centring it has work to do.
+// A clip at 24 fps that shows its child at full strength for `holdFrames` frames, then fades it out
+// over `fadeFrames`: a banner the player reads, unlike the short fades of the tap effects.
+NodePtr bannerClip(const std::string& name, const NodePtr& child, int holdFrames, int fadeFrames) {
+    auto c = node(CLIP, name);
+    c->set("_fps", number(24));
+    const std::string childName = child->members.front().second->text;
+    auto add = object(ADD);
+    add->set("_name", string(childName));
+    add->set("_assetData", child);
+    std::vector<NodePtr> childChanges{vector(MOD, {add})};
+    std::vector<NodePtr> selfChanges{null()};
+    for (int f = 1; f < holdFrames + fadeFrames; ++f) {
+        auto alpha = object(ALPHA);
+        alpha->set("_name", string(childName));
+        alpha->set("_alpha",
+                   number(f < holdFrames ? 1.0 : 1 - double(f - holdFrames + 1) / (fadeFrames + 1)));
+        childChanges.push_back(vector(MOD, {alpha}));
+        selfChanges.push_back(null());
+    }
+    c->set("_frameChildrenChanges", array(childChanges));
+    c->set("_frameSelfChanges", array(selfChanges));
+    c->set("_frameIndexes", object());
+    return c;
+}
+
+// The end-of-scene banner: the symbol "Animation", a clip of 2.5 s at 24 fps (2 s at full strength,
+// then a half-second fade) whose child "textClip" holds the banner's text, 717.7 x 92 at this scale
+// (1435.45 x 184 at scale 2), placed off the clip's origin so that centring it has work to do. The
+// scene takes the banner away when its clip ends.
 void sceneCompleteBundle(const fs::path& folder) {
     const std::string master = "scene_complete_atlas";
     auto text = node(NODE, "textClip");
@@ -561,7 +587,7 @@ void sceneCompleteBundle(const fs::path& folder) {
     children(text) = {art};
     text->set("_transformMatrix", matrix(40, 24));
     auto symbols = dictionary();
-    symbols->set("Animation", shortClip("Animation", text, 12));
+    symbols->set("Animation", bannerClip("Animation", text, 48, 12));
     auto m = meta(3, "atf", node(NODE, "scene_complete"), {imageRecord("banner_text", master, 718, 92)},
                   dictionary(), {{master, zlib(container(drawPlaceholder(master, 718, 92)))}});
     for (auto& [name, v] : m->members)

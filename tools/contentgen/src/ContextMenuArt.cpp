@@ -7,6 +7,10 @@ namespace contentgen {
 namespace {
 constexpr int TILE_W = 170;
 constexpr int TILE_H = 200;
+// The tile's picture and texts sit inside a blank margin wider than what the menu's sheet lets of
+// the next page's first tile into its window (its padding plus the neighbours' overlap of 7).
+constexpr int INSET = 18;
+constexpr int CONTENT_W = TILE_W - 2 * INSET;
 constexpr std::uint32_t INK = 0x402810;
 
 ClipSymbolSpec plainSymbol(const std::string& name, int w, int h, std::uint32_t fill,
@@ -39,19 +43,19 @@ ClipSymbolSpec star() {
 
 ClipSymbolSpec tile(const std::string& name, std::uint32_t fill) {
     auto s = plainSymbol(name, TILE_W, TILE_H, fill);
-    s.boxes.push_back(shapeBox("hidden_bg", 10, 10, TILE_W - 20, 110, 0xFF4A4038));
-    s.boxes.push_back(textBox("sceneTitle", 8, 124, TILE_W - 16, 22, "", 14, INK));
+    s.boxes.push_back(shapeBox("hidden_bg", INSET, 10, CONTENT_W, 110, 0xFF4A4038));
+    s.boxes.push_back(textBox("sceneTitle", INSET - 2, 124, CONTENT_W + 4, 22, "", 14, INK));
     // The reward face lies under the front face; a flipped tile hides the front.
-    s.nested = {{"rewards_mc", "CtxRewards", 10, 10},
-                {"frontSprHolder", "CtxFront", 10, 10},
-                {"stars_mc", "CtxStars", 30, 150},
-                {"newMC", "CtxNewMarker", 100, 2},
-                {"inkHolder", "CtxInkHolder", TILE_W - 48, 150}};
+    s.nested = {{"rewards_mc", "CtxRewards", INSET, 10},
+                {"frontSprHolder", "CtxFront", INSET, 10},
+                {"stars_mc", "CtxStars", (TILE_W - 110) / 2.0F, 150},
+                {"newMC", "CtxNewMarker", TILE_W - INSET - 60, 2},
+                {"inkHolder", "CtxInkHolder", TILE_W - INSET - 40, 150}};
     return s;
 }
 
 ClipSymbolSpec front() {
-    auto s = plainSymbol("CtxFront", TILE_W - 20, 110, 0x00000000);
+    auto s = plainSymbol("CtxFront", CONTENT_W, 110, 0x00000000);
     s.nested = {{"thumbHolder", "CtxThumbHolder", 0, 0},
                 {"stdIcon", "CtxStdIcon", 4, 4},
                 {"normalIcon", "CtxNormalIcon", 4, 4},
@@ -60,11 +64,11 @@ ClipSymbolSpec front() {
 }
 
 ClipSymbolSpec rewards() {
-    auto s = plainSymbol("CtxRewards", TILE_W - 20, 110, 0xFFD8C8A0);
-    s.nested = {{"r0", "CtxRewardHolder", 6, 6},
-                {"r1", "CtxRewardHolder", 78, 6},
-                {"r2", "CtxRewardHolder", 6, 58},
-                {"r3", "CtxRewardHolder", 78, 58}};
+    auto s = plainSymbol("CtxRewards", CONTENT_W, 110, 0xFFD8C8A0);
+    s.nested = {{"r0", "CtxRewardHolder", 4, 6},
+                {"r1", "CtxRewardHolder", CONTENT_W / 2.0F + 1, 6},
+                {"r2", "CtxRewardHolder", 4, 58},
+                {"r3", "CtxRewardHolder", CONTENT_W / 2.0F + 1, 58}};
     return s;
 }
 
@@ -110,11 +114,17 @@ ClipLibrarySpec contextMenuLibrary() {
     auto bannerFace = plainSymbol("CtxBannerFace", 120, 28, 0xFFC03020);
     bannerFace.boxes = {textBox("text", 4, 3, 112, 22, "", 14, 0xFFFFFF)};
 
-    auto background = plainSymbol("bg", 760, 210, 0xE0F0E6C8);
+    // The menu's paged sheet is the background less half of each arrow and an inner margin of 5 on
+    // each side. It keeps four columns only while four tiles' widths fit in it, and its pages follow
+    // each other without a gap: at exactly that width only the padding and the neighbours' overlap
+    // of the next page's first tile reach into the window, inside the tile's blank margin.
+    constexpr int ARROW_W = 40;
+    constexpr int PAGE_W = 4 * TILE_W;
+    auto background = plainSymbol("bg", PAGE_W + 2 * 5 + ARROW_W, 210, 0xE0F0E6C8);
     // The arrows say which way they page.
-    auto prev = plainSymbol("prevBtn", 40, 60, 0xFF806040);
+    auto prev = plainSymbol("prevBtn", ARROW_W, 60, 0xFF806040);
     prev.boxes = {textBox("arrow_tf", 0, 12, 40, 36, "<", 28, 0xFFFFFF)};
-    auto next = plainSymbol("nextBtn", 40, 60, 0xFF806040);
+    auto next = plainSymbol("nextBtn", ARROW_W, 60, 0xFF806040);
     next.boxes = {textBox("arrow_tf", 0, 12, 40, 36, ">", 28, 0xFFFFFF)};
 
     lib.symbols = {tile("playSceneTile", 0xFFF3E6C8),
@@ -135,11 +145,11 @@ ClipLibrarySpec contextMenuLibrary() {
                    banner,
                    bannerFace,
                    plainSymbol("CtxInkHolder", 40, 40, 0x00000000),
-                   plainSymbol("CtxThumbHolder", TILE_W - 20, 110, 0xFF8A7A68),
+                   plainSymbol("CtxThumbHolder", CONTENT_W, 110, 0xFF8A7A68),
                    plainSymbol("CtxStdIcon", 22, 22, 0xFF3070C0),
                    plainSymbol("CtxNormalIcon", 22, 22, 0xFF40A040),
                    plainSymbol("CtxLsdIcon", 22, 22, 0xFFC04080),
-                   plainSymbol("CtxRewardHolder", 66, 46, 0xFFFFF8E8),
+                   plainSymbol("CtxRewardHolder", CONTENT_W / 2 - 5, 46, 0xFFFFF8E8),
                    plainSymbol("CtxUnlockImageHolder", 280, 170, 0xFF8A7A68)};
     return lib;
 }

@@ -12,7 +12,8 @@ namespace contentgen {
 // "hidden_bg", "sceneTitle", "newMC" with "newText"), "lockIcon" (6 frames, closed on the first),
 // "upgrade_btn" ("levelText", "upgradeText"), "NewSceneFlagAnimation" (5 frames, "newMC" >
 // "newText"), "SceneUnlockedTile" ("imageHolder", "newBanner" of 4 frames with "banner" > "text"),
-// the row's "bg" (760 x 210) and the arrows "prevBtn" and "nextBtn".
+// the row's "bg" (730 x 210: four tiles, the inner margins and half of each arrow) and the arrows "prevBtn"
+// and "nextBtn".
 [[nodiscard]] ClipLibrarySpec contextMenuLibrary();
 
 } // namespace contentgen

@@ -268,7 +268,8 @@ const std::vector<std::string>& animatedSpeakers() {
 
 std::optional<ClipSymbolSpec> conversationArtSymbol(const std::string& name) {
     if (name == "dialog_box") {
-        auto s = plain(name, DIALOG_BOX_WIDTH, DIALOG_BOX_HEIGHT, 0xF0F4E8CC);
+        // Opaque: the HUD's buttons and labels under the box must not show through it.
+        auto s = plain(name, DIALOG_BOX_WIDTH, DIALOG_BOX_HEIGHT, 0xFFF4E8CC);
         s.boxes = {shapeBox("frame_top", 0, 0, DIALOG_BOX_WIDTH, 4, 0xFF8A6A3A),
                    textBox("dialogText", 20, 16, 400, 110, "", 20, INK, 0)};
         s.nested = {{"btn_next", "DialogNextButton", DIALOG_BOX_WIDTH - 140, DIALOG_BOX_HEIGHT - 58},
@@ -295,7 +296,7 @@ void writeConversationArt(const fs::path& out) {
         auto assets = node(NODE, "Assets");
         children(assets) = {box, gradient};
         saveBundle(catalog / "assets/ui/conversation_assets/jxr/1x", node(NODE, "conversation_root"),
-                   {{"conv_bg", framedBox(GPU_BOX_WIDTH, GPU_BOX_HEIGHT, 0xF4E8CCF0u, 0x8A6A3AFFu, 4)},
+                   {{"conv_bg", framedBox(GPU_BOX_WIDTH, GPU_BOX_HEIGHT, 0xF4E8CCFFu, 0x8A6A3AFFu, 4)},
                     {"conv_next", framedBox(110, 40, 0x2E8B3AFFu, 0x1A5020FFu, 2)},
                     {"conv_skip", skipButton(96, 32)},
                     {"conv_gradient", gradientBand(800, 120)}},

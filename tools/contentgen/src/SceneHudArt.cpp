@@ -20,13 +20,18 @@ ClipSymbolSpec plainSymbol(const char* name, int w, int h, std::uint32_t fill) {
 ClipSymbolSpec header() {
     auto s = plainSymbol("SceneHudHeader", SCENE_HUD_WIDTH, 96, 0xE0283848);
     // The third child, centred on the header on wide stages, is the plate under the found count.
-    s.boxes = {shapeBox("item_layout_mc", 300, 8, 600, 80, 0x00000000),
-               shapeBox("title_plate", 520, 64, 160, 30, 0xFF3A5068),
-               textBox("item_number", 540, 66, 120, 26, "0/0", 16, INK),
+    // The header is centred on the stage, so on the 960 wide stage its outer 120 points on each
+    // side are cut off: what must be read lies between x 120 and 1080. The list's tiles sit on the
+    // bottom of its area, which ends above the found count's plate, so no tile covers the count.
+    s.boxes = {shapeBox("item_layout_mc", 300, 2, 600, 58, 0x00000000),
+               shapeBox("title_plate", 520, 62, 160, 30, 0xFF3A5068),
+               textBox("item_number", 540, 64, 120, 26, "0/0", 16, INK),
                textBox("scene_name", 110, 4, 180, 24, "scene", 16, INK, 0),
-               textBox("score", 1000, 60, 120, 26, "0", 18, INK)};
+               textBox("score", 940, 66, 120, 26, "0", 18, INK)};
     s.nested = {{"hint_mc", "SceneHudHintButton", 0, 0},
-                {"combo_mc", "SceneHudComboBar", 920, 8},
+                // The layout moves the combo bar beside the close button; on the 16:10 stages the
+                // score is placed from where the bar was authored, so that place keeps it on the stage.
+                {"combo_mc", "SceneHudComboBar", 820, 8},
                 {"close_btn", "SceneHudCloseButton", SCENE_HUD_WIDTH - 64, 0},
                 {"timer_mc", "SceneHudSpecialCounter", 1000, 10}};
     return s;

@@ -89,6 +89,27 @@ TEST_F(SceneCompleteAnimationTest, WithoutAutoPlayItIsBuiltHiddenAndPlaysOnlyWhe
     EXPECT_EQ(completions, 2);
 }
 
+// The banner is read, not glimpsed: its text shows at full strength over most of the frames it
+// plays, fading only at its end (a clip that fades from its first frame leaves a faint strip).
+TEST_F(SceneCompleteAnimationTest, TheBannersTextShowsAtFullStrengthForMostOfItsPlay) {
+    make(true);
+    const auto text = banner->getChildForName("textClip", true, banner->animation().get());
+    ASSERT_TRUE(text);
+    int turns = 0; // of 40 ms each
+    int full = 0;
+    ASSERT_TRUE(playUntil([&] {
+        if (completions > 0) {
+            return true;
+        }
+        ++turns;
+        full += text->alpha() >= 0.99 ? 1 : 0;
+        return false;
+    }));
+    ASSERT_GT(turns, 0);
+    EXPECT_GE(full * 4, turns * 3) << full << " of " << turns << " turns at full strength";
+    EXPECT_GE(turns, 25) << "on screen for at least a second of the clip's time";
+}
+
 TEST_F(SceneCompleteAnimationTest, TheTextsCentreLandsOnTheCentreOfTheGpuAreaAtEachContentScale) {
     for (const double c : {1.0, 2.0, 0.25}) {
         SCOPED_TRACE(c);

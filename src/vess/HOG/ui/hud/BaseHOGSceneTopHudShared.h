@@ -137,6 +137,7 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& headerBG() const { return _headerBG; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& comboBar() const { return combo_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& scoreField() const { return score_; }
+    [[nodiscard]] const std::shared_ptr<platform::TextField>& foundCountField() const { return itemNumber_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& counter() const { return timer_; }
 
     // The application's visible area: its design-space size once the start-up has set it, else the

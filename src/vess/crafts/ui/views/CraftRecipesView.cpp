@@ -159,7 +159,7 @@ void CraftRecipesView::scaleView() {
     const double scale = ratio > 0 && ratio < 1 ? ratio : 1;
     layoutClip_->setScaleX(scale);
     layoutClip_->setScaleY(scale);
-    r51core::ui::Align::alignTo(layoutClip_.get(), viewBounds_,
+    r51core::ui::Align::alignTo(layoutClip_.get(), localViewBounds(),
                                 r51core::ui::Align::CENTER_X | r51core::ui::Align::TOP);
 }
 

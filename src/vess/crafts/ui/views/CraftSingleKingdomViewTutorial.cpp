@@ -58,7 +58,7 @@ void CraftSingleKingdomViewTutorial::scaleView() {
         layoutClip_->setScaleX(scale);
         layoutClip_->setScaleY(scale);
     }
-    r51core::ui::Align::alignTo(layoutClip_.get(), viewBounds_,
+    r51core::ui::Align::alignTo(layoutClip_.get(), localViewBounds(),
                                 r51core::ui::Align::CENTER_X | r51core::ui::Align::TOP);
 }
 

@@ -193,9 +193,11 @@ void QuestConversationStage3DViewShared::partReady(const void* part) {
             if (const auto& hud = vess::ui::LayerEnum::hudLayer()) {
                 hide.emplace_back(hud);
             }
+            // An opaque picture covers the GPU scene under the game's clear areas: the scene's own
+            // picture goes under it, or the conversation plays on a black screen.
             cachedUI_ = vess::ui::managers::Stage3DCacheManager::instance().cacheUIAsset(
                             source, vess::ui::LayerEnum::uiLayerStage3D(), hide, std::nullopt, std::nullopt,
-                            useUITransparency_) != nullptr;
+                            useUITransparency_, !useUITransparency_) != nullptr;
         }
     }
 }

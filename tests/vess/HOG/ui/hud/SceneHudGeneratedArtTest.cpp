@@ -11,11 +11,14 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HOGSceneTopHud.h"
 #include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/HOG/ui/hud/TooManyClicks.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/hog/BaseSceneObjectTile.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
 namespace {
@@ -87,6 +90,72 @@ TEST_F(SceneHudArt, EveryNamedPartIsFoundAndTheCoolDownClipHasItsHundredProgress
     hud->addToCombo();
     EXPECT_NEAR(hud->comboFill(), 0.2, 1e-9);
     EXPECT_EQ(hud->comboBar()->getChildByName("progressBar")->scaleX(), hud->comboFill());
+}
+
+// The scene HUD of a name scene on the 960 x 640 stage, where the generated header, wider than the
+// stage, is centred and cut at both sides. However many names the list holds, none of its tiles
+// covers the found count, and the score, which grows to the left, ends inside the stage and shows
+// all its digits.
+TEST_F(SceneHudArt, TheFoundCountStaysClearOfTheListsTilesAndTheScoreEndsInsideTheStage) {
+    serveHudArt();
+    serveHudArt(VessAssetDescriptorEnum::sceneObjTile());
+    serveHudArt(VessAssetDescriptorEnum::specialSceneObjTile());
+    startQueue();
+    const std::vector<std::string> names = {"lamp", "glove", "dice", "hat"};
+    struct Case {
+        int stageHeight; // 600: the 16:10 stage, whose score the HUD places from the combo bar
+        std::size_t count;
+    };
+    for (const Case c : {Case{640, 1}, Case{640, 2}, Case{640, 4}, Case{600, 4}}) {
+        const std::size_t count = c.count;
+        SCOPED_TRACE(std::to_string(count) + " names in the list on a 960 x " +
+                     std::to_string(c.stageHeight) + " stage");
+        stage->resize(960, c.stageHeight);
+        SceneTopHudInfo info;
+        info.title = "Scene 1";
+        info.totalItems = 12;
+        info.sceneType = "normal";
+        auto nameHud = r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::HOGSceneTopHud>(
+            info, nullptr);
+        stage->addChild(nameHud);
+        pump(500);
+        ASSERT_TRUE(nameHud->isAllReady());
+        for (std::size_t i = 0; i < count; ++i) {
+            nameHud->addSceneItem({names[i]});
+        }
+        nameHud->setScore(1280000);
+        pump(2000, 40);
+        validate();
+        const auto& counter = nameHud->foundCountField();
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->text(), "0/12");
+        const auto counterBox = counter->getRect(stage.get());
+        EXPECT_GE(counterBox.x, 0);
+        EXPECT_LE(counterBox.x + counterBox.width, 960);
+        int shown = 0;
+        for (const auto& tile : nameHud->objListLayOut()->tiles()) {
+            if (!tile->visible()) {
+                continue;
+            }
+            ++shown;
+            const auto tileBox = tile->getRect(stage.get());
+            EXPECT_FALSE(tileBox.intersects(counterBox))
+                << "a tile at (" << tileBox.x << ", " << tileBox.y << ", " << tileBox.width << " x "
+                << tileBox.height << ") covers the found count at (" << counterBox.x << ", " << counterBox.y
+                << ", " << counterBox.width << " x " << counterBox.height << ")";
+        }
+        EXPECT_EQ(shown, static_cast<int>(count));
+        const auto& score = nameHud->scoreField();
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->text(), "1,280,000");
+        const auto scoreBox = score->getRect(stage.get());
+        EXPECT_GE(scoreBox.x, 0);
+        EXPECT_LE(scoreBox.x + scoreBox.width, 960) << "the score's right edge is off the stage";
+        EXPECT_LE(score->textWidth(), scoreBox.width) << "the score's digits are cut inside its field";
+        stage->removeChild(nameHud.get());
+        nameHud->dispose();
+    }
+    stage->resize(960, 640);
 }
 
 TEST_F(SceneHudArt, TheSlowDownPanelIsBuiltHiddenWithItsTextsAndSitsCentredBelowTheMiddle) {

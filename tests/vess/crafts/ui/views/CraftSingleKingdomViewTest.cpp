@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/CraftingRecipeCharacterVO.h"
-#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/I18nManager.h"
@@ -19,6 +18,7 @@
 #include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewTutorial.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -34,7 +34,6 @@ using vess::crafts::ui::views::CraftSingleKingdomView;
 using vess::crafts::ui::views::CraftSingleKingdomViewPages;
 using vess::crafts::ui::views::CraftSingleKingdomViewTutorial;
 using vess::datatypes::VessAssetDescriptorEnum;
-
 
 class KingdomPage : public popuptest::PopupQueueArtFixture {
 protected:
@@ -109,6 +108,33 @@ TEST_F(KingdomPage, OpenedFromTheHudItsBackLeadsToTheKingdomPage) {
     }
     EXPECT_EQ(manager.activeSubView()->data().isNull(), true) << "the kingdom page, without data";
     EXPECT_EQ(std::dynamic_pointer_cast<CraftSingleKingdomView>(manager.activeSubView()), nullptr);
+}
+
+// The rows' clip stands at the top of the page's rectangle under the header, not that far again
+// below it, and ends on the screen; the tutorial variant the same.
+TEST_F(KingdomPage, TheRowsStartUnderTheHeaderAndEndOnTheScreen) {
+    for (const char* type : {CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW,
+                             CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL}) {
+        SCOPED_TRACE(type);
+        auto page = open<vess::crafts::ui::views::CraftRecipesView>(type);
+        ASSERT_TRUE(page && page->layoutClip());
+        auto view = holder();
+        ASSERT_TRUE(view);
+        validate();
+        const auto area = page->viewBounds();
+        ASSERT_GT(area.y, 0) << "the page's rectangle starts under the header";
+        const auto clip = page->layoutClip()->getRect(view.get());
+        EXPECT_NEAR(clip.y, area.y, 1) << "the rows' top in the holder";
+        EXPECT_LE(clip.y + clip.height, area.y + area.height + 1) << "the rows run off the page";
+        const auto onStage = page->layoutClip()->getRect(stage.get());
+        EXPECT_LE(onStage.y + onStage.height, 640 + 1) << "the rows run off the screen";
+        EXPECT_GE(onStage.x, -1);
+        EXPECT_LE(onStage.x + onStage.width, 960 + 1);
+        manager.hideCraftingPopup();
+        for (int i = 0; i < 20; ++i) {
+            pump(50);
+        }
+    }
 }
 
 TEST_F(KingdomPage, TheTutorialVariantKeepsTheHeaderOnlyDuringTheFirstCraftTutorial) {

@@ -164,6 +164,9 @@ TEST_F(QuestConversationScreenshotTest, OverTheUITheGameIsCachedWhileTheViewLive
         // Something to draw: an empty game has no area to cache.
         root->addChild(std::make_shared<platform::Bitmap>(
             std::make_shared<platform::BitmapData>(200, 100, false, 0x336699)));
+        // The game's layers cover the screen and are clear where the GPU scene shows through.
+        root->addChild(std::make_shared<platform::Bitmap>(
+            std::make_shared<platform::BitmapData>(960, 640, true, 0x00000000)));
         return root;
     }();
     if (!r51core::R51::initialized()) {
@@ -179,6 +182,8 @@ TEST_F(QuestConversationScreenshotTest, OverTheUITheGameIsCachedWhileTheViewLive
         displayRoot->addChild(game);
     }
     auto& cache = vess::ui::managers::Stage3DCacheManager::instance();
+    // As the game hands it its GPU stage.
+    cache.setGpuStage(renderer.get(), gpuStage.get());
     bool ready = false;
     gpu = vess::quests::ui::conversation::QuestConversationStage3DView::create(
         {"_inkling"}, &player, [&ready] { ready = true; }, true);
@@ -186,6 +191,17 @@ TEST_F(QuestConversationScreenshotTest, OverTheUITheGameIsCachedWhileTheViewLive
     run(3000, [&ready] { return ready; });
     ASSERT_TRUE(ready);
     EXPECT_TRUE(cache.isCached(source));
+    if (main == game.get()) {
+        // The picture is opaque (no UI transparency asked): where the game is clear it holds the
+        // GPU scene beneath, not black.
+        run(50, [] { return false; });
+        renderer->beginFrame(0x000000);
+        renderer->endFrame();
+        const auto image = renderer->readFrame();
+        EXPECT_TRUE(testsupport::pixelNear(image, 900, 150, 0xFF203040, 8))
+            << std::hex << "0x" << image.at(900, 150) << " where the GPU stage's colour shows";
+    }
+    cache.setGpuStage(nullptr, nullptr);
     gpu->disposeUI();
     gpu.reset();
     // The picture goes on the game's next frame.

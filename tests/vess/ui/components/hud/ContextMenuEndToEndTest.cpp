@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
@@ -450,6 +452,35 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
             }
             return true;
         });
+        // The first page's tiles lie whole inside the sheet's window and on the stage. The next
+        // page follows without a gap, its first tile one spacing after the fourth: what of it
+        // reaches into the window must stay inside its blank margin (left of its picture), or a
+        // cut tile shows at the window's right edge.
+        const auto& sheet = menu->sceneTileSheet();
+        const double window = sheet->explicitWidth();
+        std::optional<platform::Rectangle> fourth;
+        double blankMargin = 0;
+        for (std::size_t i = 0; i < 4 && i < sheet->renderedTiles().size(); ++i) {
+            auto tile = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(sheet->renderedTiles()[i]);
+            ASSERT_TRUE(tile && tile->art());
+            SCOPED_TRACE("tile " + std::to_string(i));
+            const auto box = tile->getRect(sheet.get());
+            EXPECT_GE(box.x, 0);
+            EXPECT_LE(box.x + box.width, window + 1e-6);
+            const auto onStage = tile->getRect(&runtime->stage());
+            EXPECT_GE(onStage.x, 0);
+            EXPECT_LE(onStage.x + onStage.width, 960);
+            auto picture = tile->art()->getChildByName("hidden_bg");
+            ASSERT_TRUE(picture);
+            blankMargin = picture->getRect(tile.get()).x;
+            fourth = box;
+        }
+        if (c.scenes > 4) {
+            ASSERT_TRUE(fourth);
+            const double fifthX = fourth->x + fourth->width + sheet->hCardSpacing();
+            EXPECT_LE(window - fifthX, blankMargin)
+                << "the next page's first tile reaches " << window - fifthX << " into the window";
+        }
         std::map<std::string, std::shared_ptr<vess::ui::PlaySceneTile>> tiles;
         for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
             if (auto tile = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t)) {

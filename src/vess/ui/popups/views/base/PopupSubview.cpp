@@ -53,6 +53,10 @@ void PopupSubview::setViewBounds(const platform::Rectangle& value) {
     invalidate();
 }
 
+platform::Rectangle PopupSubview::localViewBounds() const {
+    return {viewBounds_.x - x(), viewBounds_.y - y(), viewBounds_.width, viewBounds_.height};
+}
+
 HeaderClass PopupSubview::getHeaderClass() const {
     return HeaderClass::of<PopupHeaderBase>();
 }

@@ -39,6 +39,9 @@ public:
     void setData(crafts::history::PageData value);
 
     [[nodiscard]] const platform::Rectangle& viewBounds() const { return viewBounds_; }
+    // The view bounds in the page's own coordinates: the holder gives them in its coordinates and
+    // stands the page at their top, so a part aligned to the bounds as given lands that far lower.
+    [[nodiscard]] platform::Rectangle localViewBounds() const;
     virtual void setViewBounds(const platform::Rectangle& value);
 
     // The header the page wants in its holder.
