@@ -458,6 +458,27 @@ TEST(ContentGenerator, everyQuestRowHasTheTextsTheQuestScreensRead) {
     EXPECT_EQ(en.at("qel_quest_unlock_task1_hint|quest_type"), "Open the vault in the observatory");
 }
 
+// The wordings the content writes stand: the placeholders every looked-up key gets ("Scene intro
+// text" for SCENE_INTRO_TEXT) fill only what no wording filled, whichever was written first.
+TEST(ContentGenerator, theContentsWordingsStandOverThePlaceholdersOfTheKeys) {
+    const auto en = englishTexts(world(7));
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"SCENE_INTRO_TEXT|scenes", "Find every hidden object."},
+             {"LSD_SCENE_INTRO_TEXT_PART2|scenes", "to open the second layer"},
+             {"MASTERY_LEVEL_NEW|scenes", "Mastery level %LEVEL%!"},
+             {"NEED_MORE_GOLD|generic", "You need more gold for this."},
+             {"NEED_MORE_GOLD_TITLE|generic", "Need more gold"},
+             {"TRADE_FAILED|trading", "The trade did not go through."},
+         }) {
+        ASSERT_TRUE(en.count(c.key)) << c.key;
+        EXPECT_EQ(en.at(c.key), c.text) << c.key;
+    }
+}
+
 // The tutorial's conversations speak words: no line reads its own key ("tutorial_hint_arrow
 // begins."), whoever speaks it.
 TEST(ContentGenerator, theTutorialsConversationsSpeakWordsNotKeys) {
