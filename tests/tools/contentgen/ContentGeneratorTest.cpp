@@ -391,6 +391,9 @@ TEST(ContentGenerator, theTitlesAPlayerReadsAreWordsNotKeys) {
              {"world_quest_1_task1_title|quest_type", "Earn 3 stars"},
              {"world_quest_1_task2_title|quest_type", "Earn 2 stars in quests"},
              {"qel_quest1_task1_title|quest_type", "Visit Qel"},
+             // The scene by its title, written with the buildings' tiles after the quests.
+             {"qel_quest2_task1_title|quest_type", "Play Moonlit Garden"},
+             {"davave_every_task6_title|quest_type", "Reach mastery 2 in Moonlit Garden"},
              {"qel_side1_task2_title|quest_type", "Upgrade Qel cottage to level 2"},
              {"CRAFT_RECIPE_DESC|crafting", "Craft %title%"},
          }) {

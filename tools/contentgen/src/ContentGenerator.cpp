@@ -783,6 +783,9 @@ void ContentGenerator::buildWorld() {
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
 
+    for (const auto& write : lateTexts_)
+        write();
+    lateTexts_.clear();
     // A text for every key the game looks up, in "generic" and in the groups that read it too. This
     // comes last: a placeholder written first would stand in the way of the wordings the content
     // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
