@@ -391,6 +391,9 @@ TEST(ContentGenerator, theTitlesAPlayerReadsAreWordsNotKeys) {
              {"world_quest_1_task1_title|quest_type", "Earn 3 stars"},
              {"world_quest_1_task2_title|quest_type", "Earn 2 stars in quests"},
              {"qel_quest1_task1_title|quest_type", "Visit Qel"},
+             // The scene by its title, written with the buildings' tiles after the quests.
+             {"qel_quest2_task1_title|quest_type", "Play Moonlit Garden"},
+             {"davave_every_task6_title|quest_type", "Reach mastery 2 in Moonlit Garden"},
              {"qel_side1_task2_title|quest_type", "Upgrade Qel cottage to level 2"},
              {"CRAFT_RECIPE_DESC|crafting", "Craft %title%"},
          }) {
@@ -434,6 +437,109 @@ TEST(ContentGenerator, everyConversationTheTutorialsPlayHasItsText) {
     }
     EXPECT_TRUE(en.count("tutorial_recipe_book|tutorial_dialogues"));
     EXPECT_GT(checked, 10);
+}
+
+// Every quest and task row the quest screens draw has the texts they look up: a task's title and
+// the line under it, a quest's title, hint, intro and outro ("_blank_" stands for none). A missing
+// one is drawn as "Text Error: KEY" (the vault's task row once read "Text Error: qel_quest_unlock_t…").
+TEST(ContentGenerator, everyQuestRowHasTheTextsTheQuestScreensRead) {
+    const auto en = englishTexts(world(7));
+    const auto w = nlohmann::json::parse(readFile(world(7) / "server/world.json"));
+    ASSERT_FALSE(w["questTasks"].empty());
+    for (const auto& task : w["questTasks"])
+        for (const char* part : {"_title", "_hint"}) {
+            const std::string key = task["key"].get<std::string>() + part + "|quest_type";
+            EXPECT_TRUE(en.count(key)) << key;
+        }
+    ASSERT_FALSE(w["questMacros"].empty());
+    for (const auto& macro : w["questMacros"])
+        for (const char* part : {"_title", "_hint", "_intro", "_outro"}) {
+            const std::string key = macro["key"].get<std::string>() + part + "|macro_quest_type";
+            EXPECT_TRUE(en.count(key)) << key;
+        }
+    ASSERT_TRUE(en.count("qel_quest_unlock_task1_hint|quest_type"));
+    EXPECT_EQ(en.at("qel_quest_unlock_task1_hint|quest_type"), "Open the vault in the observatory");
+}
+
+// The wordings the content writes stand: the placeholders every looked-up key gets ("Scene intro
+// text" for SCENE_INTRO_TEXT) fill only what no wording filled, whichever was written first.
+TEST(ContentGenerator, theContentsWordingsStandOverThePlaceholdersOfTheKeys) {
+    const auto en = englishTexts(world(7));
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"SCENE_INTRO_TEXT|scenes", "Find every hidden object."},
+             {"LSD_SCENE_INTRO_TEXT_PART2|scenes", "to open the second layer"},
+             {"MASTERY_LEVEL_NEW|scenes", "Mastery level %LEVEL%!"},
+             {"NEED_MORE_GOLD|generic", "You need more gold for this."},
+             {"NEED_MORE_GOLD_TITLE|generic", "Need more gold"},
+             {"TRADE_FAILED|trading", "The trade did not go through."},
+         }) {
+        ASSERT_TRUE(en.count(c.key)) << c.key;
+        EXPECT_EQ(en.at(c.key), c.text) << c.key;
+    }
+}
+
+// The tutorial's conversations speak words: no line reads its own key ("tutorial_hint_arrow
+// begins."), whoever speaks it.
+TEST(ContentGenerator, theTutorialsConversationsSpeakWordsNotKeys) {
+    const auto en = englishTexts(world(7));
+    int lines = 0;
+    for (const auto& [key, text] : en) {
+        const auto bar = key.find('|');
+        if (key.substr(bar + 1) != "tutorial_dialogues")
+            continue;
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            const auto end = std::min(text.find("###", from), text.size());
+            std::string line = text.substr(from, end - from);
+            from = end + 3;
+            // "speaker:text[:sound]", or a line without a speaker.
+            if (const auto colon = line.find(':'); colon != std::string::npos) {
+                line = line.substr(colon + 1);
+                line = line.substr(0, line.find(':'));
+            }
+            ++lines;
+            EXPECT_EQ(line.find('_'), std::string::npos) << key << " says a key: " << line;
+            EXPECT_EQ(line.find(key.substr(0, bar)), std::string::npos) << key << ": " << line;
+        }
+    }
+    EXPECT_GT(lines, 60);
+    ASSERT_TRUE(en.count("tutorial_hint_arrow|tutorial_dialogues"));
+    EXPECT_EQ(en.at("tutorial_hint_arrow|tutorial_dialogues"),
+              "davave:Stuck? The hint arrow points the way.###_inkling:Tap the object it shows.");
+}
+
+// A kingdom's title is a heading ("The kingdom of Qel"): the lines that take it put it first, so
+// that no capital article lands mid-sentence ("You finished the story of The kingdom of Qel!").
+TEST(ContentGenerator, theLinesThatNameAKingdomByItsTitleStartWithIt) {
+    const auto en = englishTexts(world(7));
+    struct Case {
+        const char* key;
+        const char* variable;
+    };
+    std::vector<std::string> titles;
+    for (const auto& [key, text] : en)
+        if (key.size() > 13 && key.compare(key.size() - 13, 13, "_title|island") == 0)
+            titles.push_back(text);
+    ASSERT_GT(titles.size(), 2u);
+    for (const auto& c : std::vector<Case>{{"YOU_FINISHED|generic", "%title%"},
+                                           {"TOOLTIP_TEXT_QUEST_UNLOCK|tooltip", "%kingdom%"},
+                                           {"T4_PROGRESS_BAR_TITLE|quest_text", "%islandTitle%"}}) {
+        ASSERT_TRUE(en.count(c.key)) << c.key;
+        for (const auto& title : titles) {
+            std::string line = en.at(c.key);
+            const auto at = line.find(c.variable);
+            ASSERT_NE(at, std::string::npos) << c.key;
+            line.replace(at, std::string(c.variable).size(), title);
+            EXPECT_EQ(line.find(" The "), std::string::npos) << c.key << ": " << line;
+            EXPECT_EQ(line.find("the The"), std::string::npos) << c.key << ": " << line;
+        }
+    }
+    EXPECT_EQ(en.at("qel_title|island"), "The kingdom of Qel");
+    EXPECT_EQ(en.at("YOU_FINISHED|generic"), "%title%: you finished its story!");
 }
 
 TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {

@@ -269,14 +269,6 @@ void ContentGenerator::buildWorld() {
                      {"server_error_body", "Please try again later."},
                      {"loading_text", "Loading %percentage%"},
                      {"one_moment", "One moment"}};
-    // A text for every key the game looks up, in "generic" and in the groups that read it too; the
-    // connection probe's address stays empty so that the start-up's own probe setting holds.
-    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
-        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
-        en["generic"].emplace(key, text);
-        for (const auto& group : groupsForKey(key))
-            en[group].emplace(key, text);
-    }
     // The keys the game looks up in one group only: the logout confirmations' and the scene popups'.
     en["social"].emplace("facebook_logout_body", "Log out of Facebook? The game starts again.");
     en["social"].emplace("gamecenter_logout_title", "Game Center");
@@ -791,6 +783,19 @@ void ContentGenerator::buildWorld() {
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
 
+    for (const auto& write : lateTexts_)
+        write();
+    lateTexts_.clear();
+    // A text for every key the game looks up, in "generic" and in the groups that read it too. This
+    // comes last: a placeholder written first would stand in the way of the wordings the content
+    // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
+    // address stays empty so that the start-up's own probe setting holds.
+    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
+        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
+        en["generic"].emplace(key, text);
+        for (const auto& group : groupsForKey(key))
+            en[group].emplace(key, text);
+    }
     // Every text group of the game is in the file, also those no generated record reads.
     for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
         if (en[group].empty())

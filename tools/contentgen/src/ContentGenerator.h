@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -191,6 +192,9 @@ private:
     std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
     std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
+    // Texts that name what is written later (a task's scene, titled with the scene tiles): written
+    // once every other text is in.
+    std::vector<std::function<void()>> lateTexts_;
     std::vector<ClipLibrarySpec> clipLibraries_ = defaultClipLibraries();
     AssetFiles assetFiles_;
     bool benchmarkVideo_ = false;

@@ -107,7 +107,8 @@ void addProgressionPopupTexts(std::map<std::string, std::map<std::string, std::s
              {"LEVEL_UP_POPUP3", "Share"},
              {"AWESOME", "Awesome"},
              {"CONGRATS", "Congratulations!"},
-             {"YOU_FINISHED", "You finished the story of %title%!"},
+             // The kingdom's title is a heading ("The kingdom of Qel"): it opens the line.
+             {"YOU_FINISHED", "%title%: you finished its story!"},
              {"refilled_fuel_icon", "Energy refill"},
              {"silver", "Coins"}})
         // Set over the placeholder texts the text-key table gives every key.

@@ -92,6 +92,12 @@ void ContentGenerator::addQuests() {
                         {"is_passive", N(t.passive ? 1 : 0)},
                         {"real_cash_cost", S(t.price.empty() ? std::to_string(t.cost) + ".5" : t.price)}}));
             en["quest_type"][t.key + "_title"] = taskTitleOf(t, en["scenes"]);
+            // The scenes of the buildings' tiles get their titles after the quests: a task that names
+            // one reads its title, not its key ("Play Moonlit Garden").
+            if (t.category == "play_scene" || t.category.rfind("mastery_", 0) == 0)
+                lateTexts_.push_back([this, t] {
+                    texts_en_["quest_type"][t.key + "_title"] = taskTitleOf(t, texts_en_["scenes"]);
+                });
             // Every other task has no hint.
             en["quest_type"][t.key + "_hint"] =
                 keys.empty() ? "Look around " + displayNameOf(kingdom) : "_blank_";

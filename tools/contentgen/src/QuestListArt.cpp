@@ -81,7 +81,8 @@ void addQuestListTexts(std::map<std::string, std::map<std::string, std::string>>
     texts["generic"]["HUD_ALL_QUESTS"] = "All quests";
     texts["generic"]["WORLD_TITLE"] = "World";
     texts["quest_text"]["T4_INKLING_QUESTS"] = "Inkling quests";
-    texts["tooltip"]["TOOLTIP_TEXT_QUEST_UNLOCK"] = "Unlock %kingdom% to play its quests";
+    // The kingdom's title opens the line: it reads as a heading ("The kingdom of Qel").
+    texts["tooltip"]["TOOLTIP_TEXT_QUEST_UNLOCK"] = "%kingdom%: unlock it to play its quests";
 }
 
 std::vector<std::string> questListSounds() {

@@ -206,9 +206,12 @@ void ContentGenerator::addSceneTileBuildings() {
                                                                 {"trigger", S("")},
                                                                 {"type", S("side")}}));
     en["macro_quest_type"][macro + "_title"] = "Open the star vault";
+    // The quest's line on its icon and its task's line under the task's title in the description.
+    en["macro_quest_type"][macro + "_hint"] = "The observatory keeps a vault of stars";
     en["macro_quest_type"][macro + "_intro"] = "_blank_";
     en["macro_quest_type"][macro + "_outro"] = "_blank_";
     en["quest_type"][task + "_title"] = "Unlock the Star Vault";
+    en["quest_type"][task + "_hint"] = "Open the vault in the observatory";
 
     // The tiles' and the upgrade tile's own wordings.
     en["generic"]["NEW_TEXT"] = "NEW";

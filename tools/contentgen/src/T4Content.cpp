@@ -89,7 +89,8 @@ void ContentGenerator::addTierFourContent() {
     // The last quest's outro plays the reveal's effect, which shows the island again.
     en["macro_quest_type"][kingdom + "_t4_3_outro"] =
         "@@kingdom_unlock_effect@" + kingdom + "@@###_vess: A hidden kingdom!";
-    en["quest_text"]["T4_PROGRESS_BAR_TITLE"] = "Craft %questCount% items to find %islandTitle%";
+    // The kingdom's title opens the line: it reads as a heading ("The kingdom of Qel").
+    en["quest_text"]["T4_PROGRESS_BAR_TITLE"] = "%islandTitle%: craft %questCount% items to find it";
 
     // Once found, the kingdom's story is one visit long: entering it finishes its only quest, whose
     // redeem completes the kingdom, and its three characters, given with the kingdom's buildings at

@@ -50,6 +50,15 @@ TradingPostUIHelper::ShellPtr TradingPostUIHelper::showTradingPostPopup(const st
     return vess::ui::popups::PopupManagerBV::instance().setActiveSubView(page, false, bypassActive);
 }
 
+bool TradingPostUIHelper::hasListPage(const std::string& tradeType) {
+    try {
+        (void)datatypes::TradeTypeEnum::getListViewClassFor(tradeType);
+        return true;
+    } catch (const datatypes::UnknownTradeType&) {
+        return false;
+    }
+}
+
 void TradingPostUIHelper::showTradeSucceededAlert() {
     auto alert = r51core::ui::UIComponent::create<vess::ui::popups::AlertPopup>(
         r51core::managers::I18nManager::instance().getTextByKeyAndGroup("TRADE_SUCCESSFUL", "generic"),

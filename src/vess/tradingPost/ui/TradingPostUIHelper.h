@@ -37,6 +37,10 @@ public:
     [[nodiscard]] static std::shared_ptr<vess::ui::popups::PopupSubview>
     makePage(const std::string& viewType, const std::string& tradeType, const Recipe& data);
 
+    // Whether "list_page_view" has a page for the trade type (gems, "Real_cash", are sold for real
+    // money, which this build takes nowhere, so the trading post has no list of them).
+    [[nodiscard]] static bool hasListPage(const std::string& tradeType);
+
     // "TRADE_SUCCESSFUL" as an alert with only its close button, over whatever is open.
     static void showTradeSucceededAlert();
 

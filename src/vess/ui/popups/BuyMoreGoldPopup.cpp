@@ -7,7 +7,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
-#include "vess/tradingPost/datatypes/TradeTypeEnum.h"
 #include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
@@ -44,13 +43,19 @@ void BuyMoreGoldPopup::onButtonClicked(platform::Event* e) {
     OneButtonPopupBase::onButtonClicked(e);
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.get<backend::seams::IWorkshop>().closeCraftSlotsPopup();
-    // The trading post sells no gems: the type is unknown to it, so nothing opens.
-    try {
-        (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(LIST_PAGE, TRADE_TYPE);
-    } catch (const tradingPost::datatypes::UnknownTradeType& e) {
-        platform::DebugOutput::write(platform::TraceLevel::Warning,
-                                     std::string("BuyMoreGoldPopup: ") + e.what());
+    // Gems have no list page in this build (they are sold for real money): asking for it would throw
+    // before anything opened and leave the button dead. The trading post opens on its page of trade
+    // types instead, as the gem counter opens it.
+    using tradingPost::datatypes::TradeViewTypeEnum;
+    using tradingPost::ui::TradingPostUIHelper;
+    const bool listed = TradingPostUIHelper::hasListPage(TRADE_TYPE);
+    if (!listed) {
+        platform::trace(std::string("BuyMoreGoldPopup: no list page for ") + TRADE_TYPE +
+                        "; the trading post opens on its trade types");
     }
+    (void)TradingPostUIHelper::showTradingPostPopup(listed ? TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW
+                                                           : TradeViewTypeEnum::TRADE_TYPE_MAIN_PAGE_VIEW,
+                                                    TRADE_TYPE, nullptr, true);
 }
 
 } // namespace vess::ui::popups

@@ -13,7 +13,6 @@ class BuyMoreGoldPopup : public OneButtonPopupBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.popups::BuyMoreGoldPopup";
     static constexpr const char* TRADE_TYPE = "Real_cash";
-    static constexpr const char* LIST_PAGE = "list_page_view";
 
     explicit BuyMoreGoldPopup(ConstructionKey key, PopupCallback onCloseCallback = nullptr);
 

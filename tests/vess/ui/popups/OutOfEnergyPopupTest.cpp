@@ -21,9 +21,12 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
+#include "vess/tradingPost/ui/views/TradingPostMainPageView.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/OutOfEnergyPopupView.h"
 #include "vess/ui/tiles/EnergyRequestTile.h"
@@ -224,20 +227,36 @@ TEST_F(OutOfEnergyPopupTest, TheAskTileAsksFriendsForTheEnergyGiftAndTracksOnlyW
     }
 }
 
-// The trading post sells no gems: the button closes the slots and opens nothing.
-TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensNoGoldTrades) {
-    auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
-    queue().displayIndependantPopup(popup);
-    for (int i = 0; i < 300 && !popup->built(); ++i) {
-        pump(10, 10);
-        validate();
+// Gems have no list page in this build: the button closes itself and the slots and opens the
+// trading post on its page of trade types (where asking for the gems' list would throw and open
+// nothing), even over the out-of-energy popup it was raised from.
+TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheTradingPostsTradeTypes) {
+    for (const bool overAnother : {false, true}) {
+        SCOPED_TRACE(overAnother ? "over the out-of-energy popup" : "alone");
+        queue().killAll();
+        pump(200, 10);
+        others->log.clear();
+        if (overAnother) {
+            (void)open();
+        }
+        auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
+        queue().displayIndependantPopup(popup);
+        for (int i = 0; i < 300 && !popup->built(); ++i) {
+            pump(10, 10);
+            validate();
+        }
+        ASSERT_TRUE(popup->built());
+        popup->pressBuyGold();
+        pump(500, 10);
+        EXPECT_FALSE(queue().isStaged(popup));
+        EXPECT_EQ(others->log, (Lines{"closeCraftSlotsPopup"}));
+        const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+        ASSERT_TRUE(shell && shell->view());
+        EXPECT_TRUE(queue().isStaged(shell)) << "the trading post is on screen";
+        EXPECT_TRUE(std::dynamic_pointer_cast<vess::tradingPost::ui::views::TradingPostMainPageView>(
+            shell->view()->subView()))
+            << "the page of trade types";
     }
-    ASSERT_TRUE(popup->built());
-    popup->pressBuyGold();
-    pump(500, 10);
-    EXPECT_FALSE(queue().isStaged(popup));
-    EXPECT_EQ(others->log, (Lines{"closeCraftSlotsPopup"}));
-    EXPECT_EQ(vess::ui::popups::PopupManagerBV::instance().activePopup(), nullptr);
 }
 
 } // namespace

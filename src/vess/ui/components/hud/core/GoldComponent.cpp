@@ -10,7 +10,6 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
-#include "vess/tradingPost/datatypes/TradeTypeEnum.h"
 #include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -61,19 +60,10 @@ void GoldComponent::onTap() {
     // Gems are bought for real money, which this build cannot take: the trading post has no list page
     // for "Real_cash". The counter still opens the trading post, on its page of trade types, which is
     // otherwise out of the player's reach.
-    const std::string view = hasListPage(TRADE_TYPE)
+    const std::string view = tradingPost::ui::TradingPostUIHelper::hasListPage(TRADE_TYPE)
                                  ? tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW
                                  : tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_MAIN_PAGE_VIEW;
     (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(view, TRADE_TYPE);
-}
-
-bool GoldComponent::hasListPage(const std::string& tradeType) {
-    try {
-        (void)tradingPost::datatypes::TradeTypeEnum::getListViewClassFor(tradeType);
-        return true;
-    } catch (const tradingPost::datatypes::UnknownTradeType&) {
-        return false;
-    }
 }
 
 void GoldComponent::dispose() {

@@ -26,7 +26,6 @@ protected:
 
 private:
     void onTap();
-    [[nodiscard]] static bool hasListPage(const std::string& tradeType);
 
     std::shared_ptr<platform::Sprite> phoneHitButton_;
     platform::ScopedListener goldListener_;
