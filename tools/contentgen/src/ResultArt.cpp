@@ -183,13 +183,11 @@ void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& t
     generic.emplace("scene_complete_total_score_desc", "Your score for this module");
     texts["scene_text"].emplace("ITEMS_FOUND", "Items found");
     auto& scenes = texts["scenes"];
-    // These keys are among those every group gets a worded key for first; the selector's own
-    // texts replace those stand-ins.
-    scenes["SCENE_SELECTOR_TITLE"] = "Play a scene";
-    scenes["SCENE_SELECTOR_DESC"] = "Choose a kingdom, then a scene";
-    scenes["SCENE_SELECTOR_BTN_LABEL"] = "Show rewards";
+    scenes.emplace("SCENE_SELECTOR_TITLE", "Play a scene");
+    scenes.emplace("SCENE_SELECTOR_DESC", "Choose a kingdom, then a scene");
+    scenes.emplace("SCENE_SELECTOR_BTN_LABEL", "Show rewards");
     scenes.emplace("SCENE_COMPLETE_CONGRATZ", "Well done! You found them all.");
-    texts["tooltip"]["TOOLTIP_TEXT_ZEPPELIN_INK"] = "Flip the tiles to see what each scene rewards";
+    texts["tooltip"].emplace("TOOLTIP_TEXT_ZEPPELIN_INK", "Flip the tiles to see what each scene rewards");
     for (const auto& ink : inkMaterials())
         texts["material"].emplace(ink + "_title", displayNameOf(ink));
 }
