@@ -2024,6 +2024,10 @@ struct GameServer::Impl {
             if (st.energy < maximum)
                 st.energy = maximum;
             st.last_energy_regen_timestamp = static_cast<double>(nowWhole());
+            record({{"kind", "levelUp"},
+                    {"user_id", ctx.player.user_id},
+                    {"level", level},
+                    {"energy", st.energy}});
         }
         st.level = level;
         return level;
