@@ -1651,6 +1651,45 @@ TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedReques
     EXPECT_GE(tally.sent("appRequest.sendRequest"), 4 + replies) << "the player's sends and every reply";
 }
 
+// tests/scenes/level-up-energy.script: on a new device the first kingdom's first quest, redeemed by
+// a tap, reaches level 2 with the player's energy below its maximum; the server fills it to the
+// maximum the level-up popup's refill tile promises, and the scene the player then plays starts from
+// there (its finish line is the run's last).
+TEST_F(ScriptOnServer, ALevelUpByTapsRefillsTheEnergyBeforeTheNextScene) {
+    testsupport::TempDir device;
+    EXPECT_EQ(
+        run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "level-up-energy.script", 12000, device.str()),
+        0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out).rfind("scene qel_observatory_location_garden finished: total ", 0), 0U) << out;
+    std::vector<std::string> levelUps;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "levelUp") {
+            levelUps.push_back("level " + std::to_string(r.value("level", 0)) + ", energy " +
+                               std::to_string(r.value("energy", 0)));
+        }
+    }
+    EXPECT_EQ(levelUps, (std::vector<std::string>{"level 2, energy 30"})) << out;
+    EXPECT_EQ(tallyBatches().sent("scene.start"), 1) << out;
+    EXPECT_EQ(tallyBatches().refused("scene.start"), 0) << out;
+}
+
+// tests/social/ask-ingredient.script: on a new device the supplies page's bright palette, whose
+// details page offers Ask on the viral ingredient the player lacks one of; Ask opens the ask-friends
+// popup, the friend tapped is sent a material request (type 12), and the server's count of the
+// player's requests of that type today names that friend alone.
+TEST_F(ScriptOnServer, TheAskRoadFromACraftsIngredientSendsAMaterialRequestToTheFriendTapped) {
+    testsupport::TempDir device;
+    EXPECT_EQ(
+        run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "ask-ingredient.script", 7200, device.str()),
+        0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "msg: the server recorded 1 request of type 12 today: 5010") << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("appRequest.sendRequest"), 1) << out;
+    EXPECT_EQ(tally.refused("appRequest.sendRequest"), 0) << out;
+}
+
 // With the built-in Facebook id given to another account, the welcome's Facebook login meets the
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.

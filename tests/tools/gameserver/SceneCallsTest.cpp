@@ -313,6 +313,10 @@ TEST_F(GameServerScenes, AFinishGrantsTheXpAndTheScaledSilverTheResultsShowAndTh
     ASSERT_GE(world["levels"].size(), 2U);
     const double level2Xp = world["levels"][1]["xp_to_lvl"];
     const std::string level2Reward = world["levels"][1]["reward"];
+    const double cost = fixedAmount(sc["requirements"].get<std::string>(), "energy");
+    const double maximumEnergy = world["energy"]["maximum"];
+    ASSERT_GT(cost, 0);
+    ASSERT_GT(maximumEnergy, cost);
 
     Launch l(port_, "dev-scene-rewards");
     const auto uid = l.config.at("userId").get<std::int64_t>();
@@ -338,6 +342,7 @@ TEST_F(GameServerScenes, AFinishGrantsTheXpAndTheScaledSilverTheResultsShowAndTh
 
     const auto [before, after, shown] = play("a first play");
     EXPECT_GT(shown, silver) << "a good play scales the silver up";
+    EXPECT_EQ(after.num("energy"), before.num("energy")) << "no level, no refill";
     EXPECT_EQ(after.num("xp"), before.num("xp") + xp);
     EXPECT_EQ(after.num("ingame_cash"), before.num("ingame_cash") + shown);
     EXPECT_EQ(after.num("level"), 1);
@@ -350,12 +355,14 @@ TEST_F(GameServerScenes, AFinishGrantsTheXpAndTheScaledSilverTheResultsShowAndTh
         gameserver::PlayerStore store(data_.path() / "players.sqlite3");
         gameserver::Stats st = store.stats(uid);
         st.xp = level2Xp - 1;
-        st.energy = 100; // room for a second start, whatever the scene costs
+        st.energy = cost; // just enough for the start, which leaves none
         store.setStats(uid, st);
     }
     const auto [before2, after2, shown2] = play("a play that reaches the second level");
     EXPECT_EQ(after2.num("xp"), level2Xp - 1 + xp);
     EXPECT_EQ(after2.num("level"), 2);
+    EXPECT_EQ(before2.num("energy"), 0);
+    EXPECT_EQ(after2.num("energy"), maximumEnergy) << "the level-up refills the energy";
     EXPECT_EQ(after2.num("ingame_cash"),
               before2.num("ingame_cash") + shown2 + fixedAmount(level2Reward, "silver"));
     // The client's own level report then changes nothing: the level was granted once.

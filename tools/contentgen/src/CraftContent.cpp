@@ -132,9 +132,13 @@ void ContentGenerator::addCraftContent() {
              {"supply_gold_coins", "real_cash*1", 30, 1}}) {
         // The small energy drop also takes two of the kingdoms' scene drop, of which a new player
         // holds one: its details page has a requirement won by playing, whose play button starts the
-        // play button lesson.
-        const std::string in = key == "supply_energy_small" ? "craft_thread*1," + materials_[0] + "*2"
-                                                            : std::string("craft_thread*1");
+        // play button lesson. The bright palette takes three of the drop that friends can send, of
+        // which a new player holds two: its details page has a requirement to ask friends for.
+        std::string in = "craft_thread*1";
+        if (key == "supply_energy_small")
+            in += "," + materials_[0] + "*2";
+        else if (key == "supply_palette_bright")
+            in += "," + materials_[1] + "*3";
         recipe("CraftingRecipeGeneralVO", key, in, out, seconds, order, {});
     }
     for (int i = 1; i <= SUPPLY_BUCKET_RECIPES; ++i) {

@@ -68,7 +68,8 @@ std::optional<ClipSymbolSpec> craftDetailsPagesArtSymbol(const std::string& name
                    shapeBox("bg_mc", 4, 4, TILE_W - 8.0F, TILE_H - 8.0F, 0xFFF6EDD8),
                    textBox("title_tf", 6, 6, TILE_W - 12.0F, 34, "Item", 14, INK, 1),
                    textBox("count_tf", 6, 134, TILE_W - 12.0F, 20, "0/0", 15, INK, 1)};
-        // The buttons share two places: the tile shows the ones its ingredient offers.
+        // The buttons share two places: the tile shows the ones its ingredient offers. Ask stands
+        // with craft and play, which a viral ingredient never offers, since buy is shown beside it.
         s.nested = {{"imageHolder_mc", "CraftRecipeTileImageHolder", 30, 40},
                     {"checkmark_mc", "CraftRecipeTileCheckMark", 108, 100},
                     {"clock_mc", "CraftRecipeTileClock", 8, 156},
@@ -78,7 +79,7 @@ std::optional<ClipSymbolSpec> craftDetailsPagesArtSymbol(const std::string& name
                     {"play_btn", "CraftRecipeTilePlayButton", 10, 160},
                     {"collect_btn", "CraftRecipeTileButton", 10, 160},
                     {"collect_now_btn", "CraftRecipeTileFinishButton", 10, 178},
-                    {"ask_btn", "CraftRecipeTileAskButton", 10, 194},
+                    {"ask_btn", "CraftRecipeTileAskButton", 10, 160},
                     {"info_btn", "CraftRecipeTileInfoButton", 10, 194},
                     {"buy_btn", "CraftRecipeTileBuyButton", 10, 194}};
         return s;

@@ -2024,7 +2024,9 @@ struct GameServer::Impl {
     }
 
     // The level follows from the XP held here, and each level reached brings the reward of the
-    // server's own level table once; the client's idea of either is not asked.
+    // server's own level table once; the client's idea of either is not asked. A level-up also
+    // fills the energy to the maximum, as the level-up popup's refill tile promises; energy held
+    // above the maximum (gifts, purchases) is kept, and regeneration counts from the refill.
     double raiseLevel(CallContext& ctx, Stats& st) {
         double level = st.level;
         for (const auto& row : content.levels()) {
@@ -2032,6 +2034,16 @@ struct GameServer::Impl {
                 continue;
             level = std::max(level, static_cast<double>(row.level));
             grantReward(ctx, st, row.reward);
+        }
+        if (level > st.level) {
+            const double maximum = std::floor(content.energyRules().maximum);
+            if (st.energy < maximum)
+                st.energy = maximum;
+            st.last_energy_regen_timestamp = static_cast<double>(nowWhole());
+            record({{"kind", "levelUp"},
+                    {"user_id", ctx.player.user_id},
+                    {"level", level},
+                    {"energy", st.energy}});
         }
         st.level = level;
         return level;
