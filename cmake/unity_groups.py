@@ -31,42 +31,13 @@ KEYWORDS = {
 }
 
 
+LEXEMES = re.compile(r"""//[^\n]*|/\*.*?\*/|\bR"([^(\s"]{0,16})\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'""",
+                     re.S)
+
+
 def strip_comments_and_literals(text):
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            i = n if j < 0 else j + 2
-            out.append(" ")
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(\s]{0,16})\(', text[i:])
-            if not m:
-                out.append(c)
-                i += 1
-                continue
-            end = text.find(")" + m.group(1) + '"', i + m.end())
-            i = n if end < 0 else end + len(m.group(1)) + 2
-            out.append('""')
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            # A digit separator (1'000) is not a character literal.
-            if c == "'" and i > 0 and text[i - 1].isalnum():
-                out.append(" ")
-                i += 1
-                continue
-            out.append(c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    """The text with its comments blanked and its string and character literals emptied."""
+    return LEXEMES.sub(lambda m: " " if m.group(0)[0] == "/" else '""', text)
 
 
 def declared_name(decl):
@@ -229,7 +200,8 @@ class Includes:
             return []
         seen.add(path)
         _, includes, refs = self.scan_own(path)
-        result = list(refs)
+        # A header's names are read where it is first included, so against its own includes.
+        result = [(path, here, name) for here, name in refs]
         for inc in includes:
             result += self.refs(inc, seen)
         if top:
@@ -245,17 +217,14 @@ def innermost(here, name, seen):
     return None
 
 
-def namespaces_hold(src, includes, visible):
-    """Whether every relative namespace name of src means the same beside the visible namespaces."""
-    own = includes.namespaces(src)
-    for here, name in includes.refs(src):
-        alone = innermost(here, name, own)
-        if alone is None:
-            continue
-        for k in range(len(here), alone, -1):
-            if here[:k] + (name,) in visible:
-                return False
-    return True
+def nearer_namespaces(src, includes):
+    """The namespaces that, visible beside src, would change what one of its relative names means."""
+    nearer = set()
+    for context, here, name in includes.refs(src):
+        alone = innermost(here, name, includes.namespaces(context))
+        if alone is not None:
+            nearer.update(here[:k] + (name,) for k in range(alone + 1, len(here) + 1))
+    return nearer
 
 
 def batches(sources, batch, scanned, includes):
@@ -271,8 +240,9 @@ def batches(sources, batch, scanned, includes):
         if scanned[src] is None:
             continue
         names, leaks = scanned[src]
+        nearer = nearer_namespaces(src, includes)
         for g in groups:
-            if g[2] and not (g[0] & names) and namespaces_hold(src, includes, g[3]):
+            if g[2] and not (g[0] & names) and nearer.isdisjoint(g[3]):
                 break
         else:
             g = [set(), [], True, set()]
