@@ -63,5 +63,8 @@ function(vess_unity_batches)
   list(REMOVE_DUPLICATES batched_targets)
   foreach(target IN LISTS batched_targets)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC spares a source's own anonymous types this warning, meant for headers; in a batch every
+    # source is an included file.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endforeach()
 endfunction()

@@ -60,8 +60,9 @@ def declared_name(decl):
     return None
 
 
-def scan(path):
-    """(file-local names, leaks): the names may collide in a batch; leaks reach later files."""
+def scan(path, every=False):
+    """(file-local names, leaks): the names may collide in a batch; leaks reach later files. With
+    every, the names are all those the file declares at namespace scope, local or not."""
     with open(path, encoding="utf-8", errors="replace") as f:
         raw = f.read()
     leaks = bool(re.search(r"^\s*using\s+namespace\b", raw, re.M))
@@ -96,7 +97,7 @@ def scan(path):
                 j += 1
             i = j
             if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?$", head):
-                record(head, stack, names)
+                record(head, stack, names, every)
                 buf = []
             else:
                 buf.append(" {} ")
@@ -106,7 +107,7 @@ def scan(path):
                 stack.pop()
             buf = []
         elif c == ";":
-            record("".join(buf), stack, names)
+            record("".join(buf), stack, names, every)
             buf = []
         else:
             buf.append(c)
@@ -114,14 +115,14 @@ def scan(path):
     return names, leaks
 
 
-def record(decl, stack, names):
+def record(decl, stack, names, every=False):
     decl = decl.strip()
     if not decl or re.match(r"(?:using\s+namespace|extern\b|friend\b)", decl):
         return
     name = declared_name(decl)
     if not name:
         return
-    local = any(stack) or re.match(r"(?:\[\[.*?\]\]\s*)?(?:static|const|constexpr)\b", decl) \
+    local = every or any(stack) or re.match(r"(?:\[\[.*?\]\]\s*)?(?:static|const|constexpr)\b", decl) \
         or re.match(r"\s*(?:using|namespace)\s+\w+\s*=", decl) \
         or re.search(r"\b(?:struct|class|union|enum)\s+" + re.escape(name) + r"\b", decl)
     if local:
@@ -141,6 +142,8 @@ class Includes:
         self.own = {}
         self.closure = {}
         self.all_refs = {}
+        self.declared_names = {}
+        self.visible_names = {}
 
     def resolve(self, name, base):
         for d in [base] + self.roots:
@@ -190,6 +193,22 @@ class Includes:
         self.closure[path] = result
         return result
 
+    def names(self, path):
+        """Every name declared at namespace scope by the file and the project's headers it includes."""
+        if path in self.visible_names:
+            return self.visible_names[path]
+        self.visible_names[path] = set()
+        if path not in self.declared_names:
+            try:
+                self.declared_names[path] = scan(path, every=True)[0]
+            except OSError:
+                self.declared_names[path] = set()
+        result = set(self.declared_names[path])
+        for inc in self.scan_own(path)[1]:
+            result |= self.names(inc)
+        self.visible_names[path] = result
+        return result
+
     def refs(self, path, seen=None):
         """The relative namespace names of the file and of the project's headers it includes."""
         top = seen is None
@@ -228,7 +247,7 @@ def nearer_namespaces(src, includes):
 
 
 def batches(sources, batch, scanned, includes):
-    groups = []  # [names, files, open, namespaces visible after the files]
+    groups = []  # [local names, files, open, namespaces visible after the files, names seen]
     for src in sources:
         if not re.search(r"\.(cpp|cc|cxx)$", src):
             continue
@@ -241,14 +260,19 @@ def batches(sources, batch, scanned, includes):
             continue
         names, leaks = scanned[src]
         nearer = nearer_namespaces(src, includes)
+        # A local name must not meet a name of the batch's other files, local or declared by
+        # them or their headers, nor may a name this file sees meet another file's local one.
+        seen = includes.names(src)
         for g in groups:
-            if g[2] and not (g[0] & names) and nearer.isdisjoint(g[3]):
+            if g[2] and names.isdisjoint(g[0]) and names.isdisjoint(g[4]) and seen.isdisjoint(g[0]) \
+                    and nearer.isdisjoint(g[3]):
                 break
         else:
-            g = [set(), [], True, set()]
+            g = [set(), [], True, set(), set()]
             groups.append(g)
         g[0] |= names
         g[3] |= includes.namespaces(src)
+        g[4] |= seen
         g[1].append(src)
         if leaks or len(g[1]) >= batch:
             g[2] = False
