@@ -51,11 +51,18 @@ def declared_name(decl):
     if m and not re.match(r"\s*(?:struct|class|union|enum)\s+[A-Za-z_]\w*\s*[*&]", decl[m.start():]):
         if m.group(1) not in KEYWORDS:
             return m.group(1)
+    # GoogleTest's matchers and actions declare the name they are given; its test macros declare
+    # classes whose names are unique in a program already.
+    m = re.match(r"\s*(?:MATCHER|ACTION)(?:_P\d*)?\s*\(\s*([A-Za-z_]\w*)", decl)
+    if m:
+        return m.group(1)
     for m in re.finditer(r"([A-Za-z_]\w*)\s*(?=[(={\[;])", decl):
         name = m.group(1)
         before = decl[: m.start()].rstrip()
         if name in KEYWORDS or before.endswith("::") or before.endswith(".") or before.endswith("->"):
             continue
+        if re.fullmatch(r"[A-Z][A-Z0-9_]*", name) and decl[m.end():].lstrip().startswith("("):
+            return None  # a macro's use
         return name
     return None
 
