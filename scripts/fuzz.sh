@@ -15,8 +15,11 @@ for arg in "$@"; do
 done
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-# The tree instruments the whole game library a second time; in batches it takes half the time.
+# The tree instruments the whole game library a second time, the longest build of a CI run: it is
+# compiled in batches, and at -O1 with line tables, as fuzzing builds usually are (the sanitizers'
+# reports keep their lines; runs of seconds gain little from -O2, which takes longer to compile).
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DVESS_UNITY_BUILD=ON >/dev/null
 targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//' || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
