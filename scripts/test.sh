@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything (the tests and every tool) and runs every test through
 # CTest.
 # With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run; the
+# sanitizer and fuzz trees build at low priority while the main tests run.
 # With --under-load the tests run beside busy processes, twice the machine's cores, as on a machine
 # where other builds run: a test whose result depends on the machine's speed shows itself there.
 # Each phase's wall time is printed at its end.
