@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds (default
 # 30) from its corpus in fuzz/corpus/<name>/. Crashers land in build/fuzz/crashers/.
+# With --build-only it builds the targets and runs nothing (CI builds them beside the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-30}
-jobs=$(nproc)
+build_only=false
+seconds=30
+for arg in "$@"; do
+  case "$arg" in
+    --build-only) build_only=true ;;
+    [0-9]*) seconds=$arg ;;
+    *) echo "usage: scripts/fuzz.sh [SECONDS] [--build-only]" >&2; exit 2 ;;
+  esac
+done
+jobs=${FUZZ_JOBS:-$(nproc)}
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON >/dev/null
+# The tree instruments the whole game library a second time, the longest build of a CI run: it is
+# compiled in batches, and at -O1 with line tables, as fuzzing builds usually are (the sanitizers'
+# reports keep their lines; runs of seconds gain little from -O2, which takes longer to compile).
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DVESS_UNITY_BUILD=ON >/dev/null
 targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//' || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
 cmake --build build/fuzz -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
+[ "$build_only" = "true" ] && exit 0
 
 mkdir -p build/fuzz/crashers
 pids=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config git python3
   clang-14 libclang-rt-14-dev lld
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl1-mesa libgles2-mesa libgl1-mesa-dri mesa-utils

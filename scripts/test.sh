@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything (the tests and every tool) and runs every test through
 # CTest.
 # With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run; the
+# sanitizer and fuzz trees build at low priority while the main tests run.
 # With --under-load the tests run beside busy processes, twice the machine's cores, as on a machine
 # where other builds run: a test whose result depends on the machine's speed shows itself there.
 # Each phase's wall time is printed at its end.
@@ -10,10 +11,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+jobs=$(nproc)
+
+# The sanitizer tree and the fuzz tree, built at low priority while the main tests run (CI only):
+# the tests wait on their servers and programs for much of their phase, and these builds were a
+# third of CI's time when they ran after it.
+side_builds() {
+  local start=$SECONDS
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
+        -DVESS_BUILD_BENCH=OFF -DVESS_UNITY_BUILD=ON >/dev/null
+  # Only the platform layer's test programs: they are what faces hostile input and raw memory.
+  local san_targets
+  san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
+  # The tests that run the whole vess program (the game above the platform layer, most of the build)
+  # run in the main pass; building the game again under the sanitizers only for them was most of
+  # this pass's time.
+  cmake --build build/sanitize -j "$jobs" --target $san_targets
+  echo "== sanitizer build took $((SECONDS - start)) s (beside the tests)"
+  start=$SECONDS
+  FUZZ_JOBS=$jobs bash scripts/fuzz.sh --build-only
+  echo "== fuzz build took $((SECONDS - start)) s (beside the tests)"
+}
+
 under_load=false
 for arg in "$@"; do
   case "$arg" in
     --under-load) under_load=true ;;
+    --side-builds) side_builds; exit 0 ;;
     *) echo "usage: scripts/test.sh [--under-load]" >&2; exit 2 ;;
   esac
 done
@@ -23,12 +47,17 @@ phase_done() { echo "== $1 took $((SECONDS - phase_start)) s"; phase_start=$SECO
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
 ci=${CI:-false}
 werror=OFF
-[ "$ci" = "true" ] && werror=ON
+unity=()
+if [ "$ci" = "true" ]; then
+  werror=ON
+  # A clean clone's build compiles in batches (half the CPU time); a developer's build folder keeps
+  # what it was configured with, file by file unless asked.
+  unity=(-DVESS_UNITY_BUILD=ON)
+fi
 
-cmake -S . -B build -G Ninja -DVESS_WERROR=$werror >/dev/null
+cmake -S . -B build -G Ninja -DVESS_WERROR=$werror "${unity[@]}" >/dev/null
 cmake --build build -j "$jobs"
 phase_done build
 
@@ -39,8 +68,10 @@ stop_hogs() {
   for pid in ${hog_pids[@]+"${hog_pids[@]}"}; do kill "$pid" 2>/dev/null || true; done
   hog_pids=()
 }
+side_pid=""
 cleanup() {
   stop_hogs
+  [ -n "$side_pid" ] && kill -- "-$side_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -63,6 +94,12 @@ if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
   done
 fi
 
+if [ "$ci" = "true" ]; then
+  # A session of its own, so that an early exit stops the whole build with it.
+  setsid nice -n 19 bash scripts/test.sh --side-builds >build/side-builds.log 2>&1 &
+  side_pid=$!
+fi
+
 export SDL_AUDIODRIVER=dummy
 # Mesa's software rasteriser starts a thread per core in every test process; with a test per core
 # that is cores squared threads, and the real-time waits of the end-to-end tests ran out.
@@ -72,15 +109,14 @@ phase_done tests
 
 if [ "$ci" = "true" ]; then
   echo "== sanitizer pass (platform layer)"
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
-        -DVESS_BUILD_BENCH=OFF >/dev/null
-  # Only the platform layer's test programs: they are what faces hostile input and raw memory.
-  san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
-  # The tests that run the whole vess program (the game above the platform layer, most of the build)
-  # ran in the pass above; building the game again under the sanitizers only for them was most of
-  # this pass's time.
-  cmake --build build/sanitize -j "$jobs" --target $san_targets
-  phase_done "sanitizer build"
+  status=0
+  wait "$side_pid" || status=$?
+  side_pid=""
+  grep '^== ' build/side-builds.log || true
+  if [ $status -ne 0 ]; then
+    echo "the sanitizer or fuzz build failed:"; tail -n 60 build/side-builds.log; exit 1
+  fi
+  phase_done "wait for the sanitizer and fuzz builds"
   program_tests='^platform_desktop_tests\.(VessProgramTest|VessScriptTest|VessWindowTest|ScriptOnServer)\.'
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \

@@ -1,0 +1,5 @@
+#include "../inc/Save.h"
+
+namespace game::a {
+void four() { save(); }
+} // namespace game::a

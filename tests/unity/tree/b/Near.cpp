@@ -1,0 +1,5 @@
+#include "../inc/NearManagers.h"
+
+namespace game::b {
+int near() { return managers::count(); }
+} // namespace game::b

@@ -1,0 +1,5 @@
+#include "../inc/Managers.h"
+
+namespace game::b {
+int ref() { return managers::count(); }
+} // namespace game::b
