@@ -41,6 +41,10 @@ void ScriptRun::useVirtualClock() {
     // would decide whether a span of the run's time counts one second more or less.
     const double wall = std::floor(system.wallMs() / 1000) * 1000;
     MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
+    // Replies and files are delivered only where the run lets its work in flight finish, before
+    // each frame (InFlightWork), never in the middle of one because the machine happened to be
+    // quick enough.
+    MainLoop::instance().setPollersHeldInAdvance(true);
     // The same draws every run: a script's clicks meet the same objects.
     Random::instance().seed(RANDOM_SEED);
     // The program's start-up sends its first requests before the run begins: without the date, a

@@ -236,6 +236,101 @@ TEST_F(ScriptRunTest, TheStartUpsFirstRequestCarriesTheRunsDateSoASlowStartMoves
     EXPECT_NEAR(dateOfTheLine, dateAtStart + (loopOfTheLine - loopAtStart), 1) << "the frames' time alone";
 }
 
+// The replies to one frame's requests land together before the next frame, in the order the
+// requests were sent, whichever the server answers first: a busy machine (here a server that takes
+// its time with one of them) changes neither the frame nor the order.
+TEST_F(ScriptRunTest, OneFramesRepliesLandTogetherInTheOrderSentHoweverTheServerIsPaced) {
+    nettest::LoopbackServer server;
+    server.server().Get("/reply", [](const httplib::Request& q, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(q.get_param_value("ms"))));
+        r.set_content(q.get_param_value("name"), "text/plain");
+    });
+    server.start();
+    struct Case {
+        int firstMs, secondMs;
+    };
+    for (const Case c : {Case{0, 0}, Case{150, 0}, Case{0, 150}}) {
+        SCOPED_TRACE(std::to_string(c.firstMs) + " ms, then " + std::to_string(c.secondMs) + " ms");
+        start();
+        struct Landed {
+            std::string body;
+            double at;
+        };
+        std::vector<Landed> landed;
+        const auto send = [&](const char* name, int ms) {
+            platform::net::HttpCallbacks callbacks;
+            callbacks.onComplete = [&landed](const platform::net::HttpResponse& response) {
+                landed.push_back({response.body, MainLoop::instance().now()});
+            };
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) +
+                                           "/reply?name=" + name + "&ms=" + std::to_string(ms)),
+                std::move(callbacks));
+        };
+        double sentAt = -1;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [] { return true; };
+        hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+            sentAt = MainLoop::instance().now();
+            send("first", c.firstMs);
+            send("second", c.secondMs);
+            return std::nullopt;
+        };
+        hooks.done = [&] { return landed.size() == 2; };
+        EXPECT_EQ(run("console a\n", hooks), 0);
+        ASSERT_EQ(landed.size(), 2u);
+        EXPECT_EQ(landed[0].body, "first");
+        EXPECT_EQ(landed[1].body, "second");
+        EXPECT_EQ(landed[0].at, sentAt) << "before the next frame";
+        EXPECT_EQ(landed[1].at, sentAt);
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        MainLoop::instance().reset();
+    }
+}
+
+// A request sent by a timer early in a frame's step, whose reply is in before the step ends (the
+// timers after it take that long), is not seen by the frame that ends the step: what a frame sees
+// never depends on how quickly the work beside it went.
+TEST_F(ScriptRunTest, AReplyInBeforeTheStepEndsWaitsForTheNextFrame) {
+    nettest::LoopbackServer server;
+    server.server().Get(
+        "/quick", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
+    server.start();
+    start();
+    auto& loop = MainLoop::instance();
+    bool replied = false;
+    bool sent = false;
+    std::vector<bool> seenByFrames; // whether each frame after the request saw its reply
+    const auto frames = loop.addFrameHandler(platform::FramePhase::Events, [&] {
+        if (sent) {
+            seenByFrames.push_back(replied);
+        }
+    });
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        (void)loop.callAfter(ScriptRun::FRAME_MS / 8, [&] {
+            platform::net::HttpCallbacks callbacks;
+            callbacks.onComplete = [&](const platform::net::HttpResponse&) { replied = true; };
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/quick"),
+                std::move(callbacks));
+            sent = true;
+        });
+        // The rest of the step's work, slow enough for any server to answer meanwhile.
+        for (int i = 2; i < 8; ++i) {
+            (void)loop.callAfter(ScriptRun::FRAME_MS * i / 8,
+                                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        }
+        return std::nullopt;
+    };
+    hooks.done = [&] { return seenByFrames.size() >= 2; };
+    EXPECT_EQ(run("console a\n", hooks), 0);
+    loop.removeFrameHandler(frames);
+    EXPECT_EQ(seenByFrames, (std::vector<bool>{false, true}));
+}
+
 // Adding a shot to a script changes nothing the game does after it: the next line plays on the same
 // frame at the same time as without it.
 TEST_F(ScriptRunTest, AShotTakesNoFrameOfTheRunsTime) {
