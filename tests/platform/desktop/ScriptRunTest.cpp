@@ -3,6 +3,7 @@
 // the exit codes.
 #include "platform/desktop/ScriptRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -460,6 +461,49 @@ TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {
         if (c.code == ScriptRun::BAD_LINE) {
             EXPECT_EQ(played, std::vector<std::string>{"nope"}) << "nothing after the bad line plays";
         }
+        runtime.reset();
+        MainLoop::instance().reset();
+    }
+}
+
+// The program quitting (its window closed) ends the run with 0 wherever the quit lands, as a run
+// without a script ends: in the start-up, in a wait, or in a text line's own frame, where a quit
+// from outside may land on a busy machine. No frame runs after it and no later line plays.
+TEST_F(ScriptRunTest, AProgramThatQuitsEndsTheRunWithZeroWhereverTheQuitLands) {
+    struct Case {
+        const char* name;
+        int quitAtFrame;
+        const char* says;
+    };
+    // Ready after frame 5; "console a" plays on frame 5 and takes frame 6, then the wait to frame 66.
+    const Case cases[] = {
+        {"in the start-up", 3, "the program quit before the start-up ended"},
+        {"in a text line's frame", 6, "the program quit before line 2"},
+        {"in a wait", 30, "the program quit before line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        auto& loop = MainLoop::instance();
+        const auto quitter = loop.addFrameHandler(platform::FramePhase::Input, [&] {
+            if (runtime->framesRendered() + 1 == static_cast<std::uint64_t>(c.quitAtFrame)) {
+                loop.quit();
+            }
+        });
+        std::vector<std::string> played;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [&] { return runtime->framesRendered() >= 5; };
+        hooks.text = [&](const ScriptStep& s) -> std::optional<std::string> {
+            played.push_back(s.text);
+            return std::nullopt;
+        };
+        hooks.done = [] { return true; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run("console a\nwait 1000\nconsole b\n", hooks), 0);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.says), std::string::npos) << c.says;
+        EXPECT_EQ(runtime->framesRendered(), static_cast<std::uint64_t>(c.quitAtFrame)) << "none after it";
+        EXPECT_TRUE(std::find(played.begin(), played.end(), "b") == played.end());
+        loop.removeFrameHandler(quitter);
         runtime.reset();
         MainLoop::instance().reset();
     }
