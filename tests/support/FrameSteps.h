@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
+#include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/InFlightWork.h"
 
@@ -36,6 +38,17 @@ public:
     }
 
     void settleWork() { inFlight_.settle(); }
+
+    // A game that started on the system clock goes on from here on a virtual clock, at the time and
+    // date the loop stands at, its work in flight delivered only where a step lets it finish (a
+    // fixture that runs on the virtual clock from its start has ScriptRun::useVirtualClock do this).
+    static void takeOverTheClock() {
+        auto& loop = platform::MainLoop::instance();
+        auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
+        clock->setNow(loop.now());
+        loop.setClock(clock);
+        loop.setPollersHeldInAdvance(true);
+    }
 
 private:
     platform::desktop::InFlightWork inFlight_;

@@ -33,6 +33,7 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
+#include "support/FrameSteps.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
@@ -436,15 +437,9 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
                                         [&](platform::Event&) { heard.push_back("started"); });
     // From here the clock is virtual: the 3000 ms the popup waits are the loop's, not the machine's.
     auto& loop = platform::MainLoop::instance();
-    auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
-    clock->setNow(loop.now());
-    loop.setClock(clock);
-    const auto stepUntil = [&](auto done) {
-        return runUntil([&] {
-            loop.advance(1000.0 / 60);
-            return done();
-        });
-    };
+    testsupport::FrameSteps::takeOverTheClock();
+    testsupport::FrameSteps frames;
+    const auto stepUntil = [&](auto done) { return frames.until(done, 30); };
     double uploadedAt = -1;
     auto uploaded =
         bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOADED, [&](platform::Event&) {

@@ -114,22 +114,31 @@ void MainLoop::reportUncaught(const std::string& what) noexcept {
 }
 
 void MainLoop::runPollersAndPosted() {
-    if (!pollers_.empty()) {
-        // A poller may remove itself or add others: walk a copy of the ids.
-        std::vector<TaskId> ids;
-        ids.reserve(pollers_.size());
-        for (const auto& p : pollers_) {
-            ids.push_back(p.first);
-        }
-        for (TaskId id : ids) {
-            auto it =
-                std::find_if(pollers_.begin(), pollers_.end(), [id](const auto& p) { return p.first == id; });
-            if (it != pollers_.end()) {
-                auto fn = it->second;
-                guard("poller", fn);
-            }
+    runPollers();
+    runPosted();
+}
+
+void MainLoop::runPollers() {
+    if (pollers_.empty()) {
+        return;
+    }
+    // A poller may remove itself or add others: walk a copy of the ids.
+    std::vector<TaskId> ids;
+    ids.reserve(pollers_.size());
+    for (const auto& p : pollers_) {
+        ids.push_back(p.first);
+    }
+    for (TaskId id : ids) {
+        auto it =
+            std::find_if(pollers_.begin(), pollers_.end(), [id](const auto& p) { return p.first == id; });
+        if (it != pollers_.end()) {
+            auto fn = it->second;
+            guard("poller", fn);
         }
     }
+}
+
+void MainLoop::runPosted() {
     // Calls posted by posted calls run on the next pass, so a chain cannot starve the loop.
     if (!posted_.empty()) {
         std::vector<std::function<void()>> batch;
@@ -234,7 +243,13 @@ void MainLoop::advance(double ms) {
         throw Error("MainLoop::advance needs a VirtualClock");
     }
     double target = vc->nowMs() + std::max(0.0, ms);
-    runPollersAndPosted();
+    const auto stepPass = [this] {
+        if (!pollersHeld_) {
+            runPollers();
+        }
+        runPosted();
+    };
+    stepPass();
     for (;;) {
         double nextTimer = timers_.empty() ? target + 1 : timers_.begin()->first.first;
         double next = std::min(nextTimer, nextFrameAt_);
@@ -247,10 +262,10 @@ void MainLoop::advance(double ms) {
         if (!runDueTimers(vc->nowMs()) && vc->nowMs() >= nextFrameAt_) {
             runFrame();
         }
-        runPollersAndPosted();
+        stepPass();
     }
     vc->setNow(target);
-    runPollersAndPosted();
+    stepPass();
 }
 
 void MainLoop::reset() {
@@ -266,6 +281,7 @@ void MainLoop::reset() {
     uncaught_.removeAllEventListeners();
     idleWaiter_ = nullptr;
     quitting_ = false;
+    pollersHeld_ = false;
 }
 
 } // namespace platform

@@ -101,6 +101,12 @@ public:
 
     // Virtual clock only: moves time forward by `ms`, running due timers and frames in order.
     void advance(double ms);
+    // A run that lets the work in flight finish before each step of the virtual clock (a script
+    // run, the end-to-end fixtures) holds the pollers in advance(): a reply or a file that happens
+    // to be done in the middle of a step waits for the next poll(), so what a frame sees never
+    // depends on how fast that work went. Posted calls still run in the step.
+    void setPollersHeldInAdvance(bool held) { pollersHeld_ = held; }
+    [[nodiscard]] bool pollersHeldInAdvance() const { return pollersHeld_; }
 
     // Back to the just-created state, with the system clock (tests).
     void reset();
@@ -108,6 +114,8 @@ public:
 private:
     MainLoop();
     void runPollersAndPosted();
+    void runPollers();
+    void runPosted();
     bool runDueTimers(double upTo);
     void runFrame();
     [[nodiscard]] double frameInterval() const { return 1000.0 / frameRate_; }
@@ -134,6 +142,7 @@ private:
     bool reporting_ = false; // an uncaught error is being dispatched
     std::function<void(double)> idleWaiter_;
     bool quitting_ = false;
+    bool pollersHeld_ = false;
 };
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/desktop/InFlightWork.h"
 
-#include <thread>
-
 #include "platform/core/MainLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/FileStore.h"
@@ -11,27 +9,38 @@ namespace platform::desktop {
 void InFlightWork::settle() {
     auto& http = net::HttpClient::instance();
     auto& files = FileStore::instance();
+    auto& loop = MainLoop::instance();
     const auto busy = [&] { return http.activeCount() > 0 || files.hasPendingWork(); };
     if (!busy()) {
         stuck_ = false;
         return;
     }
     if (stuck_) {
+        // Given up on: what has finished is delivered as it comes, once a frame.
+        loop.poll();
+        stuck_ = busy();
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait_;
-    auto& loop = MainLoop::instance();
-    while (busy() && std::chrono::steady_clock::now() < deadline) {
-        if (files.hasPendingWork()) {
+    for (;;) {
+        // All the work in flight ends first, reporting nothing; then it is delivered at once, in
+        // the order it was started, whichever part of it the machine happened to finish first.
+        // What that delivery starts goes the same way.
+        bool outside = false;
+        do {
             files.waitForWorker();
-        }
-        // Completions only: no timer fires and no frame runs while the clock stands.
+            outside = http.transport().advanceUnreported(1);
+        } while (outside && std::chrono::steady_clock::now() < deadline);
         loop.poll();
-        if (http.activeCount() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!busy()) {
+            stuck_ = false;
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            stuck_ = true;
+            return;
         }
     }
-    stuck_ = busy();
 }
 
 } // namespace platform::desktop

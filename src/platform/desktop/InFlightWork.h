@@ -6,9 +6,12 @@ namespace platform::desktop {
 
 // The network and disk work in flight (a server on another thread, the file store's worker), let
 // finish in real time while the virtual clock stands, so that a reply lands on the same frame however
-// busy the machine is. Work that takes longer than `wait` of real time is given up on until the work
-// in flight has once run out, so that a request that never ends meets its time-out on the virtual
-// clock instead of stalling every frame.
+// busy the machine is: everything in flight ends before anything of it is reported, and then it is
+// reported in the order it was started. The main loop holds its pollers while the clock steps
+// (MainLoop::setPollersHeldInAdvance), so this is the only place work finishes. Work that takes
+// longer than `wait` of real time is given up on until the work in flight has once run out (what
+// finishes meanwhile is delivered as it comes, once a frame), so that a request that never ends
+// meets its time-out on the virtual clock instead of stalling every frame.
 class InFlightWork {
 public:
     explicit InFlightWork(std::chrono::milliseconds wait) : wait_(wait) {}

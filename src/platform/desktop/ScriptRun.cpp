@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <strings.h>
 #include <thread>
 
@@ -41,6 +42,10 @@ void ScriptRun::useVirtualClock() {
     // would decide whether a span of the run's time counts one second more or less.
     const double wall = std::floor(system.wallMs() / 1000) * 1000;
     MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
+    // Replies and files are delivered only where the run lets its work in flight finish, before
+    // each frame (InFlightWork), never in the middle of one because the machine happened to be
+    // quick enough.
+    MainLoop::instance().setPollersHeldInAdvance(true);
     // The same draws every run: a script's clicks meet the same objects.
     Random::instance().seed(RANDOM_SEED);
     // The program's start-up sends its first requests before the run begins: without the date, a
@@ -107,7 +112,7 @@ void ScriptRun::frame() {
     if (stopCode_ == 0 && hooks_.stop) {
         stopCode_ = hooks_.stop();
     }
-    if (stopCode_ != 0 || outOfFrames()) {
+    if (stopCode_ != 0 || outOfFrames() || MainLoop::instance().isQuitting()) {
         return;
     }
     settleWork();
@@ -156,25 +161,28 @@ int ScriptRun::run() {
     bool shotFailed = false;
     ScriptPlayer player(
         runtime_.stage(), [this](double) { frame(); }, FRAME_MS);
-    auto ranOut = [&](const std::string& when) {
-        if (outOfFrames()) {
-            std::fprintf(stderr, "%s: the frames ran out %s (%d frames)\n", name_.c_str(), when.c_str(),
-                         frameLimit_);
-        } else {
-            std::fprintf(stderr, "%s: the program quit %s\n", name_.c_str(), when.c_str());
-        }
-        return FRAMES_RAN_OUT;
-    };
-    // 0 while the run goes on, else the code it ends with.
-    auto ended = [&](const std::string& when) {
+    // Nothing while the run goes on, else the code it ends with. The program quitting (its window
+    // closed) ends the run with 0, as it ends a run without a script, on whichever frame the quit
+    // came: a quit from outside lands where the machine's speed puts it.
+    auto ended = [&](const std::string& when) -> std::optional<int> {
         if (const int code = stopped(); code != 0) {
             return code;
         }
-        return outOfFrames() || loop.isQuitting() ? ranOut(when) : 0;
+        // The last of --frames quits the loop too.
+        if (outOfFrames()) {
+            std::fprintf(stderr, "%s: the frames ran out %s (%d frames)\n", name_.c_str(), when.c_str(),
+                         frameLimit_);
+            return FRAMES_RAN_OUT;
+        }
+        if (loop.isQuitting()) {
+            std::fprintf(stderr, "%s: the program quit %s\n", name_.c_str(), when.c_str());
+            return 0;
+        }
+        return std::nullopt;
     };
     while (!(hooks_.ready && hooks_.ready())) {
-        if (const int code = ended("before the start-up ended"); code != 0) {
-            return code;
+        if (const auto code = ended("before the start-up ended")) {
+            return *code;
         }
         frame();
     }
@@ -183,8 +191,8 @@ int ScriptRun::run() {
                              hooks_.keys, hooks_.gpuKeys);
     player.setTargets(&targets);
     for (const auto& step : steps_) {
-        if (const int code = ended("before line " + std::to_string(step.line)); code != 0) {
-            return code;
+        if (const auto code = ended("before line " + std::to_string(step.line))) {
+            return *code;
         }
         if (player.play(step)) {
             if (const auto& error = player.error()) {
@@ -210,8 +218,8 @@ int ScriptRun::run() {
         }
         frame();
         while (hooks_.busy && hooks_.busy()) {
-            if (const int code = ended("during line " + std::to_string(step.line)); code != 0) {
-                return code;
+            if (const auto code = ended("during line " + std::to_string(step.line))) {
+                return *code;
             }
             frame();
         }
@@ -224,8 +232,8 @@ int ScriptRun::run() {
         if (hooks_.done && hooks_.done()) {
             break;
         }
-        if (const int code = ended("after the last line"); code != 0) {
-            return code;
+        if (const auto code = ended("after the last line")) {
+            return *code;
         }
         frame();
     }

@@ -83,8 +83,9 @@ public:
               std::string shotDir = ".");
     ScriptRun(DesktopRuntime&&, std::vector<ScriptStep>, std::string, Hooks, std::string) = delete;
 
-    // Plays the script; returns 0, SCREENSHOT_FAILED (a shot or --screenshot could not be written),
-    // FRAMES_RAN_OUT or BAD_LINE (each said on standard error), or the code `stop` gave.
+    // Plays the script; returns 0 (also when the program quit, its window closed, said on standard
+    // error), SCREENSHOT_FAILED (a shot or --screenshot could not be written), FRAMES_RAN_OUT or
+    // BAD_LINE (each said on standard error), or the code `stop` gave.
     int run();
 
 private:

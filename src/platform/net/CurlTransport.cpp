@@ -1,6 +1,7 @@
 #include "platform/net/CurlTransport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -267,7 +268,7 @@ void CurlTransport::updatePoller() {
     }
 }
 
-void CurlTransport::poll() {
+void CurlTransport::perform() {
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(multi, &running);
@@ -285,14 +286,34 @@ void CurlTransport::poll() {
             it->second->result = msg->data.result;
         }
     }
+}
+
+bool CurlTransport::advanceUnreported(double maxWaitMs) {
+    const auto waiting = [this] {
+        return std::any_of(transfers_.begin(), transfers_.end(),
+                           [](const auto& t) { return !t.second->ended; });
+    };
+    perform();
+    if (waiting() && maxWaitMs > 0) {
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(std::ceil(maxWaitMs)),
+                        nullptr);
+        perform();
+    }
+    return waiting();
+}
+
+void CurlTransport::poll() {
+    perform();
 
     // Listeners may cancel or start transfers while we report: walk a copy of the ids and look each
-    // one up again before touching it.
+    // one up again before touching it. In the order they were started, so that transfers that
+    // ended together are reported in the same order on every run.
     std::vector<TransferId> ids;
     ids.reserve(transfers_.size());
     for (auto& [id, t] : transfers_) {
         ids.push_back(id);
     }
+    std::sort(ids.begin(), ids.end());
     for (TransferId id : ids) {
         auto alive = [this, id]() -> Transfer* {
             auto it = transfers_.find(id);

@@ -22,6 +22,7 @@ public:
 
     void start(TransferId id, const HttpRequest& request, TransferEvents events) override;
     void cancel(TransferId id) override;
+    bool advanceUnreported(double maxWaitMs) override;
 
     [[nodiscard]] std::size_t runningCount() const { return transfers_.size(); }
 
@@ -32,6 +33,8 @@ public:
 
 private:
     void removeTransfer(TransferId id);
+    // Lets libcurl work and marks the transfers it has finished; reports nothing.
+    void perform();
     void updatePoller();
 
     void* multi_ = nullptr; // CURLM*

@@ -46,6 +46,15 @@ public:
     virtual void start(TransferId id, const HttpRequest& request, TransferEvents events) = 0;
     // Stops a transfer; nothing more is reported for it. Unknown ids are ignored.
     virtual void cancel(TransferId id) = 0;
+    // Moves the transfers on, waiting up to `maxWaitMs` of real time for the world outside, and
+    // reports nothing (the reports wait for the next pass of the loop); returns whether any
+    // transfer still waits on the world outside. A run on a virtual clock lets its work in flight
+    // finish this way before each frame, so that what a frame sees never depends on how fast the
+    // work went. A transport whose transfers move on the loop's clock alone has nothing to do.
+    virtual bool advanceUnreported(double maxWaitMs) {
+        static_cast<void>(maxWaitMs);
+        return false;
+    }
 };
 
 } // namespace platform::net

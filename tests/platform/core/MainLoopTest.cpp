@@ -53,6 +53,34 @@ TEST(MainLoop, TimersRunInDueOrderBeforeAFrameDueAtTheSameTime) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "frame"}));
 }
 
+// Held pollers (a run that lets its work in flight finish before each step): a step of the clock
+// runs its timers, frames and posted calls but no poller, so work that happens to finish during the
+// step is picked up only by the next poll(); a reset lets them run again.
+TEST(MainLoop, HeldPollersRunOnlyInPollWhilePostedCallsStillRunInTheStep) {
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    std::vector<std::string> log;
+    (void)loop.addPoller([&] { log.push_back("poller"); });
+    loop.addFrameHandler(platform::FramePhase::Events, [&] {
+        log.push_back("frame");
+        loop.post([&] { log.push_back("posted"); });
+    });
+    loop.setPollersHeldInAdvance(true);
+    time.advance(1000.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"frame", "posted", "frame", "posted"}));
+    log.clear();
+    loop.poll();
+    EXPECT_EQ(log, (std::vector<std::string>{"poller"}));
+
+    loop.reset();
+    EXPECT_FALSE(loop.pollersHeldInAdvance());
+    testsupport::VirtualTime again;
+    (void)loop.addPoller([&] { log.push_back("poller"); });
+    log.clear();
+    again.advance(1);
+    EXPECT_FALSE(log.empty()) << "a fresh loop polls in its steps";
+}
+
 TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
     testsupport::VirtualTime time;
     MainLoop& loop = MainLoop::instance();

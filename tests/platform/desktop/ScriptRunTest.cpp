@@ -3,6 +3,7 @@
 // the exit codes.
 #include "platform/desktop/ScriptRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -236,6 +237,101 @@ TEST_F(ScriptRunTest, TheStartUpsFirstRequestCarriesTheRunsDateSoASlowStartMoves
     EXPECT_NEAR(dateOfTheLine, dateAtStart + (loopOfTheLine - loopAtStart), 1) << "the frames' time alone";
 }
 
+// The replies to one frame's requests land together before the next frame, in the order the
+// requests were sent, whichever the server answers first: a busy machine (here a server that takes
+// its time with one of them) changes neither the frame nor the order.
+TEST_F(ScriptRunTest, OneFramesRepliesLandTogetherInTheOrderSentHoweverTheServerIsPaced) {
+    nettest::LoopbackServer server;
+    server.server().Get("/reply", [](const httplib::Request& q, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(q.get_param_value("ms"))));
+        r.set_content(q.get_param_value("name"), "text/plain");
+    });
+    server.start();
+    struct Case {
+        int firstMs, secondMs;
+    };
+    for (const Case c : {Case{0, 0}, Case{150, 0}, Case{0, 150}}) {
+        SCOPED_TRACE(std::to_string(c.firstMs) + " ms, then " + std::to_string(c.secondMs) + " ms");
+        start();
+        struct Landed {
+            std::string body;
+            double at;
+        };
+        std::vector<Landed> landed;
+        const auto send = [&](const char* name, int ms) {
+            platform::net::HttpCallbacks callbacks;
+            callbacks.onComplete = [&landed](const platform::net::HttpResponse& response) {
+                landed.push_back({response.body, MainLoop::instance().now()});
+            };
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) +
+                                           "/reply?name=" + name + "&ms=" + std::to_string(ms)),
+                std::move(callbacks));
+        };
+        double sentAt = -1;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [] { return true; };
+        hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+            sentAt = MainLoop::instance().now();
+            send("first", c.firstMs);
+            send("second", c.secondMs);
+            return std::nullopt;
+        };
+        hooks.done = [&] { return landed.size() == 2; };
+        EXPECT_EQ(run("console a\n", hooks), 0);
+        ASSERT_EQ(landed.size(), 2u);
+        EXPECT_EQ(landed[0].body, "first");
+        EXPECT_EQ(landed[1].body, "second");
+        EXPECT_EQ(landed[0].at, sentAt) << "before the next frame";
+        EXPECT_EQ(landed[1].at, sentAt);
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        MainLoop::instance().reset();
+    }
+}
+
+// A request sent by a timer early in a frame's step, whose reply is in before the step ends (the
+// timers after it take that long), is not seen by the frame that ends the step: what a frame sees
+// never depends on how quickly the work beside it went.
+TEST_F(ScriptRunTest, AReplyInBeforeTheStepEndsWaitsForTheNextFrame) {
+    nettest::LoopbackServer server;
+    server.server().Get(
+        "/quick", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
+    server.start();
+    start();
+    auto& loop = MainLoop::instance();
+    bool replied = false;
+    bool sent = false;
+    std::vector<bool> seenByFrames; // whether each frame after the request saw its reply
+    const auto frames = loop.addFrameHandler(platform::FramePhase::Events, [&] {
+        if (sent) {
+            seenByFrames.push_back(replied);
+        }
+    });
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.text = [&](const ScriptStep&) -> std::optional<std::string> {
+        (void)loop.callAfter(ScriptRun::FRAME_MS / 8, [&] {
+            platform::net::HttpCallbacks callbacks;
+            callbacks.onComplete = [&](const platform::net::HttpResponse&) { replied = true; };
+            (void)platform::net::HttpClient::instance().send(
+                platform::net::HttpRequest("http://127.0.0.1:" + std::to_string(server.port()) + "/quick"),
+                std::move(callbacks));
+            sent = true;
+        });
+        // The rest of the step's work, slow enough for any server to answer meanwhile.
+        for (int i = 2; i < 8; ++i) {
+            (void)loop.callAfter(ScriptRun::FRAME_MS * i / 8,
+                                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        }
+        return std::nullopt;
+    };
+    hooks.done = [&] { return seenByFrames.size() >= 2; };
+    EXPECT_EQ(run("console a\n", hooks), 0);
+    loop.removeFrameHandler(frames);
+    EXPECT_EQ(seenByFrames, (std::vector<bool>{false, true}));
+}
+
 // Adding a shot to a script changes nothing the game does after it: the next line plays on the same
 // frame at the same time as without it.
 TEST_F(ScriptRunTest, AShotTakesNoFrameOfTheRunsTime) {
@@ -365,6 +461,49 @@ TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {
         if (c.code == ScriptRun::BAD_LINE) {
             EXPECT_EQ(played, std::vector<std::string>{"nope"}) << "nothing after the bad line plays";
         }
+        runtime.reset();
+        MainLoop::instance().reset();
+    }
+}
+
+// The program quitting (its window closed) ends the run with 0 wherever the quit lands, as a run
+// without a script ends: in the start-up, in a wait, or in a text line's own frame, where a quit
+// from outside may land on a busy machine. No frame runs after it and no later line plays.
+TEST_F(ScriptRunTest, AProgramThatQuitsEndsTheRunWithZeroWhereverTheQuitLands) {
+    struct Case {
+        const char* name;
+        int quitAtFrame;
+        const char* says;
+    };
+    // Ready after frame 5; "console a" plays on frame 5 and takes frame 6, then the wait to frame 66.
+    const Case cases[] = {
+        {"in the start-up", 3, "the program quit before the start-up ended"},
+        {"in a text line's frame", 6, "the program quit before line 2"},
+        {"in a wait", 30, "the program quit before line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        auto& loop = MainLoop::instance();
+        const auto quitter = loop.addFrameHandler(platform::FramePhase::Input, [&] {
+            if (runtime->framesRendered() + 1 == static_cast<std::uint64_t>(c.quitAtFrame)) {
+                loop.quit();
+            }
+        });
+        std::vector<std::string> played;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [&] { return runtime->framesRendered() >= 5; };
+        hooks.text = [&](const ScriptStep& s) -> std::optional<std::string> {
+            played.push_back(s.text);
+            return std::nullopt;
+        };
+        hooks.done = [] { return true; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run("console a\nwait 1000\nconsole b\n", hooks), 0);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.says), std::string::npos) << c.says;
+        EXPECT_EQ(runtime->framesRendered(), static_cast<std::uint64_t>(c.quitAtFrame)) << "none after it";
+        EXPECT_TRUE(std::find(played.begin(), played.end(), "b") == played.end());
+        loop.removeFrameHandler(quitter);
         runtime.reset();
         MainLoop::instance().reset();
     }

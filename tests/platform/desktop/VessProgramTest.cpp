@@ -1348,12 +1348,8 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
                              "arcs-characters.png"}) {
         SCOPED_TRACE(shot);
         const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        // The reveal's sparkles around the characters and under the top bar do not yet fall on the
-        // same pixels in every run (1,600 to 2,000 of them differ between runs whose other shots
-        // are byte for byte the same); until that is found, the last shot allows for them.
-        const bool sparkles = std::string_view(shot) == "arcs-characters.png";
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "kingdoms" / "golden" / shot, 8,
-                                                image.width * image.height / (sparkles ? 30 : 100)));
+                                                image.width * image.height / 100));
     }
 }
 
@@ -2111,9 +2107,9 @@ TEST_F(ScriptOnServer, ARunEndedWhileTheIntroPlaysExitsWithItsOwnCode) {
 
     SCOPED_TRACE("the window closed");
     const auto script = dir.path() / "intro-close.script";
-    // On a busy machine the script falls behind the wall clock while the intro plays on (one CI run
-    // saw it end before a line at 4.5 s), so this line comes early in the intro.
-    std::ofstream(script) << "wait 1500\nconsole video probe\nwait 60000\n";
+    // The intro plays on the run's frames, as the script's lines do, so a line at 4.5 s finds it
+    // playing on a quiet or a busy machine alike.
+    std::ofstream(script) << "wait 4500\nconsole video probe\nwait 60000\n";
     const auto storage = dir.path() / "closed";
     FILE* programOut = nullptr;
     const pid_t pid =
@@ -2123,8 +2119,8 @@ TEST_F(ScriptOnServer, ARunEndedWhileTheIntroPlaysExitsWithItsOwnCode) {
     ASSERT_GT(pid, 0);
     std::string seen;
     char line[4096];
-    // The script's clock never runs ahead of the wall clock: the intro still has seconds to go
-    // when its line arrives, and the quit is sent at once.
+    // The intro still has seconds of the run's time to go when its line arrives, and the quit is
+    // sent at once.
     while (programOut != nullptr && fgets(line, sizeof line, programOut) != nullptr) {
         seen += line;
         if (seen.find(playing) != std::string::npos) {

@@ -168,24 +168,10 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     settle();
     matchesGolden("world_map.png");
 
-    // The clouds move on the clock: from here on the clock is virtual and steps a frame at a time,
-    // so the picture in the middle of the switch is the same frame however busy the machine is (the
-    // server's replies still arrive between the steps).
-    auto& loop = platform::MainLoop::instance();
-    auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
-    clock->setNow(loop.now());
-    loop.setClock(clock);
-    const auto stepUntil = [&](auto done) {
-        return runUntil([&] {
-            loop.advance(1000.0 / 60);
-            return done();
-        });
-    };
-    const auto stepFor = [&](double ms) {
-        for (double t = 0; t < ms; t += 1000.0 / 60) {
-            loop.advance(1000.0 / 60);
-        }
-    };
+    // The clouds move on the clock, which steps a frame at a time (the fixture's), so the picture in
+    // the middle of the switch is the same frame however busy the machine is.
+    const auto stepUntil = [&](auto done) { return runUntil(done); };
+    const auto stepFor = [&](double ms) { (void)runUntil([] { return false; }, ms / 1000); };
 
     EXPECT_EQ(vess::managers::islands::IslandCommands::island({"davave"}).find("unknown"), std::string::npos);
     auto& transitions = vess::ui::transitions::TransitionManager::instance();
@@ -271,8 +257,7 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
 using unlocktest::PopupQueueOnLayer;
 using unlocktest::takeUnlockPopups;
 
-// The islands' taps through the stage, on a virtual clock that takes over from real time once the
-// world has loaded (the server's replies still arrive between its steps).
+// The islands' taps through the stage, on the fixture's virtual clock a frame at a time.
 class IslandTaps : public MapsEndToEnd {
 protected:
     // With a sound device (the dummy one in tests), as the program opens it: the sounds get ready
@@ -285,22 +270,16 @@ protected:
         MapsEndToEnd::TearDown();
         platform::media::SoundMixer::instance().close();
     }
-    void useVirtualClock() {
-        auto& loop = platform::MainLoop::instance();
-        clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
-        clock->setNow(loop.now());
-        loop.setClock(clock);
+    // `ms` of the clock in the fixture's frames, the work in flight let finish before each (0: the
+    // calls a tap posted).
+    void advance(double ms) {
+        if (ms <= 0) {
+            platform::MainLoop::instance().advance(0);
+            return;
+        }
+        (void)runUntil([] { return false; }, ms / 1000);
     }
-    void advance(double ms) { platform::MainLoop::instance().advance(ms); }
-    // Frames of virtual time until `done`, with the network polled between them.
-    template <class Done> bool stepUntil(Done done, double seconds = 30) {
-        return runUntil(
-            [&] {
-                advance(1000.0 / 60);
-                return done();
-            },
-            seconds);
-    }
+    template <class Done> bool stepUntil(Done done, double seconds = 30) { return runUntil(done, seconds); }
     // A press and release at the middle of the entity's renderer (or `fx`, `fy` of its width and
     // height), in stage pixels.
     void tap(const vess::entities::WorldObjectEntity& e, double fx = 0.5, double fy = 0.5) {
@@ -317,7 +296,6 @@ protected:
         const auto sound = vess::audio::AudioManager::instance().getAudioObject(url, "sound");
         return sound && sound->UsedAtLeastOnce();
     }
-    std::shared_ptr<platform::VirtualClock> clock;
 };
 
 TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPopupByTier) {
@@ -344,7 +322,6 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     const std::string recordSound = hub->islandType()->clickAudioUrl();
     ASSERT_NE(recordSound, vess::clickHandlers::IslandClickHandler::ISLAND_CLICK_SOUND)
         << "the generated records have a click sound of their own";
-    useVirtualClock();
 
     // In its own kingdom view a tap on the island acts at once: the tap's sound, but not the
     // record's, which plays only on the world view; the kingdom is shown already.
@@ -407,8 +384,7 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
         advance(130);
         EXPECT_TRUE(takeUnlockPopups().empty()) << "the bounce is not over at 0.23 s";
         // Tweens move by whole frames and the rise starts on the frame after the drop ends, so the
-        // bounce ends within three frames of its 0.25 s, by where the tap fell between two frames
-        // (which the switch to the virtual clock leaves to chance).
+        // bounce ends within three frames of its 0.25 s, by where the tap fell between two frames.
         advance(70);
         EXPECT_EQ(takeUnlockPopups(), std::vector<std::string>{c.popup});
         EXPECT_EQ(r->y(), y0) << "back at rest";

@@ -1,6 +1,7 @@
 #pragma once
 // Popup art from the generated world on the local game server's CDN, drawn headless into a 480 x 320
 // window (a 960 x 640 game area at half size): the set-up of the popup and page screenshots.
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
+#include "platform/core/MainLoop.h"
+#include "platform/desktop/InFlightWork.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "r51core/Game.h"
@@ -52,22 +55,38 @@ protected:
         window_.reset();
         backend::seams::SeamRegistry::instance().restoreDefaults();
     }
-    // One frame of the game loop: the frame event (deferred calls), 10 ms of the loop (downloads)
-    // and the layout pass.
+    // One frame of the game loop, as a script run has it: the downloads and the disk's work in
+    // flight let finish and delivered, the frame event (deferred calls), 10 ms of the loop and the
+    // layout pass. What finishes while the loop steps waits for the next frame, so that a picture
+    // is the same however busy the machine is.
     void frame() {
+        inFlight_.settle();
         r51core::events::TimeElapsedEvent e(0.016, 16, 0);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-        pump(10, 10);
+        auto& loop = platform::MainLoop::instance();
+        loop.setPollersHeldInAdvance(true);
+        time.advance(FRAME_MS);
+        loop.setPollersHeldInAdvance(false);
         vess::ui::UILayoutManager::instance().validateStack();
     }
-    // Frames until `done`, or `ms` of real time.
+    // Frames until `done`, or `ms` of the loop's virtual time.
     template <class F> bool runUntil(F done, int ms = 15000) {
-        return pumpUntil(done, ms, [this] { frame(); });
+        for (double t = 0; t < ms; t += FRAME_MS) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
     }
 
+    static constexpr double FRAME_MS = 10;
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
     std::unique_ptr<platform::render::RenderWindow> window_;
     std::unique_ptr<platform::render::Renderer> renderer_;
+
+private:
+    platform::desktop::InFlightWork inFlight_{std::chrono::seconds(20)};
 };
 
 } // namespace popuptest
