@@ -1886,6 +1886,44 @@ TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap
         << out;
 }
 
+// tests/tutorial/first-qel-dialog.script on a server whose new players have played nothing, at the
+// window's default size: the new-user flow's first part by taps, then the first kingdom tapped and
+// its first conversation, which starts while the clouds open. The island's arrival came after the
+// conversation's start and brought the HUD's play, social and craft buttons back over the animated
+// speaker's dialog box, a third of its Next button under them. Both lines' Next taps go where the
+// buttons are drawn; the tutorial then plays its next step.
+TEST_F(ScriptOnServer, TheFirstKingdomsConversationKeepsTheHudMenuOffItsNextButton) {
+    server = std::make_unique<LocalServer>(false, true);
+    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "first-qel-dialog.script";
+    // The tutorial still plays at the end, so the run ends when its frames run out.
+    EXPECT_EQ(run(script, 7200, {}, {"--size", "960x640"}), 3) << errTail();
+    // The animated speaker's Next, a green button with a white caption, as the tap found it.
+    const std::uint32_t nextGreen = 0xFF2F8A3B;
+    const auto second =
+        platform::render::PixelImage::loadPng((dir.path() / "qel_dialog_second_line.png").string());
+    ASSERT_EQ(second.width, 960);
+    int green = 0;
+    int all = 0;
+    for (int y = 588; y <= 621; ++y) {
+        for (int x = 682; x <= 784; ++x) {
+            ++all;
+            green += testsupport::pixelNear(second, x, y, nextGreen, 24) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green * 4, all * 3) << green << " of " << all << " pixels of Next drawn";
+    EXPECT_NE(out.find("tutorial: nuf_part_2 playing step 3 of 34 (show_animated_conversation); 4 steps run"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(lastLineOf(out).rfind("tutorial: nuf_part_2 playing step 4 of 34 (show_animated_conversation); "
+                                    "5 steps run",
+                                    0),
+              0U)
+        << out << "the taps on Next end the conversation";
+}
+
 // tests/tutorial/first-start.script on a server whose new players have played nothing: the intro
 // video skipped, the welcome's start, the hub island and the new-user flow's first part, each object
 // of the tutorial scene found by the tap inside its circle, saved once on the server, then the second

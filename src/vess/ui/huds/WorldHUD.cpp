@@ -26,6 +26,11 @@ namespace {
 
 constexpr const char* CONVERSATION = "conversation_popup_view";
 
+// The modes an arrival on a map screen sets; each shows the menu.
+bool isMapMode(const std::string& mode) {
+    return mode == "world_view" || mode == "game_island_view" || mode == "friend_island_view";
+}
+
 managers::hog::ISceneFlow*& handedFlow() {
     static managers::hog::ISceneFlow* flow = nullptr;
     return flow;
@@ -89,6 +94,12 @@ void WorldHUD::setViewMode(const std::string& mode) {
     if (mode.empty()) {
         return;
     }
+    if (inLimitedMoment_ && viewMode_ == std::optional<std::string>(CONVERSATION) && isMapMode(mode)) {
+        // The arrival's mode is where the moment's end goes back to; the display keeps the
+        // dialogue's table (menu, icons and right column hidden) until then.
+        lastViewMode_ = mode;
+        return;
+    }
     if (viewMode_ != mode) {
         lastViewMode_ = viewMode_;
     }
@@ -116,10 +127,12 @@ void WorldHUD::setEnabled(bool value) {
 }
 
 void WorldHUD::startLimited() {
+    inLimitedMoment_ = true;
     setViewMode(CONVERSATION);
 }
 
 void WorldHUD::endLimited() {
+    inLimitedMoment_ = false;
     if (lastViewMode_ == std::optional<std::string>(CONVERSATION)) {
         const auto& island = managers::islands::UserIslandManager::instance().getActiveIsland();
         setViewMode(!island || *island == "world" ? "world_view" : "game_island_view");
@@ -168,6 +181,7 @@ void WorldHUD::reset() {
     }
     viewMode_.reset();
     lastViewMode_.reset();
+    inLimitedMoment_ = false;
     if (sprite_ && !sprite_->isDisposed()) {
         sprite_->dispose();
     }

@@ -81,6 +81,10 @@ private:
     std::optional<std::string> lastViewMode_;
     bool enabled_ = true;
     bool ready_ = false;
+    // Between a dialogue's (or limited-UI moment's) start and end event. An arrival on a map
+    // screen in that span (the clouds open after the tutorial's next conversation has started)
+    // must not bring the menu back over the dialogue box.
+    bool inLimitedMoment_ = false;
     platform::ScopedListener readyListener_;
     std::vector<platform::ScopedListener> limitedListeners_;
 };

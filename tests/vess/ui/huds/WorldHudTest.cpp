@@ -275,6 +275,57 @@ TEST_F(WorldHudTest, LimitedUiMomentsReturnToTheModeBeforeOrToThePlaceThePlayerI
     EXPECT_EQ(*hud.viewMode(), "world_view");
 }
 
+// The tutorial's first kingdom dialogue starts once the clouds are told to open; the island's
+// arrival sets its mode only when they have opened, with the dialogue on screen. The arrival must
+// not bring the menu (play, social and craft) back over the dialogue box; the dialogue's end goes
+// to the island's mode. Also for the world map and a friend's island, and for the other moment.
+TEST_F(WorldHudTest, AnArrivalDuringADialogueKeepsTheMenuHiddenUntilTheDialogueEnds) {
+    auto& sprite = readyHud();
+    auto& hud = *WorldHUD::instance();
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    auto menu = sprite.menuComponent();
+    const auto menuDrawn = [&] {
+        return sprite.visible() && !sprite._hidden && menu->visible() &&
+               (menu->playBtn()->visible() || menu->socialBtn()->visible() || menu->craftButton()->visible());
+    };
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* arrival;
+    };
+    for (const auto& c :
+         {Case{WorldHUD::QUEST_DIALOGUE_STARTED, WorldHUD::QUEST_DIALOGUE_ENDED, "game_island_view"},
+          Case{WorldHUD::QUEST_DIALOGUE_STARTED, WorldHUD::QUEST_DIALOGUE_ENDED, "world_view"},
+          Case{WorldHUD::QUEST_DIALOGUE_STARTED, WorldHUD::QUEST_DIALOGUE_ENDED, "friend_island_view"},
+          Case{WorldHUD::EVENT_START_LIMITED_UI_CONTROL_VIEW, WorldHUD::EVENT_END_LIMITED_UI_CONTROL_VIEW,
+               "game_island_view"}}) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.arrival);
+        hud.setViewMode("world_view");
+        hud.setViewMode("transition_view"); // the clouds close over the world map
+        run(600);
+        bus.dispatchEvent(platform::Event(c.start));
+        run(600);
+        ASSERT_FALSE(menuDrawn());
+        hud.setViewMode(c.arrival); // the clouds have opened
+        run(600);
+        EXPECT_EQ(*hud.viewMode(), "conversation_popup_view");
+        EXPECT_FALSE(menuDrawn()) << "the menu stands over the dialogue's next button";
+        EXPECT_FALSE(sprite.questColumn()->icons()->visible());
+        EXPECT_FALSE(sprite.rightIconPanel()->visible());
+        EXPECT_TRUE(sprite.hudTopBar()->visible());
+        bus.dispatchEvent(platform::Event(c.end));
+        run(600);
+        EXPECT_EQ(*hud.viewMode(), c.arrival);
+        EXPECT_TRUE(menuDrawn());
+        EXPECT_TRUE(sprite.rightIconPanel()->visible());
+    }
+    // Outside a moment the same modes apply at once, also straight after one has ended.
+    hud.setViewMode("game_island_view");
+    hud.setViewMode("world_view");
+    EXPECT_EQ(*hud.viewMode(), "world_view");
+    EXPECT_EQ(*hud.lastViewMode(), "game_island_view");
+}
+
 TEST_F(WorldHudTest, SlidesRecordEachHomeOnceAndComeBackToIt) {
     auto& sprite = readyHud();
     WorldHUD::instance()->setViewMode("world_view");
