@@ -798,6 +798,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "AchievementCommand::registerCommand",
                                         "KingdomArcsCommand::registerCommand",
                                         "KingdomHudCommand::registerCommand",
+                                        "SceneSelectorCommand::registerCommand",
+                                        "QuestBookCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
                                         "MessageCentreCommand::registerCommand",
