@@ -13,9 +13,9 @@ root=$(pwd)
 
 jobs=$(nproc)
 
-# The sanitizer tree and the fuzz tree, built at low priority while the main tests run (CI only):
-# the tests wait on their servers and programs for much of their phase, and these builds were a
-# third of CI's time when they ran after it.
+# The sanitizer tree and the fuzz tree (CI only), built after the main tests. Built beside them at
+# low priority they doubled the tests' phase and pushed the fixtures that still wait on the wall
+# clock past their limits, so they wait their turn until those fixtures follow a virtual clock.
 side_builds() {
   local start=$SECONDS
   cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
@@ -27,17 +27,16 @@ side_builds() {
   # run in the main pass; building the game again under the sanitizers only for them was most of
   # this pass's time.
   cmake --build build/sanitize -j "$jobs" --target $san_targets
-  echo "== sanitizer build took $((SECONDS - start)) s (beside the tests)"
+  echo "== sanitizer build took $((SECONDS - start)) s"
   start=$SECONDS
   FUZZ_JOBS=$jobs bash scripts/fuzz.sh --build-only
-  echo "== fuzz build took $((SECONDS - start)) s (beside the tests)"
+  echo "== fuzz build took $((SECONDS - start)) s"
 }
 
 under_load=false
 for arg in "$@"; do
   case "$arg" in
     --under-load) under_load=true ;;
-    --side-builds) side_builds; exit 0 ;;
     *) echo "usage: scripts/test.sh [--under-load]" >&2; exit 2 ;;
   esac
 done
@@ -68,10 +67,8 @@ stop_hogs() {
   for pid in ${hog_pids[@]+"${hog_pids[@]}"}; do kill "$pid" 2>/dev/null || true; done
   hog_pids=()
 }
-side_pid=""
 cleanup() {
   stop_hogs
-  [ -n "$side_pid" ] && kill -- "-$side_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -94,12 +91,6 @@ if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
   done
 fi
 
-if [ "$ci" = "true" ]; then
-  # A session of its own, so that an early exit stops the whole build with it.
-  setsid nice -n 19 bash scripts/test.sh --side-builds >build/side-builds.log 2>&1 &
-  side_pid=$!
-fi
-
 export SDL_AUDIODRIVER=dummy
 # Mesa's software rasteriser starts a thread per core in every test process; with a test per core
 # that is cores squared threads, and the real-time waits of the end-to-end tests ran out.
@@ -109,14 +100,8 @@ phase_done tests
 
 if [ "$ci" = "true" ]; then
   echo "== sanitizer pass (platform layer)"
-  status=0
-  wait "$side_pid" || status=$?
-  side_pid=""
-  grep '^== ' build/side-builds.log || true
-  if [ $status -ne 0 ]; then
-    echo "the sanitizer or fuzz build failed:"; tail -n 60 build/side-builds.log; exit 1
-  fi
-  phase_done "wait for the sanitizer and fuzz builds"
+  side_builds
+  phase_done "sanitizer and fuzz builds"
   program_tests='^platform_desktop_tests\.(VessProgramTest|VessScriptTest|VessWindowTest|ScriptOnServer)\.'
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
