@@ -513,43 +513,6 @@ void cloudBundle(const fs::path& folder) {
     saveBundle(folder, m, true);
 }
 
-// A clip of `frames` frames at 24 fps: the child on the first, fading out over the others.
-NodePtr shortClip(const std::string& name, const NodePtr& child, int frames) {
-    auto c = node(CLIP, name);
-    c->set("_fps", number(24));
-    const std::string childName = child->members.front().second->text;
-    auto add = object(ADD);
-    add->set("_name", string(childName));
-    add->set("_assetData", child);
-    std::vector<NodePtr> childChanges{vector(MOD, {add})};
-    std::vector<NodePtr> selfChanges{null()};
-    for (int f = 1; f < frames; ++f) {
-        auto fade = object(ALPHA);
-        fade->set("_name", string(childName));
-        fade->set("_alpha", number(1 - double(f) / frames));
-        childChanges.push_back(vector(MOD, {fade}));
-        selfChanges.push_back(null());
-    }
-    c->set("_frameChildrenChanges", array(childChanges));
-    c->set("_frameSelfChanges", array(selfChanges));
-    c->set("_frameIndexes", object());
-    return c;
-}
-
-// A ground-tap effect: one picture shown by short clips of the given lengths (frames at 24 fps).
-void tapEffectBundle(const fs::path& folder, const std::string& name, const std::vector<int>& clipFrames) {
-    const std::string master = name + "_art";
-    auto root = node(NODE, name);
-    for (std::size_t i = 0; i < clipFrames.size(); ++i)
-        children(root).push_back(shortClip(name + "_clip" + std::to_string(i),
-                                           imageNode("spray", master, double(i) * 8, 0), clipFrames[i]));
-    root->set("isDescandentAnimating", boolean(true));
-    saveBundle(folder,
-               meta(3, "atf", root, {imageRecord(master, master, 32, 24)}, dictionary(),
-                    {{master, zlib(container(drawPlaceholder(master, 32, 24)))}}),
-               true);
-}
-
 // A clip at 24 fps that shows its child at full strength for `holdFrames` frames, then fades it out
 // over `fadeFrames`: a banner the player reads, unlike the short fades of the tap effects.
 NodePtr bannerClip(const std::string& name, const NodePtr& child, int holdFrames, int fadeFrames) {
@@ -573,6 +536,25 @@ NodePtr bannerClip(const std::string& name, const NodePtr& child, int holdFrames
     c->set("_frameSelfChanges", array(selfChanges));
     c->set("_frameIndexes", object());
     return c;
+}
+
+// A clip of `frames` frames at 24 fps: the child on the first, fading out over the others.
+NodePtr shortClip(const std::string& name, const NodePtr& child, int frames) {
+    return bannerClip(name, child, 1, frames - 1);
+}
+
+// A ground-tap effect: one picture shown by short clips of the given lengths (frames at 24 fps).
+void tapEffectBundle(const fs::path& folder, const std::string& name, const std::vector<int>& clipFrames) {
+    const std::string master = name + "_art";
+    auto root = node(NODE, name);
+    for (std::size_t i = 0; i < clipFrames.size(); ++i)
+        children(root).push_back(shortClip(name + "_clip" + std::to_string(i),
+                                           imageNode("spray", master, double(i) * 8, 0), clipFrames[i]));
+    root->set("isDescandentAnimating", boolean(true));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 32, 24)}, dictionary(),
+                    {{master, zlib(container(drawPlaceholder(master, 32, 24)))}}),
+               true);
 }
 
 // The end-of-scene banner: the symbol "Animation", a clip of 2.5 s at 24 fps (2 s at full strength,

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayObject.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
+#include "vess/ui/OnScreenSearch.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/components/hud/QuestColumn.h"
@@ -15,31 +16,14 @@
 
 namespace vess::ui::stage3DEffects {
 
-namespace {
-
-// On screen: on the stage and visible up its whole parent chain, not faded out.
-bool onScreen(const platform::DisplayObject* object) {
-    if (object == nullptr || object->stage() == nullptr) {
-        return false;
-    }
-    for (const platform::DisplayObject* o = object; o != nullptr; o = o->parent()) {
-        if (!o->visible() || o->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 std::string KingdomHudCommand::kingdomHud() {
     const auto hud = huds::WorldHUD::isInstantiated() ? huds::WorldHUD::instance() : nullptr;
     const auto sprite = hud ? hud->worldHudSprite() : nullptr;
     if (!sprite) {
         return "kingdom hud: none";
     }
-    const bool bar = onScreen(sprite->hudTopBar().get());
-    const bool quests = onScreen(sprite->questColumn().get());
+    const bool bar = OnScreenSearch::onScreen(sprite->hudTopBar().get());
+    const bool quests = OnScreenSearch::onScreen(sprite->questColumn().get());
     const bool input =
         sprite->mouseEnabled() && sprite->mouseChildren() && VessUIManager::instance().enabledCount() == 0;
     const bool shown = !sprite->_hidden && bar && quests && input;
@@ -47,7 +31,7 @@ std::string KingdomHudCommand::kingdomHud() {
                              (bar ? "yes" : "no") + ", quests " + (quests ? "yes" : "no") + ", input " +
                              (input ? "on" : "off") + "), context menu ";
     const auto menu = sprite->getContextMenuComp();
-    if (menu && onScreen(menu.get()) && menu->isReady() && !menu->tiles().empty()) {
+    if (menu && OnScreenSearch::onScreen(menu.get()) && menu->isReady() && !menu->tiles().empty()) {
         return line + "open (" + std::to_string(menu->tiles().size()) + " tiles)";
     }
     return line + "closed";
