@@ -101,7 +101,7 @@ GameServer::Impl::CallError GameServer::Impl::notImplemented(const std::string& 
     return CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
 }
 
-// ---- the table of service calls ---------------------------------------------------------------
+// ---- the table of service calls -------------------------------------------------------------
 
 void GameServer::Impl::CallTable::add(std::initializer_list<const char*> commands, CallHandler handler) {
     for (const char* command : commands) {
@@ -187,6 +187,8 @@ void GameServer::Impl::pause(int ms) {
     std::unique_lock lock(stopMu);
     stopCv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
 }
+
+// ---- launch configuration -------------------------------------------------------------------
 
 void GameServer::Impl::handleConfig(const httplib::Request& req, httplib::Response& res) {
     std::string device = req.get_param_value("device_id");
@@ -328,6 +330,8 @@ void GameServer::Impl::handleConfig(const httplib::Request& req, httplib::Respon
     res.set_content(cfg.dump(), "application/json");
 }
 
+// ---- tracking -------------------------------------------------------------------------------
+
 void GameServer::Impl::serveTracking(nlohmann::json& cfg) const {
     if (!opt.tracking)
         return;
@@ -344,6 +348,9 @@ void GameServer::Impl::serveTracking(Value& abTests) const {
         abTests.set("logging_throttle", S("1"));
 }
 
+// ---- gateway --------------------------------------------------------------------------------
+
+// The call's handler from its family's table; a listed call without one answers 501.
 Value GameServer::Impl::handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
     Value payload = Value::object();
     const CallHandler handler = callTable().find(cmd);
@@ -711,6 +718,8 @@ void GameServer::Impl::deliver(httplib::Response& res, std::string body, const s
     res.set_content(body, type);
 }
 
+// ---- the fault switchboard ------------------------------------------------------------------
+
 void GameServer::Impl::handleFaultAdd(const httplib::Request& req, httplib::Response& res) {
     nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
     auto bad = [&](const std::string& why) {
@@ -754,6 +763,8 @@ nlohmann::json GameServer::Impl::faultList() const {
     return out;
 }
 
+// ---- error log ------------------------------------------------------------------------------
+
 // The client counts a report as taken only when the reply holds its delimiter "@^@", so the
 // "malformed" fault answers plain text without it; the other faults misbehave as anywhere.
 void GameServer::Impl::handleErrorLog(const httplib::Request& req, httplib::Response& res) {
@@ -773,6 +784,8 @@ void GameServer::Impl::handleErrorLog(const httplib::Request& req, httplib::Resp
     }
     deliver(res, "1@^@report logged", "text/plain", applied);
 }
+
+// ---- routes ---------------------------------------------------------------------------------
 
 void GameServer::Impl::routes() {
     http.set_tcp_nodelay(true);
