@@ -44,18 +44,8 @@ Value GameServer::Impl::inventoryList(std::int64_t uid) {
 
 Value GameServer::Impl::craftingSlotList(std::int64_t uid) {
     Value list = Value::array();
-    for (const auto& c : store.craftingSlots(uid)) {
-        Value v = rec("CraftingSlotVO");
-        v.set("slot_id", N(static_cast<double>(c.slot_id)));
-        v.set("crafting_recipe_type_key", S(c.crafting_recipe_type_key));
-        v.set("crafting_type_enum_key", S(c.crafting_type_enum_key));
-        v.set("crafting_state", N(static_cast<double>(c.crafting_state)));
-        v.set("crafting_start_time", N(static_cast<double>(c.crafting_start_time)));
-        v.set("city_id", N(static_cast<double>(c.city_id)));
-        v.set("crafting_recipe_type_key_id", N(0));
-        v.set("crafting_type_enum_id", N(0));
-        list.push(v);
-    }
+    for (const auto& c : store.craftingSlots(uid))
+        list.push(craftingSlotVO(c));
     return list;
 }
 
