@@ -102,6 +102,7 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
+#include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/friendladder/HelpingCommands.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -846,9 +847,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
-             auto earlier = seams().set<IUpgradeEffects>(nullptr);
-             seams().set<IUpgradeEffects>(
-                 std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlier)));
+             seams().set<IUpgradeEffects>(std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(
+                 &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make));
          },
          [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
         // The dialogue player sits below the conversation views and the scene's hints: handed in here.
