@@ -1023,14 +1023,14 @@ TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescripti
 }
 
 // tests/unlocks/kingdom.script: a tap on a locked kingdom on the world map opens its unlock popup,
-// whose "UNLOCK" (a new player holds the kingdom's item) unlocks it on the server; the unlock's line
-// closes the output, and the server took the item for it.
+// whose "Unlock now" (a new player does not hold the kingdom's key) unlocks it on the server for
+// gems; the unlock's line closes the output, and the server charged it.
 TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
     const auto tally = tallyBatches();
-    const int unlocks = tally.sent("island.unlock");
-    const int refused = tally.refused("island.unlock");
+    const int unlocks = tally.sent("island.unlockWithRealCash");
+    const int refused = tally.refused("island.unlockWithRealCash");
     EXPECT_EQ(unlocks, 1) << out;
     EXPECT_EQ(refused, 0);
 }
@@ -2112,7 +2112,7 @@ TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedO
     EXPECT_NE(out.find("qel_quest_unlock=3"), std::string::npos) << out;
     tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
-    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the feather, collected on its recipe page";
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the moonstone, collected on its recipe page";
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
@@ -2559,4 +2559,44 @@ TEST_F(ScriptOnServer, EscapeOnTheWorldMapOpensTheExitConfirmationAndNoKeepsPlay
                                          "showing \"alertButton1\""),
               std::string::npos)
         << errTail();
+}
+
+// tests/kingdoms/unlock-states.script and unlock-speedup.script, each on a new device the server
+// put after the first kingdom's story: the next kingdom's unlock popup offers Craft and Unlock now,
+// shows Speed up with its gem cost while the key is crafted, turns to Collect when the craft ends
+// and to Unlock once the key is held, by collecting it or by paying the speed-up; Unlock opens the
+// kingdom and the popup is gone. The server received both crafts' starts, one speed-up, one collect
+// and both unlocks, refusing nothing.
+TEST_F(ScriptOnServer, TheNextKingdomsUnlockPopupGoesFromCraftThroughSpeedUpOrCollectToUnlock) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_visit_duskfen"}));
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR) / "kingdoms";
+    const std::string head = "kingdom unlock: \"The kingdom of Duskfen\" / ";
+    const std::string craft =
+        head + "\"Craft the key to this kingdom in the workshop, or unlock it at once.\"; ";
+    const std::string held = head + "\"You hold the key to this kingdom. Unlock it now!\"; buttons Unlock";
+    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const auto& line : lines) {
+            at = out.find(line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << out;
+        }
+    };
+    ASSERT_EQ(run(tests / "unlock-states.script", 15000), 0) << errTail();
+    expectInOrder({craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1",
+                   craft + "buttons Collect", held, "kingdom unlock: none"});
+
+    const std::string second = (dir.path() / "second").string();
+    ASSERT_EQ(run(dir.path() / "first.script", 7200, second), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("davave_visit_duskfen"));
+    ASSERT_EQ(run(tests / "unlock-speedup.script", 15000, second), 0) << errTail();
+    expectInOrder(
+        {craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1", held, "kingdom unlock: none"});
+
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("crafting.startCraft"), 2) << out;
+    EXPECT_EQ(tally.sent("crafting.speedupAndCollect"), 1) << out;
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << out;
+    EXPECT_EQ(tally.sent("island.unlock"), 2) << out;
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 0) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }

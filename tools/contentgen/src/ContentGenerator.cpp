@@ -443,6 +443,9 @@ void ContentGenerator::buildWorld() {
                                                    std::to_string(level + 1) + ",silver*" +
                                                    std::to_string(100 * (level + 1))
                                              : "";
+                // The first kingdom's first building, locked, asks for the kingdom's own material.
+                if (ki == 1 && bi == 0 && level == 0)
+                    cost = std::string(FIRST_KINGDOM_MATERIAL) + "*1,silver*100";
                 // The third kingdom's buildings are unlocked with the workshop's crafted material
                 // (the location recipe's output), the second of them with three.
                 if (ki == 2 && level == 0 && bi < 2)
@@ -451,9 +454,11 @@ void ContentGenerator::buildWorld() {
                 if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
                     cost = materials_[2] + "*1";
                 // The locked village asks for the tutorial's basket, which puts the basket's recipe
-                // on the first kingdom's workshop page for a new player.
+                // on the first kingdom's workshop page for a new player, and for the kingdom's own
+                // material, which the new player holds: the tutorial's unlock spends it, so that the
+                // page offers its recipe afterwards.
                 if (base == FIRST_KINGDOM_BUILDINGS[1] && level == 0)
-                    cost = "quenna_basket*1";
+                    cost = "quenna_basket*1," + std::string(FIRST_KINGDOM_MATERIAL) + "*1";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},
@@ -501,7 +506,9 @@ void ContentGenerator::buildWorld() {
                                        {"object_sfx_list", S("")},
                                        {"on_complete_sfx", S("")},
                                        {"unlock_requirements",
-                                        S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
+                                        S(si == 0              ? ""
+                                          : ki == 1 && bi == 0 ? std::string(FIRST_KINGDOM_MATERIAL) + "*1"
+                                                               : materials_[bi % materials_.size()] + "*1")},
                                        {"music", S(k + "_music")},
                                        {"music_loop", N(1)},
                                        {"ambience", S("")},
@@ -609,10 +616,10 @@ void ContentGenerator::buildWorld() {
     recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
            {{"island_type_key", S(kingdoms_[2])}});
     // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
-    // crafting type "kingdom_unlock".
+    // crafting type "kingdom_unlock"; not from itself, or the key would have to be held to be made.
     if (kingdoms_.size() > 2)
         recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
-               {{"island_type_key", S(kingdoms_[2])}});
+               {{"island_type_key", S(kingdoms_[2])}, {"ingredients_list", S(materials_[1] + "*1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
@@ -869,10 +876,12 @@ void ContentGenerator::addSceneVocabulary() {
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
                                           {"requirements", S("energy*10")}}));
-        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2");
-        // the theatre's keeps its key.
+        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2"),
+        // the revisit scene by its kingdom as every later kingdom's is; the theatre's keeps its key.
         std::string title = v.name;
-        if (v.name.rfind(loc + "_", 0) == 0) {
+        if (v.theme == "revisit") {
+            title = "Memories of " + displayNameOf(kingdom);
+        } else if (v.name.rfind(loc + "_", 0) == 0) {
             title = textForKey(v.name.substr(loc.size() + 1));
             if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
                 title.insert(title.size() - 1, " ");

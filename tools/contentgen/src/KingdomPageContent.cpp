@@ -120,10 +120,50 @@ void ContentGenerator::addKingdomPageContent() {
     newPlayerLevels_[kingdom + "_bakery"] = 2;
     newPlayerLevels_[kingdom + "_well"] = 4;
 
-    // The kingdom's own unlock item would otherwise stand for five more location tiles (the locked
-    // cottage and four locked scenes ask for it): a new player holds it once, ready to use, and it
-    // drops out of the list.
-    newPlayerHeld_.push_back({materials_[0], 1});
+    // The kingdom's own material would otherwise stand for six more location tiles (the locked
+    // cottage and village and four locked scenes ask for it): a new player holds it once, ready to
+    // use, and it drops out of the list until the first tutorial's village unlock spends it. No scene
+    // drops it, so the page is the same for every player. Its recipe takes the second material, of
+    // which a new player holds two.
+    addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(FIRST_KINGDOM_MATERIAL)},
+                                                    {"image_path", S(FIRST_KINGDOM_MATERIAL)},
+                                                    {"item_type", S("material")},
+                                                    {"inventory_sort", N(59)},
+                                                    {"is_viral", N(0)},
+                                                    {"is_gift", N(0)},
+                                                    {"soft_currency_sale_value", N(10)},
+                                                    {"hide_from_inventory", N(0)},
+                                                    {"is_consumable", N(0)},
+                                                    {"inventory_category", S("other")},
+                                                    {"inventory_subcategory", S("")},
+                                                    {"sort", N(59)},
+                                                    {"giftable_item_key", S("")},
+                                                    {"ingame_cash_cost", N(300)},
+                                                    {"color_value", S("0xffffff")},
+                                                    {"real_cash_cost", S("3")},
+                                                    {"max_limit", N(99)}}));
+    addRow("TransactionItemTypeVO",
+           obj("TransactionItemTypeVO", {{"key", S(FIRST_KINGDOM_MATERIAL)}, {"item_type", S("material")}}));
+    en["material"][std::string(FIRST_KINGDOM_MATERIAL) + "_title"] = "Moonstone";
+    craftMaterials_.push_back(FIRST_KINGDOM_MATERIAL);
+    const std::string moonstoneRecipe = std::string("craft_") + FIRST_KINGDOM_MATERIAL;
+    addRow("CraftingRecipeQuestVO",
+           obj("CraftingRecipeQuestVO", {{"key", S(moonstoneRecipe)},
+                                         {"text_recipe_hint", S("")},
+                                         {"craft_displaying_recipe", S("")},
+                                         {"crafter_displaying_recipe", S("")},
+                                         {"ingredients_list", S(materials_[1] + "*1")},
+                                         {"start_date", S("")},
+                                         {"end_date", S("")},
+                                         {"unlock_level", N(1)},
+                                         {"crafting_output", S(std::string(FIRST_KINGDOM_MATERIAL) + "*1")},
+                                         {"kingdom", S(kingdom)},
+                                         {"order", N(3)},
+                                         {"crafting_time", S("150")}}));
+    en["crafting"][moonstoneRecipe + "_title"] = "Moonstone";
+    newPlayerHeld_.push_back({FIRST_KINGDOM_MATERIAL, 1});
+    // The later kingdoms' key is crafted, not held: their unlock popups start on the craft.
+    newPlayerHeld_.push_back({materials_[0], 0});
 
     // The locked scenes of the village (locked itself) that ask for the materials, and a revisit scene.
     const std::string& village = bases.at(1);
@@ -189,7 +229,9 @@ void ContentGenerator::addKingdomPageContent() {
              {"workshop_glass", LOCATION_MATERIALS.front().key, "Stained glass for the village",
               "Craft stained glass", 950},
              {"workshop_basket", "quenna_basket", "A basket for the village", "Craft Quenna's basket", 951},
-             {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952}}) {
+             {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952},
+             {"workshop_moonstone", FIRST_KINGDOM_MATERIAL, "A moonstone for Qel", "Craft a moonstone",
+              953}}) {
         const std::string macro = kingdom + "_" + line.suffix;
         addQuestLineEntry({macro,
                            kingdom,
