@@ -1309,8 +1309,8 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
     EXPECT_EQ(tallyBatches().refused("achievement.registerAchievementCategoryForUpdate"), 0) << out;
 }
 
-// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom by its
-// popup; the server then puts the player at the first kingdom's revisit quest that crafts the
+// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom for gems by
+// its popup; the server then puts the player at the first kingdom's revisit quest that crafts the
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
 // its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
@@ -1323,7 +1323,7 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     ASSERT_NO_FATAL_FAILURE(
         startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
-                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
+                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on unlockNow_btn\nwait 3000\n"));
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script", 9600), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
@@ -1332,7 +1332,8 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
-    EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
+    EXPECT_EQ(calls["island.unlock"], 1) << out << "the hidden one";
+    EXPECT_EQ(calls["island.unlockWithRealCash"], 1) << out << "the last kingdom: its key is crafted, not held";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
     EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
         << out << "the light's quest, the tier-4 quest and the found kingdom's story";

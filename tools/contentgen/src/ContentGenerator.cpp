@@ -339,6 +339,19 @@ void ContentGenerator::buildWorld() {
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
+    // The later kingdoms' key.
+    {
+        Value row = tables_.at("MaterialTypeVO").front();
+        row.set("key", S(KINGDOM_KEY));
+        row.set("image_path", S(KINGDOM_KEY));
+        row.set("is_gift", N(0));
+        row.set("real_cash_cost", S("3"));
+        addRow("MaterialTypeVO", row);
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(KINGDOM_KEY)}, {"item_type", S("material")}}));
+        en["material"][std::string(KINGDOM_KEY) + "_title"] = "Kingdom key";
+        craftMaterials_.push_back(KINGDOM_KEY);
+    }
     addResultTexts(en);
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
@@ -389,26 +402,27 @@ void ContentGenerator::buildWorld() {
         const std::string& k = kingdoms_[ki];
         bool hub = ki == 0;
         addRow("IslandTypeVO",
-               obj("IslandTypeVO", {{"key", S(k)},
-                                    {"asset_key", S(k)},
-                                    {"unlock_requirements", S(hub || ki == 1 ? "" : materials_[0] + "*1")},
-                                    {"sound", S("")},
-                                    {"sort", N(static_cast<double>(ki))},
-                                    {"music", S(k + "_music")},
-                                    {"music_loop", N(1)},
-                                    {"ambience", S(k + "_ambience")},
-                                    {"ambience_loop", N(1)},
-                                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
-                                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
-                                    {"revisit_music", S("")},
-                                    {"revisit_music_loop", N(0)},
-                                    {"revisit_ambience", S("")},
-                                    {"revisit_ambience_loop", N(0)},
-                                    {"tier", N(1)},
-                                    {"expires_on", N(0)},
-                                    {"image_url", S(k + "_preview")},
-                                    {"additional_info", S("")},
-                                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
+               obj("IslandTypeVO",
+                   {{"key", S(k)},
+                    {"asset_key", S(k)},
+                    {"unlock_requirements", S(hub || ki == 1 ? "" : std::string(KINGDOM_KEY) + "*1")},
+                    {"sound", S("")},
+                    {"sort", N(static_cast<double>(ki))},
+                    {"music", S(k + "_music")},
+                    {"music_loop", N(1)},
+                    {"ambience", S(k + "_ambience")},
+                    {"ambience_loop", N(1)},
+                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
+                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
+                    {"revisit_music", S("")},
+                    {"revisit_music_loop", N(0)},
+                    {"revisit_ambience", S("")},
+                    {"revisit_ambience_loop", N(0)},
+                    {"tier", N(1)},
+                    {"expires_on", N(0)},
+                    {"image_url", S(k + "_preview")},
+                    {"additional_info", S("")},
+                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
         en["island"][k + "_title"] = hub ? "Davave" : kingdomTitleOf(k);
         en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
 
@@ -615,10 +629,11 @@ void ContentGenerator::buildWorld() {
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
            {{"island_type_key", S(kingdoms_[2])}});
-    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
-    // crafting type "kingdom_unlock"; not from itself, or the key would have to be held to be made.
+    // Every locked kingdom asks for the key, which the workshop crafts with a recipe of the crafting
+    // type "kingdom_unlock" from the second material, of which a new player holds two.
     if (kingdoms_.size() > 2)
-        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
+        recipe("CraftingRecipeIslandVO", std::string("recipe_unlock_") + KINGDOM_KEY,
+               std::string(KINGDOM_KEY) + "*1", 5,
                {{"island_type_key", S(kingdoms_[2])}, {"ingredients_list", S(materials_[1] + "*1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();

@@ -162,8 +162,8 @@ void ContentGenerator::addKingdomPageContent() {
                                          {"crafting_time", S("150")}}));
     en["crafting"][moonstoneRecipe + "_title"] = "Moonstone";
     newPlayerHeld_.push_back({FIRST_KINGDOM_MATERIAL, 1});
-    // The later kingdoms' key is crafted, not held: their unlock popups start on the craft.
-    newPlayerHeld_.push_back({materials_[0], 0});
+    // The first material, a scene drop, held once: the lessons and recipes that take it count on one.
+    newPlayerHeld_.push_back({materials_[0], 1});
 
     // The locked scenes of the village (locked itself) that ask for the materials, and a revisit scene.
     const std::string& village = bases.at(1);

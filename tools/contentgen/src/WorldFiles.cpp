@@ -593,15 +593,10 @@ void ContentGenerator::write(const fs::path& out) {
                 owned["amount"] = amount;
                 held = true;
             }
-        if (!held && amount > 0)
+        if (!held)
             np["inventory"].push_back(
                 {{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
     }
-    // An item held 0 times is not held at all.
-    auto& owned = np["inventory"];
-    owned.erase(std::remove_if(owned.begin(), owned.end(),
-                               [](const nlohmann::json& o) { return o["amount"].get<double>() <= 0; }),
-                owned.end());
     // Unlock kinds: 1 kingdom, 2 scene.
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
                      {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
