@@ -75,9 +75,10 @@ void ContentGenerator::addKingdomPageContent() {
         en["crafting"][key] = text;
 
     // Materials and their recipes.
-    for (const auto& m : LOCATION_MATERIALS) {
-        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(m.key)},
-                                                        {"image_path", S(m.key)},
+    auto locationMaterial = [&](const std::string& key, const std::string& title, const std::string& recipe,
+                                const std::string& ingredients, int order, int seconds, double held) {
+        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(key)},
+                                                        {"image_path", S(key)},
                                                         {"item_type", S("material")},
                                                         {"inventory_sort", N(60)},
                                                         {"is_viral", N(0)},
@@ -94,27 +95,28 @@ void ContentGenerator::addKingdomPageContent() {
                                                         {"real_cash_cost", S("3")},
                                                         {"max_limit", N(99)}}));
         addRow("TransactionItemTypeVO",
-               obj("TransactionItemTypeVO", {{"key", S(m.key)}, {"item_type", S("material")}}));
-        en["material"][m.key + "_title"] = m.title;
-        craftMaterials_.push_back(m.key);
-        const std::string& recipe = m.recipe;
+               obj("TransactionItemTypeVO", {{"key", S(key)}, {"item_type", S("material")}}));
+        en["material"][key + "_title"] = title;
+        craftMaterials_.push_back(key);
         addRow("CraftingRecipeQuestVO",
                obj("CraftingRecipeQuestVO", {{"key", S(recipe)},
                                              {"text_recipe_hint", S("")},
                                              {"craft_displaying_recipe", S("")},
                                              {"crafter_displaying_recipe", S("")},
-                                             {"ingredients_list", S(LOCATION_INGREDIENTS)},
+                                             {"ingredients_list", S(ingredients)},
                                              {"start_date", S("")},
                                              {"end_date", S("")},
                                              {"unlock_level", N(1)},
-                                             {"crafting_output", S(m.key + "*1")},
+                                             {"crafting_output", S(key + "*1")},
                                              {"kingdom", S(kingdom)},
-                                             {"order", N(m.order)},
-                                             {"crafting_time", S(std::to_string(m.seconds))}}));
-        en["crafting"][recipe + "_title"] = m.title;
-        if (m.held > 0)
-            newPlayerHeld_.push_back({m.key, m.held});
-    }
+                                             {"order", N(order)},
+                                             {"crafting_time", S(std::to_string(seconds))}}));
+        en["crafting"][recipe + "_title"] = title;
+        if (held > 0)
+            newPlayerHeld_.push_back({key, held});
+    };
+    for (const auto& m : LOCATION_MATERIALS)
+        locationMaterial(m.key, m.title, m.recipe, LOCATION_INGREDIENTS, m.order, m.seconds, m.held);
     // The upgrade row from the bottom to the top: the locked cottage and village at level 0, the
     // observatory at 1, the bakery at 2 and the well at its top level, 4.
     newPlayerLevels_[kingdom + "_bakery"] = 2;
@@ -125,43 +127,8 @@ void ContentGenerator::addKingdomPageContent() {
     // use, and it drops out of the list until the first tutorial's village unlock spends it. No scene
     // drops it, so the page is the same for every player. Its recipe takes the second material, of
     // which a new player holds two.
-    addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(FIRST_KINGDOM_MATERIAL)},
-                                                    {"image_path", S(FIRST_KINGDOM_MATERIAL)},
-                                                    {"item_type", S("material")},
-                                                    {"inventory_sort", N(59)},
-                                                    {"is_viral", N(0)},
-                                                    {"is_gift", N(0)},
-                                                    {"soft_currency_sale_value", N(10)},
-                                                    {"hide_from_inventory", N(0)},
-                                                    {"is_consumable", N(0)},
-                                                    {"inventory_category", S("other")},
-                                                    {"inventory_subcategory", S("")},
-                                                    {"sort", N(59)},
-                                                    {"giftable_item_key", S("")},
-                                                    {"ingame_cash_cost", N(300)},
-                                                    {"color_value", S("0xffffff")},
-                                                    {"real_cash_cost", S("3")},
-                                                    {"max_limit", N(99)}}));
-    addRow("TransactionItemTypeVO",
-           obj("TransactionItemTypeVO", {{"key", S(FIRST_KINGDOM_MATERIAL)}, {"item_type", S("material")}}));
-    en["material"][std::string(FIRST_KINGDOM_MATERIAL) + "_title"] = "Moonstone";
-    craftMaterials_.push_back(FIRST_KINGDOM_MATERIAL);
-    const std::string moonstoneRecipe = std::string("craft_") + FIRST_KINGDOM_MATERIAL;
-    addRow("CraftingRecipeQuestVO",
-           obj("CraftingRecipeQuestVO", {{"key", S(moonstoneRecipe)},
-                                         {"text_recipe_hint", S("")},
-                                         {"craft_displaying_recipe", S("")},
-                                         {"crafter_displaying_recipe", S("")},
-                                         {"ingredients_list", S(materials_[1] + "*1")},
-                                         {"start_date", S("")},
-                                         {"end_date", S("")},
-                                         {"unlock_level", N(1)},
-                                         {"crafting_output", S(std::string(FIRST_KINGDOM_MATERIAL) + "*1")},
-                                         {"kingdom", S(kingdom)},
-                                         {"order", N(3)},
-                                         {"crafting_time", S("150")}}));
-    en["crafting"][moonstoneRecipe + "_title"] = "Moonstone";
-    newPlayerHeld_.push_back({FIRST_KINGDOM_MATERIAL, 1});
+    locationMaterial(FIRST_KINGDOM_MATERIAL, "Moonstone", std::string("craft_") + FIRST_KINGDOM_MATERIAL,
+                     materials_[1] + "*1", 3, 150, 1);
     // The first material, a scene drop, held once: the lessons and recipes that take it count on one.
     newPlayerHeld_.push_back({materials_[0], 1});
 
