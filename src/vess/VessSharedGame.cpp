@@ -236,6 +236,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorCommand.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
+#include "vess/ui/popups/views/KingdomUnlockCommand.h"
 #include "vess/ui/popups/views/NewspaperView.h"
 #include "vess/ui/popups/views/SocialMeterView.h"
 #include "vess/ui/popups/views/T3PopupView.h"
@@ -1419,6 +1420,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::ui::stage3DEffects::KingdomHudCommand::registerCommand(); }},
         {"SceneSelectorCommand::registerCommand",
          [](VessSharedGame&) { vess::ui::popups::sceneSelector::SceneSelectorCommand::registerCommand(); }},
+        {"KingdomUnlockCommand::registerCommand",
+         [](VessSharedGame&) { vess::ui::popups::KingdomUnlockCommand::registerCommand(); }},
         {"QuestBookCommand::registerCommand",
          [](VessSharedGame&) { vess::quests::ui::popups::QuestBookCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",

@@ -799,6 +799,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "KingdomHudCommand::registerCommand",
                                         "SceneSelectorCommand::registerCommand",
+                                        "KingdomUnlockCommand::registerCommand",
                                         "QuestBookCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",
