@@ -4,7 +4,6 @@
 #include "vess/VessMobile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/NativeApplication.h"
@@ -34,7 +34,6 @@
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
 #include "support/FrameSteps.h"
-#include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/UserState.h"
@@ -102,6 +101,7 @@ protected:
     std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
     std::shared_ptr<vess::VessMobile> game;
     platform::DebugOutput::Sink oldSink;
+    testsupport::FrameSteps frames;
 
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
@@ -123,6 +123,10 @@ protected:
         options.requiredVersion = requiredVersion;
         options.latestVersion = latestVersion;
         options.faults = true; // the version switch
+        // As a script run, so that no result depends on how busy the machine is: the virtual
+        // clock a frame at a time (`runUntil`), the server on the run's dates.
+        options.scriptClock = true;
+        platform::desktop::ScriptRun::useVirtualClock();
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
@@ -134,8 +138,9 @@ protected:
         game->addToStage();
     }
 
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
     [[nodiscard]] int recordsOf(const std::string& kind) const {
         int n = 0;
@@ -213,8 +218,7 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
     EXPECT_EQ(updateRequests(), 1);
     EXPECT_EQ(game->updatePrompts().buildNumber(), "1.6.0");
     // A while longer: the gateway never starts, so nothing asks for the meta data.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    (void)runUntil([&] { return std::chrono::steady_clock::now() > until; });
+    (void)runUntil([] { return false; }, 0.3);
     EXPECT_EQ(recordsOf("meta"), 0);
     EXPECT_EQ(game->startupsReached(), 0);
     // The first start's forced update is drawn as the player sees it: the server's header and the
@@ -435,10 +439,8 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     auto& bus = r51core::managers::GlobalEventManager::instance();
     auto started = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED,
                                         [&](platform::Event&) { heard.push_back("started"); });
-    // From here the clock is virtual: the 3000 ms the popup waits are the loop's, not the machine's.
+    // The 3000 ms the popup waits are the loop's, not the machine's.
     auto& loop = platform::MainLoop::instance();
-    testsupport::FrameSteps::takeOverTheClock();
-    testsupport::FrameSteps frames;
     const auto stepUntil = [&](auto done) { return frames.until(done, 30); };
     double uploadedAt = -1;
     auto uploaded =
