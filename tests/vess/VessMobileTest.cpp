@@ -282,26 +282,13 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
 
 TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
     start("1.5.9", "1.7");
-    ASSERT_TRUE(runUntil([&] {
-        return game->startupsReached() >= 1 && vess::managers::UserInitialDataManager::instance().isP2Ready();
-    }));
+    // While the start runs, under the splash: nothing is offered before the world map has loaded.
+    ASSERT_TRUE(runUntil([&] { return game->splashOverlay() && game->connectivityMonitor(); }));
     EXPECT_FALSE(game->stoppedForUpdate());
-    if (!game->splashOverlay()) {
-        // The real world map finished loading in the same turns as the start-up data (a warm cache,
-        // a quick run): its load made the one offer, and the splash's steps before it cannot be
-        // watched in this run.
-        EXPECT_EQ(updateRequests(), 1);
-        GTEST_SKIP() << "the world loaded before the start-up data was seen";
-    }
     EXPECT_EQ(updateRequests(), 0);
     // The connectivity probe started before the texts with its built-in address, the local server's
-    // ping page, and found it reachable.
-    ASSERT_TRUE(game->connectivityMonitor());
+    // ping page.
     EXPECT_EQ(game->connectivityMonitor()->url(), server->baseUrl() + "files/ping.php");
-    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
-    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
-    EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
-
     // Escape is the desktop's back key: while no loading overlay was ever hidden it does nothing,
     // and never leaves the game.
     platform::NativeApplication::instance().reset();
@@ -309,16 +296,16 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
     EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
 
-    game->worldLoaded(); // a returning player: the first tutorial counts as played
+    // The world map's load makes the one offer; the splash waits for the world HUD as well, and once
+    // it has gone the back key asks to leave.
+    ASSERT_TRUE(onTheWorldMap());
+    ASSERT_TRUE(runUntil([] { return vess::managers::UserInitialDataManager::instance().isP2Ready(); }));
+    EXPECT_FALSE(game->stoppedForUpdate());
     EXPECT_EQ(updateRequests(), 1);
-    // The splash waits for the world HUD as well; once it has gone the back key asks to leave.
     EXPECT_FALSE(game->splashOverlay());
-    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
-    runtime->stage().handleKey(true, platform::Keyboard::BACK);
-    EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
-    r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
-        vess::ui::overlays::SplashOverlayComponent::WORLD_HUD_READY);
-    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
+    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
+    EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
     runtime->stage().handleKey(true, platform::Keyboard::BACK);
     EXPECT_TRUE(game->exitConfirmation().isExitConfirm());
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
