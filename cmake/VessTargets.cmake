@@ -64,6 +64,10 @@ function(vess_add_tests target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   # Fixtures are found from the source tree itself: __FILE__ may be relative under a compiler cache.
   target_compile_definitions(${target} PRIVATE VESS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
+  # The test programs' own code is a third of a clean build's compiling, most of it the optimiser's
+  # work on the assertion macros; at -O1 it compiles in two thirds of the time and keeps the
+  # warnings that need the data-flow passes. The code under test keeps the build type's level.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock vess_warnings
                                           vess_sanitizers)
   set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")
