@@ -24,6 +24,16 @@ function(vess_add_module target)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/${ex}/")
   endforeach()
+  # The fuzz tree: above the platform layer, only what the fuzz targets reach (CMakeLists.txt).
+  if(VESS_FUZZ AND NOT ARG_DIR MATCHES "^platform(/|$)")
+    set(reached "")
+    foreach(src IN LISTS srcs)
+      if(src IN_LIST VESS_FUZZ_REACH)
+        list(APPEND reached ${src})
+      endif()
+    endforeach()
+    set(srcs ${reached})
+  endif()
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -54,6 +64,10 @@ function(vess_add_tests target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   # Fixtures are found from the source tree itself: __FILE__ may be relative under a compiler cache.
   target_compile_definitions(${target} PRIVATE VESS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
+  # The test programs' own code is a third of a clean build's compiling, most of it the optimiser's
+  # work on the assertion macros; at -O1 it compiles in two thirds of the time and keeps the
+  # warnings that need the data-flow passes. The code under test keeps the build type's level.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock vess_warnings
                                           vess_sanitizers)
   set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")

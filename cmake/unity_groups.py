@@ -67,73 +67,101 @@ def declared_name(decl):
     return None
 
 
+NAMESPACE_HEAD = re.compile(r"\bnamespace\s*([A-Za-z_][\w:]*)?\s*(?:\[\[.*?\]\])?\s*$")
+EXTERN_HEAD = re.compile(r'extern\s*""\s*$')
+FUNCTION_HEAD = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?$")
+PREPROCESSOR_LINE = re.compile(r"^\s*#.*?(?<!\\)$", re.M | re.S)
+BRACES_AND_ENDS = re.compile(r"[{};]")
+
+_texts = {}
+
+
+def read(path):
+    """(raw text, text without comments and literals) of a file, read once per run."""
+    if path not in _texts:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            raw = f.read()
+        _texts[path] = (raw, strip_comments_and_literals(raw))
+    return _texts[path]
+
+
+_scans = {}
+
+
 def scan(path, every=False):
     """(file-local names, leaks): the names may collide in a batch; leaks reach later files. With
     every, the names are all those the file declares at namespace scope, local or not."""
-    with open(path, encoding="utf-8", errors="replace") as f:
-        raw = f.read()
+    if path not in _scans:
+        _scans[path] = scan_both(path)
+    local, declared, leaks = _scans[path]
+    return (declared if every else local), leaks
+
+
+def scan_both(path):
+    """(file-local names, every name declared at namespace scope, leaks), in one pass."""
+    raw, text = read(path)
     leaks = bool(re.search(r"^\s*using\s+namespace\b", raw, re.M))
     defines = set(re.findall(r"^\s*#\s*define\s+(\w+)", raw, re.M))
     undefs = set(re.findall(r"^\s*#\s*undef\s+(\w+)", raw, re.M))
     if defines - undefs:
         leaks = True
-    text = strip_comments_and_literals(raw)
-    text = re.sub(r"^\s*#.*?(?<!\\)$", " ", text, flags=re.M | re.S)
+    text = PREPROCESSOR_LINE.sub(" ", text)
 
-    names = set()
+    local, declared = set(), set()
     stack = []  # one entry per open namespace: True when it is anonymous
-    buf = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
+    # The text between two of these marks is one declaration's, or a part of one; a body (a
+    # function's, a class's or an initializer's) is skipped whole, from its brace to the matching one.
+    marks = [m.start() for m in BRACES_AND_ENDS.finditer(text)]
+    closing = {}
+    opened = []
+    for k, pos in enumerate(marks):
+        if text[pos] == "{":
+            opened.append(k)
+        elif text[pos] == "}" and opened:
+            closing[opened.pop()] = k
+    parts, since, k = [], 0, 0
+    while k < len(marks):
+        pos = marks[k]
+        c = text[pos]
         if c == "{":
-            head = "".join(buf)
-            m = re.search(r"\bnamespace\s*([A-Za-z_][\w:]*)?\s*(?:\[\[.*?\]\])?\s*$", head)
-            if m or re.search(r'extern\s*""\s*$', head):
+            head = "".join(parts) + text[since:pos]
+            m = NAMESPACE_HEAD.search(head)
+            if m or EXTERN_HEAD.search(head):
                 stack.append(bool(m) and m.group(1) is None)
-                buf = []
-                i += 1
+                parts, since, k = [], pos + 1, k + 1
                 continue
-            # Skip the body: a function's, a class's or an initializer's.
-            depth, j = 1, i + 1
-            while j < n and depth:
-                if text[j] == "{":
-                    depth += 1
-                elif text[j] == "}":
-                    depth -= 1
-                j += 1
-            i = j
-            if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?$", head):
-                record(head, stack, names, every)
-                buf = []
+            if FUNCTION_HEAD.search(head):
+                record(head, stack, local, declared)
+                parts = []
             else:
-                buf.append(" {} ")
-            continue
-        if c == "}":
+                parts = [head, " {} "]
+            if k not in closing:
+                break  # a body left open runs to the end of the file
+            k = closing[k]
+            since = marks[k] + 1
+        elif c == "}":
             if stack:
                 stack.pop()
-            buf = []
-        elif c == ";":
-            record("".join(buf), stack, names, every)
-            buf = []
+            parts, since = [], pos + 1
         else:
-            buf.append(c)
-        i += 1
-    return names, leaks
+            record("".join(parts) + text[since:pos], stack, local, declared)
+            parts, since = [], pos + 1
+        k += 1
+    return local, declared, leaks
 
 
-def record(decl, stack, names, every=False):
+def record(decl, stack, local, declared):
     decl = decl.strip()
     if not decl or re.match(r"(?:using\s+namespace|extern\b|friend\b)", decl):
         return
     name = declared_name(decl)
     if not name:
         return
-    local = every or any(stack) or re.match(r"(?:\[\[.*?\]\]\s*)?(?:static|const|constexpr)\b", decl) \
-        or re.match(r"\s*(?:using|namespace)\s+\w+\s*=", decl) \
-        or re.search(r"\b(?:struct|class|union|enum)\s+" + re.escape(name) + r"\b", decl)
-    if local:
-        names.add(name)
+    declared.add(name)
+    if any(stack) or re.match(r"(?:\[\[.*?\]\]\s*)?(?:static|const|constexpr)\b", decl) \
+            or re.match(r"\s*(?:using|namespace)\s+\w+\s*=", decl) \
+            or re.search(r"\b(?:struct|class|union|enum)\s+" + re.escape(name) + r"\b", decl):
+        local.add(name)
 
 
 
@@ -148,7 +176,8 @@ class Includes:
         self.roots = roots
         self.own = {}
         self.closure = {}
-        self.all_refs = {}
+        self.reached = {}
+        self.nearer = {}
         self.declared_names = {}
         self.visible_names = {}
 
@@ -162,13 +191,11 @@ class Includes:
     def scan_own(self, path):
         if path not in self.own:
             try:
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    raw = f.read()
+                raw, text = read(path)
             except OSError:
-                raw = ""
+                raw, text = "", ""
             includes = [self.resolve(m, os.path.dirname(path))
                         for m in re.findall(r'^\s*#\s*include\s*"([^"]+)"', raw, re.M)]
-            text = strip_comments_and_literals(raw)
             declared, refs, stack = set(), [], []
             for m in NAMESPACE_TOKENS.finditer(text):
                 token = m.group(0)
@@ -216,24 +243,31 @@ class Includes:
         self.visible_names[path] = result
         return result
 
-    def refs(self, path, seen=None):
-        """The relative namespace names of the file and of the project's headers it includes."""
-        top = seen is None
-        if top and path in self.all_refs:
-            return self.all_refs[path]
-        seen = set() if top else seen
-        if path in seen:
-            return []
-        seen.add(path)
-        _, includes, refs = self.scan_own(path)
-        # A header's names are read where it is first included, so against its own includes.
-        result = [(path, here, name) for here, name in refs]
-        for inc in includes:
-            result += self.refs(inc, seen)
-        if top:
-            self.all_refs[path] = sorted(set(result))
-            return self.all_refs[path]
-        return result
+    def reach(self, path):
+        """The file and every project header it includes, directly or not."""
+        if path not in self.reached:
+            seen, todo = set(), [path]
+            while todo:
+                p = todo.pop()
+                if p not in seen:
+                    seen.add(p)
+                    todo.extend(self.scan_own(p)[1])
+            self.reached[path] = seen
+        return self.reached[path]
+
+    def nearer_own(self, path):
+        """The namespaces that, visible beside the file, would change what one of its own relative
+        names means: a header's names are read where it is first included, so against its own
+        includes."""
+        if path not in self.nearer:
+            nearer = set()
+            visible = self.namespaces(path)
+            for here, name in set(self.scan_own(path)[2]):
+                alone = innermost(here, name, visible)
+                if alone is not None:
+                    nearer.update(here[:k] + (name,) for k in range(alone + 1, len(here) + 1))
+            self.nearer[path] = nearer
+        return self.nearer[path]
 
 
 def innermost(here, name, seen):
@@ -246,10 +280,8 @@ def innermost(here, name, seen):
 def nearer_namespaces(src, includes):
     """The namespaces that, visible beside src, would change what one of its relative names means."""
     nearer = set()
-    for context, here, name in includes.refs(src):
-        alone = innermost(here, name, includes.namespaces(context))
-        if alone is not None:
-            nearer.update(here[:k] + (name,) for k in range(alone + 1, len(here) + 1))
+    for path in includes.reach(src):
+        nearer |= includes.nearer_own(path)
     return nearer
 
 

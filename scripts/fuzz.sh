@@ -1,29 +1,43 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds (default
 # 30) from its corpus in fuzz/corpus/<name>/. Crashers land in build/fuzz/crashers/.
-# With --build-only it builds the targets and runs nothing (CI builds them beside the tests).
+# With --build-only it builds the targets and runs nothing; with --with-platform-tests it also builds
+# the platform layer's test programs, which share the tree's sanitizers (CI runs them there); with
+# --run-only it runs the targets as they were last built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=false
+run_only=false
+platform_tests=false
 seconds=30
 for arg in "$@"; do
   case "$arg" in
     --build-only) build_only=true ;;
+    --with-platform-tests) platform_tests=true ;;
+    --run-only) run_only=true ;;
     [0-9]*) seconds=$arg ;;
-    *) echo "usage: scripts/fuzz.sh [SECONDS] [--build-only]" >&2; exit 2 ;;
+    *) echo "usage: scripts/fuzz.sh [SECONDS] [--build-only | --run-only] [--with-platform-tests]" >&2; exit 2 ;;
   esac
 done
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-# The tree instruments the whole game library a second time, the longest build of a CI run: it is
-# compiled in batches, and at -O1 with line tables, as fuzzing builds usually are (the sanitizers'
-# reports keep their lines; runs of seconds gain little from -O2, which takes longer to compile).
-CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DVESS_UNITY_BUILD=ON >/dev/null
+# One tree for the fuzz targets and the platform layer's sanitizer tests: AddressSanitizer and
+# UndefinedBehaviorSanitizer, the first undefined behaviour ending the program (a fuzz target's too,
+# so that it counts as a crash), in batches, at -O1 with line tables, as fuzzing builds usually are
+# (the reports keep their lines; runs of seconds gain little from -O2, which takes longer to
+# compile). Only what the fuzz targets reach of the game is compiled (CMakeLists.txt).
 targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//' || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-cmake --build build/fuzz -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
+if [ "$run_only" = "false" ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON \
+    -DVESS_SANITIZE=ON -DVESS_BUILD_TESTS=ON -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DVESS_UNITY_BUILD=ON >/dev/null
+  build_targets=$(printf 'fuzz_%s ' $targets)
+  if [ "$platform_tests" = "true" ]; then
+    build_targets="$build_targets $(cmake --build build/fuzz --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')"
+  fi
+  cmake --build build/fuzz -j "$jobs" --target $build_targets
+fi
 [ "$build_only" = "true" ] && exit 0
 
 mkdir -p build/fuzz/crashers

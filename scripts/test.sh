@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything (the tests and every tool) and runs every test through
 # CTest.
 # With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run; the
-# sanitizer and fuzz trees build at low priority while the main tests run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run; one clang
+# tree holds both (scripts/fuzz.sh), built after the main tests: built beside them it doubled the
+# tests' phase and pushed the fixtures that still wait on the wall clock past their limits.
 # With --under-load the tests run beside busy processes, twice the machine's cores, as on a machine
 # where other builds run: a test whose result depends on the machine's speed shows itself there.
 # Each phase's wall time is printed at its end.
@@ -12,26 +13,6 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 jobs=$(nproc)
-
-# The sanitizer tree and the fuzz tree (CI only), built after the main tests. Built beside them at
-# low priority they doubled the tests' phase and pushed the fixtures that still wait on the wall
-# clock past their limits, so they wait their turn until those fixtures follow a virtual clock.
-side_builds() {
-  local start=$SECONDS
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
-        -DVESS_BUILD_BENCH=OFF -DVESS_UNITY_BUILD=ON >/dev/null
-  # Only the platform layer's test programs: they are what faces hostile input and raw memory.
-  local san_targets
-  san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
-  # The tests that run the whole vess program (the game above the platform layer, most of the build)
-  # run in the main pass; building the game again under the sanitizers only for them was most of
-  # this pass's time.
-  cmake --build build/sanitize -j "$jobs" --target $san_targets
-  echo "== sanitizer build took $((SECONDS - start)) s"
-  start=$SECONDS
-  FUZZ_JOBS=$jobs bash scripts/fuzz.sh --build-only
-  echo "== fuzz build took $((SECONDS - start)) s"
-}
 
 under_load=false
 for arg in "$@"; do
@@ -62,6 +43,7 @@ phase_done build
 
 # A virtual X server for the tests that need a real window; they skip themselves without one.
 xvfb_pid=""
+fuzz_pid=""
 hog_pids=()
 stop_hogs() {
   for pid in ${hog_pids[@]+"${hog_pids[@]}"}; do kill "$pid" 2>/dev/null || true; done
@@ -69,6 +51,7 @@ stop_hogs() {
 }
 cleanup() {
   stop_hogs
+  [ -n "$fuzz_pid" ] && kill "$fuzz_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -99,21 +82,30 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 phase_done tests
 
 if [ "$ci" = "true" ]; then
-  echo "== sanitizer pass (platform layer)"
-  side_builds
-  phase_done "sanitizer and fuzz builds"
+  echo "== sanitizer and fuzz tree"
+  # Only the platform layer's test programs: they are what faces hostile input and raw memory. The
+  # tests that run the whole vess program (the game above the platform layer, most of the build)
+  # run in the main pass; building the game again under the sanitizers only for them was most of
+  # this pass's time.
+  FUZZ_JOBS=$jobs bash scripts/fuzz.sh --build-only --with-platform-tests
+  phase_done "sanitizer and fuzz build"
+
+  # The fuzz runs take a fixed time each; beside them, at a lower priority, the sanitizer tests take
+  # the cores first, and the runs have most of the machine after the first seconds, when one long
+  # test is left.
+  echo "== sanitizer tests (platform layer) beside the fuzz smoke runs"
+  nice -n 10 bash scripts/fuzz.sh --run-only "${FUZZ_SECONDS:-30}" &
+  fuzz_pid=$!
   program_tests='^platform_desktop_tests\.(VessProgramTest|VessScriptTest|VessWindowTest|ScriptOnServer)\.'
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -LE render
+    ctest --test-dir build/fuzz --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -LE render
   # The GL tests load Mesa's driver, which leaks and is unloaded at exit, so its leaks cannot even
   # be attributed: they run with every check but the leak check.
   ASAN_OPTIONS=detect_leaks=0 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -L render
-  phase_done "sanitizer tests"
+    ctest --test-dir build/fuzz --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -E "$program_tests" -L render
   stop_hogs
-
-  echo "== fuzz smoke runs"
-  bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
-  phase_done "fuzz smoke runs"
+  wait "$fuzz_pid"
+  fuzz_pid=""
+  phase_done "sanitizer tests and fuzz smoke runs"
 fi

@@ -53,7 +53,7 @@ protected:
                                                                              {b.get(), "b"},
                                                                              {other.get(), "other"}}) {
             for (const auto& type : kPointer) {
-                handles.emplace_back(obj->addEventListener(type, [this, obj, name](Event& e) {
+                handles.emplace_back(obj->addEventListener(type, [this, obj = obj, name = name](Event& e) {
                     if (e.target() == obj) {
                         lines.push_back(name + ":" + e.type());
                     }
@@ -226,7 +226,7 @@ TEST_F(InputRouting, TouchPointsInTouchPointMode) {
     std::vector<platform::ScopedListener> hs;
     for (auto& [obj, name] : std::vector<std::pair<Sprite*, std::string>>{{a.get(), "a"}, {b.get(), "b"}}) {
         for (const auto& t : types) {
-            hs.emplace_back(obj->addEventListener(t, [&log, obj, name](Event& e) {
+            hs.emplace_back(obj->addEventListener(t, [&log, obj = obj, name = name](Event& e) {
                 if (e.target() == obj) {
                     auto& te = static_cast<TouchEvent&>(e);
                     log.lines.push_back(name + ":" + e.type() + "#" + std::to_string(te.touchPointID) +
