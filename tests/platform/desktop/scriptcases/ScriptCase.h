@@ -48,12 +48,6 @@ namespace scriptcases {
 
 class ScriptCase {
 public:
-    struct Check {
-        std::string key;
-        std::string value;
-        int line = 0;
-    };
-
     // The header of the script at `path`; a header line that does not read names itself in error().
     explicit ScriptCase(std::filesystem::path path) : path_(std::move(path)) {
         std::ifstream in(path_);
@@ -71,9 +65,6 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] const std::string& error() const { return error_; }
     [[nodiscard]] const std::vector<std::string>& serverOptions() const { return server_; }
-    [[nodiscard]] int frames() const { return frames_; }
-    [[nodiscard]] const std::vector<std::string>& gameOptions() const { return args_; }
-    [[nodiscard]] int exitCode() const { return exit_; }
 
     // The game's options for a run of the script with its application folder and storage.
     [[nodiscard]] std::vector<std::string> runArguments(const std::string& appDir,
@@ -155,16 +146,29 @@ public:
                 if (!std::filesystem::exists(shots / (c.value + ".png"))) {
                     failed.push_back(where + "no such shot");
                 }
-            } else if (c.key == "golden") {
-                checkGolden(c, shots, where, failed);
-            } else if (c.key == "pixels") {
-                checkPixels(c, shots, where, failed);
+            } else if (c.key == "golden" || c.key == "pixels") {
+                const auto w = words(c.value);
+                const auto image = shot(shots, w[0], where, failed);
+                if (image.width == 0) {
+                    continue;
+                }
+                if (c.key == "golden") {
+                    checkGolden(w, image, where, failed);
+                } else {
+                    checkPixels(w, image, where, failed);
+                }
             }
         }
         return failed;
     }
 
 private:
+    struct Check {
+        std::string key;
+        std::string value;
+        int line = 0;
+    };
+
     void read(const std::string& line, int number) {
         static const std::regex header(R"(^# ([a-z-]+): (.*)$)");
         std::smatch m;
@@ -298,13 +302,9 @@ private:
         return {std::stoi(size), std::stoi(size.substr(size.find('x') + 1))};
     }
 
-    void checkGolden(const Check& c, const std::filesystem::path& shots, const std::string& where,
-                     std::vector<std::string>& failed) const {
-        const auto w = words(c.value);
-        const auto image = shot(shots, w[0], where, failed);
-        if (image.width == 0) {
-            return;
-        }
+    // `w`: the golden line's words; `image`: its shot.
+    void checkGolden(const std::vector<std::string>& w, const platform::render::PixelImage& image,
+                     const std::string& where, std::vector<std::string>& failed) const {
         const auto result = testsupport::matchesPicture(
             image, path_.parent_path() / w[1], std::stoi(w[2]),
             static_cast<int>(static_cast<long long>(image.width) * image.height * std::stoi(w[3]) / 100));
@@ -313,13 +313,9 @@ private:
         }
     }
 
-    void checkPixels(const Check& c, const std::filesystem::path& shots, const std::string& where,
-                     std::vector<std::string>& failed) const {
-        const auto w = words(c.value);
-        const auto image = shot(shots, w[0], where, failed);
-        if (image.width == 0) {
-            return;
-        }
+    // `w`: the pixels line's words; `image`: its shot.
+    static void checkPixels(const std::vector<std::string>& w, const platform::render::PixelImage& image,
+                            const std::string& where, std::vector<std::string>& failed) {
         const int x0 = std::stoi(w[1]), y0 = std::stoi(w[2]), width = std::stoi(w[3]),
                   height = std::stoi(w[4]);
         const std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>(std::stoul(w[5], nullptr, 16));
