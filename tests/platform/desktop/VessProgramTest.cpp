@@ -500,13 +500,17 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
 }
 
 // tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects read on
-// the kingdom's map before the first and after each. The first play makes its art's texture and
-// GPU objects for good; after it nothing of a played scene stays (a scene's HUD kept until the next
-// scene showed as display objects above the count before the first), and the later scenes leave
-// the counts where the first left them, but for the loaded clip libraries a cache keeps for a
-// while (their roots come and go by one or two). tests/scenes/hundred-scenes.script plays the same
-// for 100 scenes.
-TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
+// the kingdom's map before the first and after each. Nothing of a played scene stays: the GPU
+// display objects and textures are back at their counts before the first scene after every scene
+// (a building tapped before a scene once kept its selection effect in the map it left). The
+// display-list objects and listeners change once with the first scene, and from then on are back
+// at the counts after it after every later scene: the first context menu makes the HUD's tap
+// catcher and the building's tile listener, which the session keeps; the first run clears the
+// buildings' "hog_started" listeners off the scene bus, which loses every listener at each run;
+// the loads the start-up left in the loader queues are taken out; and the clip libraries fetched at
+// the start-up fall back to the memory cache's weak hold 30 s after their fetch.
+// tests/scenes/hundred-scenes.script plays the same for 100 scenes.
+TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsAtTheirBaseline) {
     runCase("scenes/live-objects.script");
     struct Counts {
         long display = 0, gpu = 0, textures = 0, listeners = 0;
@@ -525,16 +529,15 @@ TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
     EXPECT_EQ(tallyBatches().sent("scene.finish"), 3) << out;
     const Counts& before = seen[0];
     const Counts& first = seen[1];
-    EXPECT_LE(first.display, before.display) << out;
-    EXPECT_LE(first.listeners, before.listeners) << out;
-    for (std::size_t i = 2; i < seen.size(); ++i) {
+    for (std::size_t i = 1; i < seen.size(); ++i) {
         SCOPED_TRACE("after scene " + std::to_string(i));
-        EXPECT_EQ(seen[i].gpu, first.gpu) << out;
-        EXPECT_EQ(seen[i].textures, first.textures) << out;
-        EXPECT_EQ(seen[i].listeners, first.listeners) << out;
-        EXPECT_LE(seen[i].display, first.display + 2) << out;
-        EXPECT_LE(seen[i].display, before.display) << out;
+        EXPECT_EQ(seen[i].gpu, before.gpu) << out;
+        EXPECT_EQ(seen[i].textures, before.textures) << out;
     }
+    EXPECT_LE(first.display, before.display + 1) << out;
+    EXPECT_LT(first.listeners, before.listeners) << out;
+    EXPECT_EQ(seen.back().display, first.display) << out;
+    EXPECT_EQ(seen.back().listeners, first.listeners) << out;
 }
 
 // A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a
