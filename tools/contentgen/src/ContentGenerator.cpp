@@ -384,7 +384,126 @@ void ContentGenerator::buildWorld() {
         xp += 100.0 * level;
     }
 
-    // Islands, their buildings and levels, locations and scenes.
+    addIslands();
+    addSceneModes();
+    addSceneVocabulary();
+    // The first scene of every location also lists an ink, never drawn (probability 0).
+    std::size_t inks = 0;
+    for (const auto& scene : scenes_)
+        if (scene.size() > 7 && scene.compare(scene.size() - 7, 7, "_scene1") == 0)
+            addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(scene)},
+                                                          {"rewardTypeKey", S(inkMaterials()[inks++ % 2])},
+                                                          {"amount", N(1)},
+                                                          {"max_amount", N(1)},
+                                                          {"min_amount", N(1)},
+                                                          {"probability", S("0")}}));
+    addTimedAndHiddenIslands();
+    {
+        // After the timed and hidden islands, so that they get their names too.
+        std::vector<std::string> islands = kingdoms_;
+        islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
+        addStructureIslandTexts(en, islands);
+    }
+    addHubContent();
+    addHubPagesContent();
+    addOverlayAndNavigationTexts(en);
+
+    addQuests();
+    addQuestColumnRules();
+    for (auto& row : conversationRules()) {
+        addRow("RuleVO", std::move(row));
+    }
+    addSceneTileBuildings();
+    addCraftDetailsItems();
+
+    // Achievements.
+    addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
+                                                          {"key", S("first_scene")},
+                                                          {"google_key", S("")},
+                                                          {"threshold", N(1)},
+                                                          {"achievement_category", S("scene_complete")},
+                                                          {"category_specific_data", S("")},
+                                                          {"image_url", S("first_scene")},
+                                                          {"show_link", N(0)},
+                                                          {"order", N(1)}}));
+    addRow("MacroAchievementTypeVO",
+           obj("MacroAchievementTypeVO", {{"id", N(1)},
+                                          {"key", S("explorer")},
+                                          {"image_url", S("explorer")},
+                                          {"achievement_type_keys", S("first_scene")},
+                                          {"achievement_prereq_keys", S("")},
+                                          {"sort", N(1)}}));
+    en["achievement"]["explorer_title"] = "Explorer";
+
+    // Recipes of the four kinds and trades.
+    auto recipe = [&](const std::string& type, const std::string& key, const std::string& out, int order,
+                      std::initializer_list<std::pair<const char*, Value>> extra) {
+        Value v = obj(type, {{"key", S(key)},
+                             {"text_recipe_hint", S("")},
+                             {"craft_displaying_recipe", S("")},
+                             {"ingredients_list", S(materials_[0] + "*1," + materials_[1] + "*1")},
+                             {"start_date", S("")},
+                             {"end_date", S("")},
+                             {"unlock_level", N(1)},
+                             {"crafting_output", S(out)},
+                             {"kingdom", S(kingdoms_[1])},
+                             {"order", N(order)},
+                             {"crafting_time", S(std::to_string(30 * order))}});
+        for (const auto& [f, val] : extra)
+            v.set(f, val);
+        addRow(type, v);
+        en["crafting"][key + "_title"] = key;
+    };
+    recipe("CraftingRecipeQuestVO", "recipe_location", materials_[2] + "*1", 1,
+           {{"crafter_displaying_recipe", S("")}});
+    recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
+           {{"island_type_key", S(kingdoms_[2])}});
+    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
+    // crafting type "kingdom_unlock".
+    if (kingdoms_.size() > 2)
+        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
+               {{"island_type_key", S(kingdoms_[2])}});
+    recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
+    addCraftContent();
+    addCraftDetailsPages();
+    addTierFourContent();
+    addKingdomArcsContent();
+    addKingdomPageContent();
+    addTradingContent();
+    addInventoryContent();
+    addMessageCenterContent();
+    addInviteTabsContent();
+    addPickerContent();
+    addHelpingContent();
+    addMessageScreensContent();
+    addNotificationsContent();
+    addAchievementsContent();
+    addTutorialDialoguesContent();
+
+    addRulesAndSmallTables();
+
+    for (const auto& write : lateTexts_)
+        write();
+    lateTexts_.clear();
+    // A text for every key the game looks up, in "generic" and in the groups that read it too. This
+    // comes last: a placeholder written first would stand in the way of the wordings the content
+    // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
+    // address stays empty so that the start-up's own probe setting holds.
+    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
+        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
+        en["generic"].emplace(key, text);
+        for (const auto& group : groupsForKey(key))
+            en[group].emplace(key, text);
+    }
+    // Every text group of the game is in the file, also those no generated record reads.
+    for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
+        if (en[group].empty())
+            en[group].emplace(group, textForKey(group));
+}
+
+// Islands, their buildings and levels, locations and scenes.
+void ContentGenerator::addIslands() {
+    auto& en = texts_en_;
     for (std::size_t ki = 0; ki < kingdoms_.size(); ++ki) {
         const std::string& k = kingdoms_[ki];
         bool hub = ki == 0;
@@ -535,102 +654,11 @@ void ContentGenerator::buildWorld() {
             en["location"][loc + "_title"] = displayNameOf(base);
         }
     }
-    addSceneModes();
-    addSceneVocabulary();
-    // The first scene of every location also lists an ink, never drawn (probability 0).
-    std::size_t inks = 0;
-    for (const auto& scene : scenes_)
-        if (scene.size() > 7 && scene.compare(scene.size() - 7, 7, "_scene1") == 0)
-            addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(scene)},
-                                                          {"rewardTypeKey", S(inkMaterials()[inks++ % 2])},
-                                                          {"amount", N(1)},
-                                                          {"max_amount", N(1)},
-                                                          {"min_amount", N(1)},
-                                                          {"probability", S("0")}}));
-    addTimedAndHiddenIslands();
-    {
-        // After the timed and hidden islands, so that they get their names too.
-        std::vector<std::string> islands = kingdoms_;
-        islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
-        addStructureIslandTexts(en, islands);
-    }
-    addHubContent();
-    addHubPagesContent();
-    addOverlayAndNavigationTexts(en);
+}
 
-    addQuests();
-    addQuestColumnRules();
-    for (auto& row : conversationRules()) {
-        addRow("RuleVO", std::move(row));
-    }
-    addSceneTileBuildings();
-    addCraftDetailsItems();
-
-    // Achievements.
-    addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
-                                                          {"key", S("first_scene")},
-                                                          {"google_key", S("")},
-                                                          {"threshold", N(1)},
-                                                          {"achievement_category", S("scene_complete")},
-                                                          {"category_specific_data", S("")},
-                                                          {"image_url", S("first_scene")},
-                                                          {"show_link", N(0)},
-                                                          {"order", N(1)}}));
-    addRow("MacroAchievementTypeVO",
-           obj("MacroAchievementTypeVO", {{"id", N(1)},
-                                          {"key", S("explorer")},
-                                          {"image_url", S("explorer")},
-                                          {"achievement_type_keys", S("first_scene")},
-                                          {"achievement_prereq_keys", S("")},
-                                          {"sort", N(1)}}));
-    en["achievement"]["explorer_title"] = "Explorer";
-
-    // Recipes of the four kinds and trades.
-    auto recipe = [&](const std::string& type, const std::string& key, const std::string& out, int order,
-                      std::initializer_list<std::pair<const char*, Value>> extra) {
-        Value v = obj(type, {{"key", S(key)},
-                             {"text_recipe_hint", S("")},
-                             {"craft_displaying_recipe", S("")},
-                             {"ingredients_list", S(materials_[0] + "*1," + materials_[1] + "*1")},
-                             {"start_date", S("")},
-                             {"end_date", S("")},
-                             {"unlock_level", N(1)},
-                             {"crafting_output", S(out)},
-                             {"kingdom", S(kingdoms_[1])},
-                             {"order", N(order)},
-                             {"crafting_time", S(std::to_string(30 * order))}});
-        for (const auto& [f, val] : extra)
-            v.set(f, val);
-        addRow(type, v);
-        en["crafting"][key + "_title"] = key;
-    };
-    recipe("CraftingRecipeQuestVO", "recipe_location", materials_[2] + "*1", 1,
-           {{"crafter_displaying_recipe", S("")}});
-    recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
-           {{"island_type_key", S(kingdoms_[2])}});
-    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
-    // crafting type "kingdom_unlock".
-    if (kingdoms_.size() > 2)
-        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
-               {{"island_type_key", S(kingdoms_[2])}});
-    recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
-    addCraftContent();
-    addCraftDetailsPages();
-    addTierFourContent();
-    addKingdomArcsContent();
-    addKingdomPageContent();
-    addTradingContent();
-    addInventoryContent();
-    addMessageCenterContent();
-    addInviteTabsContent();
-    addPickerContent();
-    addHelpingContent();
-    addMessageScreensContent();
-    addNotificationsContent();
-    addAchievementsContent();
-    addTutorialDialoguesContent();
-
-    // Rules, A/B tests and the small tables.
+// Rules, A/B tests and the small tables.
+void ContentGenerator::addRulesAndSmallTables() {
+    auto& en = texts_en_;
     int ruleId = 1;
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"energy_regen_secs", "180"},
@@ -782,24 +810,6 @@ void ContentGenerator::buildWorld() {
                                             {"viral_image", S("level_up")},
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
-
-    for (const auto& write : lateTexts_)
-        write();
-    lateTexts_.clear();
-    // A text for every key the game looks up, in "generic" and in the groups that read it too. This
-    // comes last: a placeholder written first would stand in the way of the wordings the content
-    // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
-    // address stays empty so that the start-up's own probe setting holds.
-    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
-        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
-        en["generic"].emplace(key, text);
-        for (const auto& group : groupsForKey(key))
-            en[group].emplace(key, text);
-    }
-    // Every text group of the game is in the file, also those no generated record reads.
-    for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
-        if (en[group].empty())
-            en[group].emplace(group, textForKey(group));
 }
 
 // Objects of a scene: symbol names (before the first "_") unique in the scene, the difficulties in

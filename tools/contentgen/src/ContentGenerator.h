@@ -70,6 +70,8 @@ private:
     static constexpr const char* ISLAND_RECORD_CLICK = "BV_UI_KingdomClick.mp3";
 
     void buildWorld();
+    void addIslands();
+    void addRulesAndSmallTables();
     void addRow(const std::string& type, toolamf::Value row);
     void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);
     void addSceneVocabulary();
@@ -156,6 +158,8 @@ private:
     };
     void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
+    void writeClipLibrariesAndAssetFiles(const std::filesystem::path& out) const;
+    void writeServerWorld(const std::filesystem::path& out);
     // The story posts' pictures under "vrl/".
     void writeVazViralPictures(const std::filesystem::path& out) const;
     // The details pages' materials: scene drops and basic forms, viral or not, each with its price.
