@@ -655,13 +655,13 @@ TEST_F(ScriptOnServer, TheCraftingScriptStartsFinishesNowCollectsAndBuysASlot) {
 }
 
 // tests/unlocks/kingdom.script: a tap on a locked kingdom on the world map opens its unlock popup,
-// whose "UNLOCK" (a new player holds the kingdom's item) unlocks it on the server; the unlock's line
-// closes the output, and the server took the item for it.
+// whose "Unlock now" (a new player does not hold the kingdom's key) unlocks it on the server for
+// gems; the unlock's line closes the output, and the server charged it.
 TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
     runCase("unlocks/kingdom.script");
     const auto tally = tallyBatches();
-    EXPECT_EQ(tally.sent("island.unlock"), 1) << out;
-    EXPECT_EQ(tally.refused("island.unlock"), 0);
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
+    EXPECT_EQ(tally.refused("island.unlockWithRealCash"), 0);
 }
 
 // tests/unlocks/kingdom-for-gold.script: from the first kingdom's island view, the scene selector's
@@ -855,8 +855,8 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
     EXPECT_EQ(tallyBatches().refused("achievement.registerAchievementCategoryForUpdate"), 0) << out;
 }
 
-// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom by its
-// popup; the server then puts the player at the first kingdom's revisit quest that crafts the
+// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom for gems by
+// its popup; the server then puts the player at the first kingdom's revisit quest that crafts the
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
 // its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
@@ -869,13 +869,15 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     ASSERT_NO_FATAL_FAILURE(
         startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
-                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
+                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on unlockNow_btn\nwait 3000\n"));
     runCase("kingdoms/arcs.script");
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
-    EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
+    EXPECT_EQ(calls["island.unlock"], 1) << out << "the hidden one";
+    EXPECT_EQ(calls["island.unlockWithRealCash"], 1)
+        << out << "the last kingdom: its key is crafted, not held";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
     EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
         << out << "the light's quest, the tier-4 quest and the found kingdom's story";
@@ -1362,7 +1364,7 @@ TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedO
     runCase("tutorial/second-session.script", device);
     tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
-    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the feather, collected on its recipe page";
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the moonstone, collected on its recipe page";
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
@@ -1638,4 +1640,27 @@ TEST_F(ScriptOnServer, TheMessageCentreScriptAcceptsSendsAGiftAndInvitesTwoStran
         EXPECT_EQ(it->value("commands", nlohmann::json::array()).size(), 1U) << it->dump();
         EXPECT_FALSE(it->contains("errors")) << it->dump();
     }
+}
+
+// tests/kingdoms/unlock-states.script and unlock-speedup.script, each on a new device the server
+// put after the first kingdom's story: the next kingdom's unlock popup offers Craft and Unlock now,
+// shows Speed up with its gem cost while the key is crafted, turns to Collect when the craft ends
+// and to Unlock once the key is held, by collecting it or by paying the speed-up; Unlock opens the
+// kingdom and the popup is gone. The server received both crafts' starts, one speed-up, one collect
+// and both unlocks, refusing nothing.
+TEST_F(ScriptOnServer, TheNextKingdomsUnlockPopupGoesFromCraftThroughSpeedUpOrCollectToUnlock) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_visit_duskfen"}));
+    runCase("kingdoms/unlock-states.script");
+    const std::string second = (dir.path() / "second").string();
+    ASSERT_EQ(run(dir.path() / "first.script", 7200, second), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("davave_visit_duskfen"));
+    runCase("kingdoms/unlock-speedup.script", second);
+
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("crafting.startCraft"), 2) << out;
+    EXPECT_EQ(tally.sent("crafting.speedupAndCollect"), 1) << out;
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << out;
+    EXPECT_EQ(tally.sent("island.unlock"), 2) << out;
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 0) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }

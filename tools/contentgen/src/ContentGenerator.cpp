@@ -339,6 +339,19 @@ void ContentGenerator::buildWorld() {
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
+    // The later kingdoms' key.
+    {
+        Value row = tables_.at("MaterialTypeVO").front();
+        row.set("key", S(KINGDOM_KEY));
+        row.set("image_path", S(KINGDOM_KEY));
+        row.set("is_gift", N(0));
+        row.set("real_cash_cost", S("3"));
+        addRow("MaterialTypeVO", row);
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(KINGDOM_KEY)}, {"item_type", S("material")}}));
+        en["material"][std::string(KINGDOM_KEY) + "_title"] = "Kingdom key";
+        craftMaterials_.push_back(KINGDOM_KEY);
+    }
     addResultTexts(en);
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
@@ -458,11 +471,12 @@ void ContentGenerator::buildWorld() {
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
            {{"island_type_key", S(kingdoms_[2])}});
-    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
-    // crafting type "kingdom_unlock".
+    // Every locked kingdom asks for the key, which the workshop crafts with a recipe of the crafting
+    // type "kingdom_unlock" from the second material, of which a new player holds two.
     if (kingdoms_.size() > 2)
-        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
-               {{"island_type_key", S(kingdoms_[2])}});
+        recipe("CraftingRecipeIslandVO", std::string("recipe_unlock_") + KINGDOM_KEY,
+               std::string(KINGDOM_KEY) + "*1", 5,
+               {{"island_type_key", S(kingdoms_[2])}, {"ingredients_list", S(materials_[1] + "*1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
@@ -508,26 +522,27 @@ void ContentGenerator::addIslands() {
         const std::string& k = kingdoms_[ki];
         bool hub = ki == 0;
         addRow("IslandTypeVO",
-               obj("IslandTypeVO", {{"key", S(k)},
-                                    {"asset_key", S(k)},
-                                    {"unlock_requirements", S(hub || ki == 1 ? "" : materials_[0] + "*1")},
-                                    {"sound", S("")},
-                                    {"sort", N(static_cast<double>(ki))},
-                                    {"music", S(k + "_music")},
-                                    {"music_loop", N(1)},
-                                    {"ambience", S(k + "_ambience")},
-                                    {"ambience_loop", N(1)},
-                                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
-                                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
-                                    {"revisit_music", S("")},
-                                    {"revisit_music_loop", N(0)},
-                                    {"revisit_ambience", S("")},
-                                    {"revisit_ambience_loop", N(0)},
-                                    {"tier", N(1)},
-                                    {"expires_on", N(0)},
-                                    {"image_url", S(k + "_preview")},
-                                    {"additional_info", S("")},
-                                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
+               obj("IslandTypeVO",
+                   {{"key", S(k)},
+                    {"asset_key", S(k)},
+                    {"unlock_requirements", S(hub || ki == 1 ? "" : std::string(KINGDOM_KEY) + "*1")},
+                    {"sound", S("")},
+                    {"sort", N(static_cast<double>(ki))},
+                    {"music", S(k + "_music")},
+                    {"music_loop", N(1)},
+                    {"ambience", S(k + "_ambience")},
+                    {"ambience_loop", N(1)},
+                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
+                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
+                    {"revisit_music", S("")},
+                    {"revisit_music_loop", N(0)},
+                    {"revisit_ambience", S("")},
+                    {"revisit_ambience_loop", N(0)},
+                    {"tier", N(1)},
+                    {"expires_on", N(0)},
+                    {"image_url", S(k + "_preview")},
+                    {"additional_info", S("")},
+                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
         en["island"][k + "_title"] = hub ? "Davave" : kingdomTitleOf(k);
         en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
 
@@ -562,6 +577,9 @@ void ContentGenerator::addIslands() {
                                                    std::to_string(level + 1) + ",silver*" +
                                                    std::to_string(100 * (level + 1))
                                              : "";
+                // The first kingdom's first building, locked, asks for the kingdom's own material.
+                if (ki == 1 && bi == 0 && level == 0)
+                    cost = std::string(FIRST_KINGDOM_MATERIAL) + "*1,silver*100";
                 // The third kingdom's buildings are unlocked with the workshop's crafted material
                 // (the location recipe's output), the second of them with three.
                 if (ki == 2 && level == 0 && bi < 2)
@@ -570,9 +588,11 @@ void ContentGenerator::addIslands() {
                 if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
                     cost = materials_[2] + "*1";
                 // The locked village asks for the tutorial's basket, which puts the basket's recipe
-                // on the first kingdom's workshop page for a new player.
+                // on the first kingdom's workshop page for a new player, and for the kingdom's own
+                // material, which the new player holds: the tutorial's unlock spends it, so that the
+                // page offers its recipe afterwards.
                 if (base == FIRST_KINGDOM_BUILDINGS[1] && level == 0)
-                    cost = "quenna_basket*1";
+                    cost = "quenna_basket*1," + std::string(FIRST_KINGDOM_MATERIAL) + "*1";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},
@@ -620,7 +640,9 @@ void ContentGenerator::addIslands() {
                                        {"object_sfx_list", S("")},
                                        {"on_complete_sfx", S("")},
                                        {"unlock_requirements",
-                                        S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
+                                        S(si == 0              ? ""
+                                          : ki == 1 && bi == 0 ? std::string(FIRST_KINGDOM_MATERIAL) + "*1"
+                                                               : materials_[bi % materials_.size()] + "*1")},
                                        {"music", S(k + "_music")},
                                        {"music_loop", N(1)},
                                        {"ambience", S("")},
@@ -879,10 +901,12 @@ void ContentGenerator::addSceneVocabulary() {
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
                                           {"requirements", S("energy*10")}}));
-        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2");
-        // the theatre's keeps its key.
+        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2"),
+        // the revisit scene by its kingdom as every later kingdom's is; the theatre's keeps its key.
         std::string title = v.name;
-        if (v.name.rfind(loc + "_", 0) == 0) {
+        if (v.theme == "revisit") {
+            title = "Memories of " + displayNameOf(kingdom);
+        } else if (v.name.rfind(loc + "_", 0) == 0) {
             title = textForKey(v.name.substr(loc.size() + 1));
             if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
                 title.insert(title.size() - 1, " ");
