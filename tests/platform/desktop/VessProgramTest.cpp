@@ -1,12 +1,14 @@
 // Runs the built `vess` program (beside this test program in bin/) headless and, when an X server
-// is given in VESS_TEST_DISPLAY, in a real window.
+// is given in VESS_TEST_DISPLAY, in a real window. The game's scripts whose runs are checked by
+// their exit code, printed lines and pictures alone are CTest cases of their own, made from their
+// header lines (scriptcases/); the tests here check more: the server's records, several runs on one
+// server or device, a server killed or misbehaving, a window.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +19,6 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,21 +28,26 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/scriptcases/LocalServer.h"
+#include "platform/desktop/scriptcases/ProgramRun.h"
+#include "platform/desktop/scriptcases/ScriptCase.h"
 #include "platform/render/PixelImage.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "r51core/social/FacebookMobile.h"
-#include "support/CachedFolder.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "support/TempDir.h"
 
-extern char** environ;
-
 namespace {
 
-std::filesystem::path vessProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vess";
-}
+using scriptcases::finishLineOf;
+using scriptcases::lastLineOf;
+using scriptcases::LocalServer;
+using scriptcases::runCapturing;
+using scriptcases::runScript;
+using scriptcases::ScriptCase;
+using scriptcases::spawnWithOutput;
+using scriptcases::vessProgram;
 
 // Runs the program with `args`, the environment changed by `env` ("NAME=value" sets, "NAME="
 // removes). Returns the exit status, or -1 when it did not exit normally.
@@ -108,204 +114,6 @@ void expectBareWhiteStage(const std::string& png) {
     EXPECT_EQ(off, 0) << "pixels that are not white";
 }
 
-// Starts a program with its standard output on a pipe (or /dev/null when `out` is null).
-pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
-    int fds[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out != nullptr && pipe(fds) == 0) {
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (out != nullptr) {
-        close(fds[1]);
-        *out = fdopen(fds[0], "r");
-    }
-    return pid;
-}
-
-// The generated world, made once a day per build of the generator and shared by every test's
-// server, which only reads it: the generator takes seconds and writes the same files for the same
-// day. Empty when it failed.
-std::filesystem::path generatedContent() {
-    const auto generator = vessProgram().parent_path() / "vess-contentgen";
-    return testsupport::cachedFolder(
-        "vess-contentgen", generator, [&](const std::filesystem::path& into, std::int64_t day) {
-            // The day the theatre's schedule is placed around, as the generator takes it by default.
-            const std::time_t midday = static_cast<std::time_t>(day * 86400 + 43200);
-            std::tm utc{};
-            gmtime_r(&midday, &utc);
-            char today[16];
-            std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
-            pid_t gen =
-                spawnWithOutput({generator.string(), "--out", into.string(), "--today", today}, nullptr);
-            int status = 0;
-            return gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) &&
-                   WEXITSTATUS(status) == 0;
-        });
-}
-
-// The local game server over a generated world, as the run script starts it.
-class LocalServer {
-public:
-    // With `faults`, the server's control endpoints for tests are open too; with `newPlayersNew`, its
-    // new players have played no tutorial; with `tracking`, it serves tracking and records its lines;
-    // with `featureLessons`, its new players have played the first tutorial but no feature lesson.
-    // Otherwise they are returning players, asked for by name: the program's own default is new.
-    explicit LocalServer(bool faults = false, bool newPlayersNew = false, bool tracking = false,
-                         bool featureLessons = false) {
-        const auto bin = vessProgram().parent_path();
-        content_ = generatedContent();
-        if (content_.empty()) {
-            return;
-        }
-        std::vector<std::string> args = {(bin / "vess-gameserver").string(),
-                                         "--port",
-                                         "0",
-                                         "--data-dir",
-                                         data_.str(),
-                                         "--content-dir",
-                                         content_.string(),
-                                         "--script-clock"};
-        if (faults) {
-            args.emplace_back("--faults");
-        }
-        args.insert(args.end(), {"--new-players", newPlayersNew    ? "new"
-                                                  : featureLessons ? "features"
-                                                                   : "returning"});
-        if (tracking) {
-            args.emplace_back("--tracking");
-        }
-        args_ = args;
-        base_ = spawn(args);
-    }
-    ~LocalServer() {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-        if (out_ != nullptr) {
-            fclose(out_);
-        }
-    }
-    // The server killed as kill -9 does, without a chance to finish anything it was doing.
-    void killHard() {
-        if (server_ > 0) {
-            kill(server_, SIGKILL);
-            waitpid(server_, nullptr, 0);
-            server_ = -1;
-        }
-        if (out_ != nullptr) {
-            fclose(out_);
-            out_ = nullptr;
-        }
-    }
-    // After killHard, the server started again on its data and on its port, where the game's pages
-    // address points; false when it did not come up there.
-    [[nodiscard]] bool restart() {
-        if (server_ > 0 || base_.empty()) {
-            return false;
-        }
-        auto args = args_;
-        const auto port = std::find(args.begin(), args.end(), "--port");
-        *(port + 1) = base_.substr(base_.rfind(':') + 1, base_.find_last_not_of('/') - base_.rfind(':'));
-        return spawn(args) == base_;
-    }
-    [[nodiscard]] std::filesystem::path dataDir() const { return data_.path(); }
-    LocalServer(const LocalServer&) = delete;
-    LocalServer& operator=(const LocalServer&) = delete;
-
-    [[nodiscard]] const std::string& base() const { return base_; }
-    // What the server recorded (its GET /__control/records).
-    [[nodiscard]] nlohmann::json records() const {
-        const auto colon = base_.rfind(':');
-        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
-        auto reply = control.Get("/__control/records");
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
-    }
-    // Puts the newest player at that macro quest of its line (POST /__control/quests, with faults);
-    // false when the server refused.
-    [[nodiscard]] bool placeAtQuest(const std::string& macroQuest) const {
-        const auto colon = base_.rfind(':');
-        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
-        auto reply = control.Post("/__control/quests", nlohmann::json{{"macro_quest", macroQuest}}.dump(),
-                                  "application/json");
-        return reply && reply->status == 200;
-    }
-    // Gives a network id to one new account alone (POST /__control/accounts, with faults); its user
-    // id, or 0 when the server refused.
-    [[nodiscard]] long long claimAccount(const std::string& snfType, const std::string& snfId) const {
-        const auto colon = base_.rfind(':');
-        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
-        auto reply =
-            control.Post("/__control/accounts", nlohmann::json{{"snfType", snfType}, {"snfId", snfId}}.dump(),
-                         "application/json");
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body).value("userId", 0LL) : 0;
-    }
-    // The packaged files of the world with the pages address, as the run script lays them out.
-    void writeAppDir(const std::filesystem::path& app) const {
-        std::filesystem::copy(content_ / "app", app, std::filesystem::copy_options::recursive);
-        std::ofstream(app / "base_config_url.txt") << base_ << "\n";
-    }
-
-private:
-    // Starts the server; the address it reports listening on, empty when it reported none.
-    std::string spawn(std::vector<std::string> args) {
-        server_ = spawnWithOutput(std::move(args), &out_);
-        char line[256] = {};
-        std::string base;
-        if (out_ != nullptr && fgets(line, sizeof line, out_) != nullptr) {
-            base = line;
-            base = base.substr(base.find("http"));
-            base.erase(base.find_last_not_of("\r\n") + 1);
-        }
-        return base;
-    }
-
-    std::filesystem::path content_;
-    testsupport::TempDir data_;
-    std::vector<std::string> args_;
-    pid_t server_ = -1;
-    FILE* out_ = nullptr;
-    std::string base_;
-};
-
-// Runs vess with `args`; returns its exit status and sets `lastLine` to its last output line.
-int runCapturing(const std::vector<std::string>& args, std::string& lastLine) {
-    std::vector<std::string> all{vessProgram().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    FILE* out = nullptr;
-    pid_t pid = spawnWithOutput(all, &out);
-    if (pid <= 0) {
-        return -1;
-    }
-    char line[4096];
-    while (out != nullptr && fgets(line, sizeof line, out) != nullptr) {
-        lastLine = line;
-    }
-    if (out != nullptr) {
-        fclose(out);
-    }
-    if (!lastLine.empty() && lastLine.back() == '\n') {
-        lastLine.pop_back();
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 } // namespace
 
 TEST(VessProgramTest, ExitAfterStartupSaysWhetherTheStartReachedStartup) {
@@ -367,75 +175,6 @@ TEST(VessWindowTest, WindowRunUnderXWritesTheSamePicture) {
     ASSERT_EQ(rc, 0);
     expectBareWhiteStage(shot);
 }
-
-namespace {
-
-// Runs vess with `args`, its standard output and error into `out` and `err`; returns its exit
-// status, or -1 when it did not exit normally.
-int runScript(const std::vector<std::string>& args, std::string& out, std::string& err,
-              const std::string& workDir = {}) {
-    testsupport::TempDir dir;
-    const std::string outFile = (dir.path() / "out.txt").string();
-    const std::string errFile = (dir.path() / "err.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!workDir.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    }
-    std::vector<std::string> all{vessProgram().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, all[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    auto slurp = [](const std::string& file) {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    out = slurp(outFile);
-    err = slurp(errFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string lastLineOf(const std::string& text) {
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n') {
-        t.pop_back();
-    }
-    return t.substr(t.rfind('\n') == std::string::npos ? 0 : t.rfind('\n') + 1);
-}
-
-// A scene run's finish line, which the tally's line follows last, once the tally stands on its
-// final page: "tally NAME: total N" after "scene NAME finished: total N", the same name and N.
-// A run that does not end so gives what it ended on instead.
-std::string finishLineOf(const std::string& text) {
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n') {
-        t.pop_back();
-    }
-    const std::string last = lastLineOf(t);
-    t.resize(t.size() - last.size());
-    const std::string before = lastLineOf(t);
-    const auto name = before.substr(0, before.find(" finished: total "));
-    const auto total = before.substr(before.rfind(' ') + 1);
-    if (before.rfind("scene ", 0) != 0 || last != "tally " + name.substr(6) + ": total " + total) {
-        return "no tally line after a finish line, but: " + before + " / " + last;
-    }
-    return before;
-}
-
-} // namespace
 
 // A plain run shows warnings and errors only; --verbose brings the developers' traces back. The
 // start-up's own line stays on standard output either way.
@@ -505,14 +244,22 @@ TEST(VessScriptTest, ABadLineExitsWithFiveNamingTheLine) {
 class ScriptOnServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto bin = vessProgram().parent_path();
-        if (!std::filesystem::exists(bin / "vess-gameserver") ||
-            !std::filesystem::exists(bin / "vess-contentgen")) {
+        if (!scriptcases::serverToolsBuilt()) {
             GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
         }
-        server = std::make_unique<LocalServer>();
+        ASSERT_NO_FATAL_FAILURE(startServer({}));
+    }
+    // A new local server with `options` (LocalServer's), the app folder laid out for it. Call under
+    // ASSERT_NO_FATAL_FAILURE.
+    void startServer(const std::vector<std::string>& options) {
+        server = std::make_unique<LocalServer>(options);
         ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+        std::filesystem::remove_all(dir.path() / "app");
         server->writeAppDir(dir.path() / "app");
+    }
+    // A new local server as the header of tests/`script` asks for.
+    void startServerFor(const std::string& script) {
+        ASSERT_NO_FATAL_FAILURE(startServer(ScriptCase(tests / script).serverOptions()));
     }
     // Runs `script` for at most `frames` frames in the scratch folder, where its shots land, with
     // the device's storage there too unless `storage` is given.
@@ -526,16 +273,20 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return runScript(args, out, err, dir.str());
     }
+    // Runs tests/`script` as its header says, on this fixture's server, and expects what its header
+    // expects, as the script's own case would; `more` adds options of the game.
+    void runCase(const std::string& script, const std::string& storage = {},
+                 const std::vector<std::string>& more = {}) {
+        const ScriptCase header(tests / script);
+        auto args = header.runArguments((dir.path() / "app").string(), storage.empty() ? dir.str() : storage);
+        args.insert(args.end(), more.begin(), more.end());
+        const int code = runScript(args, out, err, dir.str());
+        for (const auto& failure : header.failures(code, out, err, dir.path())) {
+            ADD_FAILURE() << failure << "\n" << out << errTail();
+        }
+    }
     [[nodiscard]] std::string errTail() const {
         return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
-    }
-    // A new local server with tracking whose new players have played the first tutorial and owe
-    // every feature lesson, the app folder laid out for it. Call under ASSERT_NO_FATAL_FAILURE.
-    void startForFeatureLessons() {
-        server = std::make_unique<LocalServer>(false, false, true, true);
-        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-        std::filesystem::remove_all(dir.path() / "app");
-        server->writeAppDir(dir.path() / "app");
     }
     // The tutorial saves the server recorded, counted by progress mask.
     [[nodiscard]] std::map<long long, int> tutorialSavesByMask() const {
@@ -548,12 +299,7 @@ protected:
         return saves;
     }
     // A new local server with its control endpoints (faults on), the app folder laid out for it.
-    void startWithFaults() {
-        server = std::make_unique<LocalServer>(true);
-        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-        std::filesystem::remove_all(dir.path() / "app");
-        server->writeAppDir(dir.path() / "app");
-    }
+    void startWithFaults() { ASSERT_NO_FATAL_FAILURE(startServer({"--faults"})); }
     // On such a server, a first run of `firstRun` makes the player on this device; the server then
     // puts the player at each of `quests` of their lines, in order. Call under ASSERT_NO_FATAL_FAILURE.
     void startPlacedAt(const std::vector<std::string>& quests, const std::string& firstRun = "wait 3000\n") {
@@ -612,83 +358,17 @@ protected:
         return tally;
     }
 
+    const std::filesystem::path tests = VESS_TESTS_DIR;
     std::unique_ptr<LocalServer> server;
     testsupport::TempDir dir;
     std::string out, err;
 };
 
-// The console's scene run, headless against the local game server: the script plays once the
-// start-up has ended on the world map, and the run's finish line is the last thing printed.
-TEST_F(ScriptOnServer, AConsoleSceneRunEndsOnItsFinishLine) {
-    const auto script = dir.path() / "scene.script";
-    std::ofstream(script) << "# the cheat finds one object a second\n"
-                             "console scene theater_scene1\n"
-                             "wait 1000\n"
-                             "console scene_end\n";
-    EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = finishLineOf(out);
-    EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
-    EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 0) << "finds count on the server";
-
-    // Only what the game's console knows runs; the rest is a bad line, found when it comes.
-    std::ofstream(script) << "console scene_info theater_scene1\nconsole no_such_command 1\n";
-    EXPECT_EQ(run(script), 5);
-    EXPECT_NE(err.find(script.string() + ":2: bad line: console no_such_command 1: no console command "
-                                         "\"no_such_command\""),
-              std::string::npos)
-        << errTail();
-
-    // A start-up cannot end in 30 frames.
-    EXPECT_EQ(run(script, 30), 3);
-    EXPECT_NE(err.find("the frames ran out before the start-up ended (30 frames)"), std::string::npos);
-}
-
-// A console line's answer is printed on standard output; "tap_on" finds a kingdom on the world map by
-// its key and taps it through the player's pointer, and a name that finds nothing when its line comes
-// is a bad line naming it (the world map's other kingdoms are gone once the kingdom is entered).
-TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
-    const auto script = dir.path() / "taps.script";
-    std::ofstream(script) << "console scene_info theater_scene1\n"
-                             "wait 2000\n"
-                             "tap_on qel\n"
-                             "wait 5000\n"
-                             "tap_on qel_cottage\n"
-                             "tap_on duskfen\n";
-    EXPECT_EQ(run(script), 5) << errTail();
-    EXPECT_EQ(out.rfind("scene theater_scene1: kind regular", 0), 0u) << out;
-    EXPECT_NE(err.find(script.string() + ":6: bad line: tap_on duskfen: no visible object named or showing "
-                                         "\"duskfen\""),
-              std::string::npos)
-        << errTail();
-}
-
-// tests/scenes/play-by-taps.script: a scene played the player's way by taps on a new device, to its
-// finish line, and the results' Done back to the kingdom, where the exit loader's black has gone.
-TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLineAndBackToTheKingdom) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    // The script taps the tally's Done, so the run ends back on the map, past the tally's line.
-    const std::string last = lastLineOf(out);
-    EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
-    EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
-    const auto back = platform::render::PixelImage::loadPng((dir.path() / "back_on_the_map.png").string());
-    ASSERT_EQ(back.width, 480);
-    int black = 0;
-    for (int y = 0; y < back.height; ++y) {
-        for (int x = 0; x < back.width; ++x) {
-            black += testsupport::pixelNear(back, x, y, 0xFF000000, 24) ? 1 : 0;
-        }
-    }
-    EXPECT_LT(black, back.width * back.height / 10) << "the map, not the loader's black";
-}
-
 // tests/scenes/refused-start.script: the third start of a scene that costs half a new player's energy
 // is refused by the server (its code 213); the run goes on to its end on the map, with no connection
 // alert turning into a blocking refresh half a minute later.
 TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "refused-start.script";
-    EXPECT_EQ(run(script, 12000), 0) << out << errTail();
-    EXPECT_EQ(out.find("blocking popup"), std::string::npos) << out;
+    runCase("scenes/refused-start.script");
     int finished = 0;
     for (std::size_t at = out.find(" finished: total "); at != std::string::npos;
          at = out.find(" finished: total ", at + 1)) {
@@ -743,7 +423,7 @@ TEST_F(ScriptOnServer, ASecondDeviceEndsTheFirstDevicesSceneInTheOpenedElsewhere
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    const int rc = run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script");
+    const int rc = run(tests / "scenes" / "play-by-taps.script");
     over = true;
     secondDevice.join();
     ASSERT_TRUE(secondStarted) << out;
@@ -762,7 +442,7 @@ TEST_F(ScriptOnServer, ASecondDeviceEndsTheFirstDevicesSceneInTheOpenedElsewhere
 // starting the game again as the refresh does, has lost the energy the killed scene's start took
 // and nothing else, and plays the scene to its results with nothing refused.
 TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayerGoesOn) {
-    const auto scenes = std::filesystem::path(VESS_TESTS_DIR) / "scenes";
+    const auto scenes = tests / "scenes";
     ASSERT_EQ(run(scenes / "play-by-taps.script"), 0) << out << errTail();
     ASSERT_EQ(tallyBatches().sent("scene.finish"), 1) << out;
 
@@ -831,8 +511,7 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
 // the start-up fall back to the memory cache's weak hold 30 s after their fetch.
 // tests/scenes/hundred-scenes.script plays the same for 100 scenes.
 TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsAtTheirBaseline) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "live-objects.script", 20000), 0)
-        << out << errTail();
+    runCase("scenes/live-objects.script");
     struct Counts {
         long display = 0, gpu = 0, textures = 0, listeners = 0;
     };
@@ -876,7 +555,7 @@ TEST_F(ScriptOnServer, ARedeemByTapUnderFaultsEndsInTheOutroOrAMessage) {
                           {"errorRecord", "to redeem"},
                           {"close", "either"},
                           {"foreignSession", "elsewhere"}};
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem-under-faults.script";
+    const auto script = tests / "quests" / "redeem-under-faults.script";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         testsupport::TempDir device;
@@ -924,7 +603,7 @@ TEST_F(ScriptOnServer, AnEnergyPurchaseUnderFaultsEndsOnWhatTheServerDid) {
         {"close", true, false},     {"hang", true, false},         {"http500", true, false},
         {"malformed", true, false}, {"errorRecord", false, false}, {"foreignSession", true, true},
     };
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "trading" / "purchase-under-faults.script";
+    const auto script = tests / "trading" / "purchase-under-faults.script";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         testsupport::TempDir device;
@@ -957,85 +636,32 @@ TEST_F(ScriptOnServer, AnEnergyPurchaseUnderFaultsEndsOnWhatTheServerDid) {
     }
 }
 
-// tests/quests/redeem.script: a kingdom's first quest completed by entering it, its redeem parked on
-// the world map and sent once the player is back in the kingdom; the end of its outro and the landings
-// of its rewards follow the redeem's line.
-TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quest_redeem: qel_quest1 parked"), std::string::npos) << out;
-    const auto redeemed = out.rfind("quests redeemed: 1\n");
-    ASSERT_NE(redeemed, std::string::npos) << out;
-    EXPECT_EQ(out.substr(redeemed),
-              "quests redeemed: 1\nquest dialogues ended: 1\ndoobers landed: 1\ndoobers landed: 2\n")
-        << out;
-}
-
-// tests/quests/doobers.script: entering the first kingdom completes its first quest; a tap on that
-// quest's icon in the HUD's quest column redeems it, and its two rewards (XP and silver) fly from the
-// icon to the HUD, the second landing's line closing the output.
-TEST_F(ScriptOnServer, TheDoobersScriptRedeemsByTheQuestIconAndLandsBothRewards) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "doobers.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quests redeemed: 1"), std::string::npos) << out;
-    EXPECT_NE(out.find("doobers landed: 1"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "doobers landed: 2") << out;
-}
-
-// tests/quests/flow.script: the first kingdom's first quest redeemed from its icon plays its outro,
-// then its rewards, whose XP passes a level (the level-up popup), then the next quest's intro; both
-// conversations skipped, the second one's end closing the output.
-TEST_F(ScriptOnServer, TheFlowScriptPlaysTheOutroTheLevelUpAndTheNextIntro) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "flow.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quest dialogues ended: 1\n"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "quest dialogues ended: 2") << out;
-}
-
 // tests/quests/skip.script: the second quest's first task skipped from its row in the description:
-// the skip is announced at once, the server charges it without error, and the row turns done.
+// the skip is announced at once (the script's header), the server charges it without error, and
+// the row turns done.
 TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "skip.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quest skipped: qel_quest2_task1\n"), std::string::npos) << out;
+    runCase("quests/skip.script");
     const auto tally = tallyBatches();
-    const int skips = tally.sent("quest.skipQuest");
-    const int refused = tally.refused("quest.skipQuest");
-    EXPECT_EQ(skips, 1) << out;
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(tally.sent("quest.skipQuest"), 1) << out;
+    EXPECT_EQ(tally.refused("quest.skipQuest"), 0);
 }
 
 // tests/crafting/start-speedup-collect.script: a new player's two slots through the craft command,
-// against the server's own clock and prices: the report counts both collects and 2 + 36 gems, and no
-// crafting call was refused.
+// against the server's own clock and prices: the report counts both collects and 2 + 36 gems (the
+// script's header), and no crafting call was refused.
 TEST_F(ScriptOnServer, TheCraftingScriptStartsFinishesNowCollectsAndBuysASlot) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "crafting" / "start-speedup-collect.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("slots: 0 id 1 idle, 1 id 2 idle\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("craft speedup 1: sent, 2 gems\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("craft buyslot: sent, 36 gems\n"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "crafting: collected 2, gems spent 38") << out;
-    const int refused = tallyBatches().refusedStartingWith("crafting.");
-    EXPECT_EQ(refused, 0) << out;
-}
-
-// tests/quests/book.script: the book button, a kingdom's entry, a quest's View and the row of the
-// description it opens, each found by its name; the book asks the server nothing.
-TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescription) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "quests" / "book.script"), 0) << errTail();
+    runCase("crafting/start-speedup-collect.script");
+    EXPECT_EQ(tallyBatches().refusedStartingWith("crafting."), 0) << out;
 }
 
 // tests/unlocks/kingdom.script: a tap on a locked kingdom on the world map opens its unlock popup,
 // whose "Unlock now" (a new player does not hold the kingdom's key) unlocks it on the server for
 // gems; the unlock's line closes the output, and the server charged it.
 TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
+    runCase("unlocks/kingdom.script");
     const auto tally = tallyBatches();
-    const int unlocks = tally.sent("island.unlockWithRealCash");
-    const int refused = tally.refused("island.unlockWithRealCash");
-    EXPECT_EQ(unlocks, 1) << out;
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
+    EXPECT_EQ(tally.refused("island.unlockWithRealCash"), 0);
 }
 
 // tests/unlocks/kingdom-for-gold.script: from the first kingdom's island view, the scene selector's
@@ -1043,28 +669,10 @@ TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMa
 // price of 10 gold: the server charges that price once, and the unlock is announced back on the world
 // map as the output's last line.
 TEST_F(ScriptOnServer, TheKingdomForGoldScriptUnlocksFromAnIslandViewThroughTheSceneSelector) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom-for-gold.script"), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
+    runCase("unlocks/kingdom-for-gold.script");
     const auto tally = tallyBatches();
-    const int paid = tally.sent("island.unlockWithRealCash");
-    const int refused = tally.refused("island.unlockWithRealCash");
-    EXPECT_EQ(paid, 1) << out;
-    EXPECT_EQ(refused, 0) << "the price sent is the kingdom's";
-}
-
-// tests/quests/show-me.script: the Show me of the second quest's "play_scene" task on the island the
-// player is on closes the description and tells the quest flow the view has moved.
-TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "quests" / "show-me.script"), 0) << errTail();
-    EXPECT_NE(out.find("show me complete\n"), std::string::npos) << out;
-    // The camera on the building, its scene menu open and the selection effect at its foot
-    // (VESS_UPDATE_GOLDEN=1 writes the picture again; look at it before committing it). The energy
-    // meter's countdown and the effect's particles move: a few pixels may differ.
-    const auto image = platform::render::PixelImage::loadPng((dir.path() / "shown.png").string());
-    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "quests" / "golden" / "shown.png", 8,
-                                            image.width * image.height / 50));
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
+    EXPECT_EQ(tally.refused("island.unlockWithRealCash"), 0) << "the price sent is the kingdom's";
 }
 
 // tests/unlocks/building.script: a locked kingdom building that cannot be unlocked yet asks for more
@@ -1076,17 +684,13 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
 // popup at UNLOCK against its picture, its tile's picture still there after both collects
 // (VESS_UPDATE_GOLDEN=1 writes it again); the energy countdown moves: a few pixels may differ.
 TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemsOnItsTileThenUnlocksTheHubsBuilding) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "unlocks" / "building.script"), 0) << errTail();
+    runCase("unlocks/building.script");
     auto tally = tallyBatches();
     for (const char* command : {"crafting.startCraft", "crafting.startCraftWithGold",
                                 "crafting.speedupAndCollect", "crafting.collectCraft", "structure.upgrade"}) {
         EXPECT_EQ(tally.calls[command], 1) << command << "\n" << out;
         EXPECT_EQ(tally.refused(command), 0) << command;
     }
-    const auto image = platform::render::PixelImage::loadPng((dir.path() / "building-unlock.png").string());
-    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "unlocks" / "golden" / "building-unlock.png", 8,
-                                            image.width * image.height / 100));
 }
 
 // tests/crafting/slots-popup.script: a third craft with both slots busy opens the slots popup; tile
@@ -1096,39 +700,24 @@ TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemsOnItsTileThen
 // (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing them). The countdowns move
 // between runs: a few pixels may differ.
 TEST_F(ScriptOnServer, TheSlotsPopupScriptBuysASlotAndFinishesACraftFromItsTiles) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "crafting" / "slots-popup.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "slots popup: collected 1, owned 3, tile 2 in progress") << out;
+    runCase("crafting/slots-popup.script");
     const auto tally = tallyBatches();
-    const int purchases = tally.sent("crafting.purchaseSlot");
-    const int finishes = tally.sent("crafting.speedupAndCollect");
-    const int refused = tally.refusedStartingWith("crafting.");
-    EXPECT_EQ(purchases, 1) << out;
-    EXPECT_EQ(finishes, 1) << out;
-    EXPECT_EQ(refused, 0) << out;
-    for (const char* shot : {"slots_opened.png", "slots_finished.png", "slots_complete.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
+    EXPECT_EQ(tally.sent("crafting.purchaseSlot"), 1) << out;
+    EXPECT_EQ(tally.sent("crafting.speedupAndCollect"), 1) << out;
+    EXPECT_EQ(tally.refusedStartingWith("crafting."), 0) << out;
 }
 
 // tests/crafting/details-craft.script: a recipe's details page opened a unit short; Buy adds the
 // cloth for 3 gems, the output tile starts the craft with the ingredients and finishes it now for 2.
 // The server answered the buy, the plain start and the finish now once each, refusing none.
 TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "crafting" / "details-craft.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "crafting: collected 1, gems spent 5") << out;
+    runCase("crafting/details-craft.script");
     auto tally = tallyBatches();
-    auto& calls = tally.calls;
-    const int refused = tally.refused();
-    EXPECT_EQ(calls["inventory.addItem"], 1) << out;
-    EXPECT_EQ(calls["crafting.startCraft"], 1) << out;
-    EXPECT_EQ(calls["crafting.startCraftWithGold"], 0) << out;
-    EXPECT_EQ(calls["crafting.speedupAndCollect"], 1) << out;
-    EXPECT_EQ(refused, 0) << out;
+    EXPECT_EQ(tally.calls["inventory.addItem"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.startCraftWithGold"], 0) << out;
+    EXPECT_EQ(tally.calls["crafting.speedupAndCollect"], 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }
 
 // tests/trading/energy-hint-inventory.script: the energy meter's add button opens the energy list,
@@ -1139,8 +728,7 @@ TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
 // refusing none. The energy list and the detail page against their pictures (VESS_UPDATE_GOLDEN=1
 // writes them again; look at them before committing them).
 TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "trading" / "energy-hint-inventory.script"), 0) << errTail();
+    runCase("trading/energy-hint-inventory.script");
     const std::string last = lastLineOf(out);
     long long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
     ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld",
@@ -1151,17 +739,9 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
     EXPECT_GT(c - d, 6) << "a pack's price and the hint's 6 gems: " << last;
     EXPECT_EQ(e - f, 1) << last;
     auto tally = tallyBatches();
-    auto& calls = tally.calls;
-    const int refused = tally.refusedStartingWith("trading.");
-    EXPECT_EQ(calls["trading.makeTrade"], 2) << out;
-    EXPECT_EQ(calls["trading.makeTradeWithGold"], 1) << out;
-    EXPECT_EQ(refused, 0) << out;
-    for (const char* shot : {"energy_list.png", "hint_details.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "trading" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
+    EXPECT_EQ(tally.calls["trading.makeTrade"], 2) << out;
+    EXPECT_EQ(tally.calls["trading.makeTradeWithGold"], 1) << out;
+    EXPECT_EQ(tally.refusedStartingWith("trading."), 0) << out;
 }
 
 // tests/crafting/kingdom-page.script: the HUD's craft button on the generated kingdom opens its
@@ -1174,24 +754,12 @@ TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
 // kingdom-locked popup its character tile opens, the kingdom's story not done, against their
 // pictures (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
-    EXPECT_NE(out.find("\nkingdom page: locations 4 -> 3, characters 2, upgrades 5\n"), std::string::npos)
-        << "the basket collected drops out: " << out;
-    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 4 -> 2, characters 2, upgrades 5") << out;
-    for (const char* shot : {"kingdom_page.png", "kingdom_locked.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
+    runCase("crafting/kingdom-page.script");
     auto tally = tallyBatches();
-    auto& calls = tally.calls;
-    const int refused = tally.refused();
-    EXPECT_EQ(calls["crafting.startCraft"], 1) << out;
-    EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
-    EXPECT_EQ(calls["crafting.collectCraft"], 2) << out;
-    EXPECT_EQ(refused, 0) << out;
+    EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.startCraftWithGold"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.collectCraft"], 2) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }
 
 // The kingdom page of a completed kingdom: a first run makes the player, whom the server then puts
@@ -1199,10 +767,7 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
 // kingdom's page, whose next character's tile now opens the smith's details page: its craft, finished
 // now, builds the smith. Started and finished once each, none refused.
 TEST_F(ScriptOnServer, ACompletedKingdomsPageLeadsFromItsNextCharacterToItsDetailsPage) {
-    server = std::make_unique<LocalServer>(true);
-    ASSERT_FALSE(server->base().empty());
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startWithFaults());
     const auto first = dir.path() / "first.script";
     std::ofstream(first) << "wait 3000\n";
     ASSERT_EQ(run(first), 0) << errTail();
@@ -1224,10 +789,7 @@ TEST_F(ScriptOnServer, ACompletedKingdomsPageLeadsFromItsNextCharacterToItsDetai
 // started there shows on the header's sign, whose tap opens the slots popup over the page. The
 // server answered the one start, refusing nothing.
 TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsTheCraftOnTheSign) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "crafting" / "supplies.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "supplies: 7 categories, 71 tiles, sign inProgress, inactive, locked, locked")
-        << out;
+    runCase("crafting/supplies.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("crafting.startCraft") + tally.sent("crafting.startCraftWithGold"), 1) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
@@ -1241,15 +803,7 @@ TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsT
 // its picture (VESS_UPDATE_GOLDEN=1 writes it again).
 TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingToTheNextCharacter) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "crafting" / "character-lock.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 2") << out;
-    {
-        const auto image =
-            platform::render::PixelImage::loadPng((dir.path() / "character_lock.png").string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "character_lock.png",
-                                                8, image.width * image.height / 100));
-    }
+    runCase("crafting/character-lock.script");
     auto tally = tallyBatches();
     EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
     EXPECT_EQ(tally.calls["crafting.speedupAndCollect"], 1) << out;
@@ -1278,30 +832,19 @@ TEST_F(ScriptOnServer, AHubQuestDoneOnArrivalKeepsItsIconAndRedeemsByIt) {
 // server answered the friend's hub and the one help, neither refused. The world map's HUD against
 // its picture: the badge and the zeppelin on the hub button (VESS_UPDATE_GOLDEN=1 writes it again).
 TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "hub" / "hub-tour.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "hub: badge 4, visits 1, helps 1") << out;
-    {
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / "world_hud.png").string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "hub" / "golden" / "world_hud.png", 8,
-                                                image.width * image.height / 100));
-    }
+    runCase("hub/hub-tour.script");
     const auto tally = tallyBatches();
-    const int friendHubs = tally.sent("davaveIsland.getFriendDetails");
-    const int helps = tally.sent("socialHelp.helpMeter");
-    const int refused = tally.refusedStartingWith("davaveIsland.") + tally.refusedStartingWith("socialHelp.");
-    EXPECT_EQ(friendHubs, 1) << out;
-    EXPECT_EQ(helps, 1) << out;
-    EXPECT_EQ(refused, 0) << out;
+    EXPECT_EQ(tally.sent("davaveIsland.getFriendDetails"), 1) << out;
+    EXPECT_EQ(tally.sent("socialHelp.helpMeter"), 1) << out;
+    EXPECT_EQ(tally.refusedStartingWith("davaveIsland.") + tally.refusedStartingWith("socialHelp."), 0)
+        << out;
 }
 
 // tests/platform/achievements.script: the hub, the first kingdom and the hub again, entered by taps
 // on a new device: each arrival is reported to the server with its island, the third one's reply
 // completes the islands group, and the console counts the three reports and names the group.
 TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArrivals) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "achievements.script"), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "achievements: 3 triggers sent; completed: islands_visited") << out;
+    runCase("platform/achievements.script");
     std::vector<std::string> reported;
     for (const auto& r : server->records()) {
         if (r.contains("achievementCategory")) {
@@ -1327,33 +870,20 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     ASSERT_NO_FATAL_FAILURE(
         startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
                       "wait 2000\ntap_on duskfen\nwait 2000\ntap_on unlockNow_btn\nwait 3000\n"));
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script", 9600), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
-    EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
-        << out << "the hidden kingdom's outro, played in the last kingdom, ended by its Next";
+    runCase("kingdoms/arcs.script");
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
     EXPECT_EQ(calls["island.unlock"], 1) << out << "the hidden one";
-    EXPECT_EQ(calls["island.unlockWithRealCash"], 1) << out << "the last kingdom: its key is crafted, not held";
+    EXPECT_EQ(calls["island.unlockWithRealCash"], 1)
+        << out << "the last kingdom: its key is crafted, not held";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
     EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
         << out << "the light's quest, the tier-4 quest and the found kingdom's story";
     for (const char* command :
          {"crafting.startCraft", "island.unlock", "scene.unlock", "quest.redeemMultipleMacroQuests"}) {
         EXPECT_EQ(refusals[command], 0) << command << "\n" << out;
-    }
-    // The island at night with its buildings lit, the daylight's banner, the found kingdom's banner
-    // over its confetti, its popup over the kingdom whose characters are still hidden, and the
-    // characters standing after the reveal.
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    for (const char* shot : {"arcs-night.png", "arcs-banner.png", "arcs-complete.png", "arcs-popup.png",
-                             "arcs-characters.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "kingdoms" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
     }
 }
 
@@ -1363,14 +893,7 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
 // screen and takes input, and a tap on a building opens its context menu; the server received both
 // redeems, refusing nothing.
 TEST_F(ScriptOnServer, TheFirstKingdomsEndGivesTheHudBackAndABuildingsMenuOpens) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "first-kingdom-end.script", 9000), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out),
-              "kingdom hud: shown (top bar yes, quests yes, input on), context menu open (10 tiles)")
-        << out;
-    EXPECT_NE(out.find("kingdom hud: shown (top bar yes, quests yes, input on), context menu closed"),
-              std::string::npos)
-        << out << "the HUD back before the building's tap";
+    runCase("kingdoms/first-kingdom-end.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
@@ -1382,18 +905,7 @@ TEST_F(ScriptOnServer, TheFirstKingdomsEndGivesTheHudBackAndABuildingsMenuOpens)
 // unlock popups, closed by their buttons. The server received no unlock of any kind, and refused
 // nothing.
 TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUnlockNothing) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "hidden-kingdom-lists.script"), 0)
-        << errTail();
-    EXPECT_NE(out.find("scene selector: \"Play a scene\" / \"Choose a kingdom, then a scene\" / \"Show "
-                       "rewards\"; kingdoms The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom "
-                       "of Sunreach (locked)\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(
-        lastLineOf(out),
-        "kingdom page: The kingdom of Qel, The kingdom of Duskfen (locked), The kingdom of Sunreach (locked)")
-        << out;
-    EXPECT_EQ(out.find("ollowdeep"), std::string::npos) << out;
+    runCase("kingdoms/hidden-kingdom-lists.script");
     const auto tally = tallyBatches();
     for (const char* command : {"island.unlockWithRealCash", "island.unlock"}) {
         EXPECT_EQ(tally.sent(command), 0) << command << "\n" << out;
@@ -1407,15 +919,7 @@ TEST_F(ScriptOnServer, TheSceneSelectorAndTheKingdomPageListNoHiddenKingdomAndUn
 // unlock for gems, refusing nothing.
 TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownOnceItIsUnlockedForGems) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({"sunreach_quest1"}));
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "tier2-countdown.script"), 0)
-        << errTail();
-    const std::string last = lastLineOf(out);
-    const std::string head = "quest book: The kingdom of Qel, The kingdom of Sunreach (";
-    ASSERT_EQ(last.rfind(head, 0), 0u) << out;
-    const std::string countdown = last.substr(head.size());
-    ASSERT_GT(countdown.size(), std::string(" Days)").size()) << last;
-    EXPECT_EQ(countdown.substr(countdown.size() - 6), " Days)") << last;
-    EXPECT_GT(std::stoi(countdown), 7) << last;
+    runCase("kingdoms/tier2-countdown.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 1) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
@@ -1427,26 +931,17 @@ TEST_F(ScriptOnServer, TheTierTwoKingdomsQuestBookEntryCountsDownOnceItIsUnlocke
 // input, and the revisit is open; the visit sent nothing the server refused.
 TEST_F(ScriptOnServer, ANightRevisitPlaysItsIntroToItsDescriptionAndGivesTheHudBack) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({"qel_revisit1"}));
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "revisit-night.script"), 0)
-        << errTail();
-    EXPECT_NE(out.find("quest dialogues ended: 1"), std::string::npos) << out;
-    EXPECT_NE(out.find("kingdom hud: shown (top bar yes, quests yes, input on), context menu closed"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 1") << out;
+    runCase("kingdoms/revisit-night.script");
     EXPECT_EQ(tallyBatches().refused(), 0) << out;
 }
 
 // tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
 // collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hub" / "newspaper.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
+    runCase("hub/newspaper.script");
     const auto tally = tallyBatches();
-    const int redeems = tally.sent("user.redeemDailyBonus");
-    const int refused = tally.refused("user.redeemDailyBonus");
-    EXPECT_EQ(redeems, 1) << out;
-    EXPECT_EQ(refused, 0) << out;
+    EXPECT_EQ(tally.sent("user.redeemDailyBonus"), 1) << out;
+    EXPECT_EQ(tally.refused("user.redeemDailyBonus"), 0) << out;
 }
 
 // tests/hubpages/newspaper-new-day.script: a first run makes the player on the server's day, which the
@@ -1456,30 +951,14 @@ TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
 TEST_F(ScriptOnServer, TheNewspaperOpensOnANewDaysFirstStartAndCollectsThatDaysBonus) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({}, "wait 1000\nconsole newspaper\n"));
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected no, redeem calls 0") << out;
-    const auto colon = server->base().rfind(':');
-    httplib::Client control("127.0.0.1", std::stoi(server->base().substr(colon + 1)));
     for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
              {"/__control/level", R"({"level": 3})"}, {"/__control/clock", R"({"advanceSeconds": 86400})"}}) {
-        auto reply = control.Post(path, body, "application/json");
-        ASSERT_TRUE(reply && reply->status == 200) << path;
+        EXPECT_EQ(postControl(*server, path, body), 200) << path;
     }
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "newspaper-new-day.script"), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "newspaper: today 2 of 7, collected yes, redeem calls 1") << out;
+    runCase("hubpages/newspaper-new-day.script");
     const auto tally = tallyBatches();
-    const int redeems = tally.sent("user.redeemDailyBonus");
-    const int refused = tally.refused("user.redeemDailyBonus");
-    EXPECT_EQ(redeems, 1) << out;
-    EXPECT_EQ(refused, 0) << out;
-}
-
-// tests/hubpages/idle-hint.script: a new player who leaves the world map untouched for the idle
-// popup's minute is offered the hub; show-me highlights the HUD's hub button, the tap inside the
-// highlight lands on the hub, where the newspaper building opens the newspaper.
-TEST_F(ScriptOnServer, TheIdleHintsShowMeLeadsThroughTheHighlightedHubButtonToTheHub) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "idle-hint.script", 9000), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
+    EXPECT_EQ(tally.sent("user.redeemDailyBonus"), 1) << out;
+    EXPECT_EQ(tally.refused("user.redeemDailyBonus"), 0) << out;
 }
 
 // tests/social/ask-friends.script: the social meter's help button opens the ask-friends popup, whose
@@ -1487,14 +966,10 @@ TEST_F(ScriptOnServer, TheIdleHintsShowMeLeadsThroughTheHighlightedHubButtonToTh
 // server, which names both friends as today's receivers of the ink request. The popup stands centred
 // on the screen, its grid of friends as wide as the popup's panel, not a strip.
 TEST_F(ScriptOnServer, TheAskFriendsScriptSendsTheMetersInkRequestToTwoFriendsPickedByTaps) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "ask-friends.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "msg: the server recorded 2 requests of type 15 today: 5010,5011") << out;
+    runCase("social/ask-friends.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("appRequest.sendRequest"), 1) << out;
     EXPECT_EQ(tally.refused("appRequest.sendRequest"), 0) << out;
-    EXPECT_EQ(err.find("RequestFromFriendPopupView"), std::string::npos) << "the panel's art is whole\n"
-                                                                         << errTail();
-    EXPECT_EQ(err.find("no label text field"), std::string::npos) << errTail();
     // The item asked for shows its picture: the panel's icon holder (at 56-84, 53-81 on the 480x320
     // screen) holds more than its plain fill.
     const auto shot = platform::render::PixelImage::loadPng((dir.path() / "ask-friends.png").string());
@@ -1518,18 +993,13 @@ TEST_F(ScriptOnServer, TheAskRoadsFromTheSlotsAndTheOutOfEnergyPopupsSendToTheFr
         int type;
         long long to;
         const char* params;
-        const char* last;
     };
-    for (const auto& road : {Road{"ask-speedup.script", 14, 5011, "",
-                                  "msg: the server recorded 1 request of type 14 today: 5011"},
-                             Road{"ask-energy.script", 12, 5010, "energy_gift",
-                                  "msg: the server recorded 1 request of type 12 today: 5010"}}) {
+    for (const auto& road : {Road{"social/ask-speedup.script", 14, 5011, ""},
+                             Road{"social/ask-energy.script", 12, 5010, "energy_gift"}}) {
         SCOPED_TRACE(road.script);
         testsupport::TempDir device;
         const std::size_t before = server->records().size();
-        EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / road.script, 7200, device.str()), 0)
-            << errTail();
-        EXPECT_EQ(lastLineOf(out), road.last) << out;
+        runCase(road.script, device.str());
         const auto records = server->records();
         std::vector<std::string> sent;
         int refused = 0;
@@ -1554,8 +1024,7 @@ TEST_F(ScriptOnServer, TheAskRoadsFromTheSlotsAndTheOutOfEnergyPopupsSendToTheFr
 // building, tapped, helps the friend's meter: the server hears the friend's hub asked for and one
 // meter help that reached the friend tapped, and nothing refused.
 TEST_F(ScriptOnServer, TheVisitHelpScriptHelpsTheMeterOfTheFriendWhoseHubItVisits) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "visit-help.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out).substr(lastLineOf(out).rfind(", ") + 2), "visited 5017") << out;
+    runCase("social/visit-help.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("davaveIsland.getFriendDetails"), 1) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
@@ -1572,9 +1041,7 @@ TEST_F(ScriptOnServer, TheVisitHelpScriptHelpsTheMeterOfTheFriendWhoseHubItVisit
 // and starts the social scene without an energy check: the server gets the social scene's start and the
 // scene, ended by the cheat, prints its finish line and its tally.
 TEST_F(ScriptOnServer, TheMeterSceneScriptStartsTheSocialSceneFromTheFullMetersTile) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "meter-scene.script"), 0) << errTail();
-    EXPECT_NE(out.find("\nscene social_scene1 finished: total "), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out).rfind("tally social_scene1: total ", 0), 0u) << out;
+    runCase("hubpages/meter-scene.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("scene.startSocial"), 1) << out << "the social scene's own start";
     EXPECT_EQ(tally.refused("scene.startSocial"), 0) << out;
@@ -1585,15 +1052,8 @@ TEST_F(ScriptOnServer, TheMeterSceneScriptStartsTheSocialSceneFromTheFullMetersT
 // Facebook, which the local server registers for this device's account and the game then syncs
 // with; the next start's launch request names it, and the server loads the same account by it.
 TEST_F(ScriptOnServer, TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "social" / "accounts.script"), 0) << errTail();
-    const auto image = platform::render::PixelImage::loadPng((dir.path() / "welcome.png").string());
-    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / "welcome.png", 8,
-                                            image.width * image.height / 100));
+    runCase("social/accounts.script");
     const std::string last = lastLineOf(out);
-    ASSERT_EQ(last.rfind("accounts: synced facebook, user ", 0), 0u) << out;
-    const std::string user = last.substr(last.rfind(' ') + 1);
-    EXPECT_NE(user, "0");
 
     // The next start on this device carries the synced network, and the server takes it.
     const auto again = dir.path() / "again.script";
@@ -1614,10 +1074,7 @@ TEST_F(ScriptOnServer, TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt
 // carrying the player's Facebook id and the key the configuration handed out; the friends' state
 // closes the output.
 TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollectedCraft) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "friends-posts.script"), 0) << errTail();
-    const std::string last = lastLineOf(out);
-    EXPECT_EQ(last.rfind("friends: ", 0), 0u) << out;
-    EXPECT_EQ(last.substr(last.rfind(", posts ")), ", posts 2") << out;
+    runCase("social/friends-posts.script");
     std::vector<std::string> events;
     for (const auto& r : server->records()) {
         if (r.value("kind", "") == "virals") {
@@ -1633,18 +1090,9 @@ TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollecte
 // the server refuses a gift of a material that is no gift, an ask to a stranger and a second gift to
 // the same friend that day, and the requests a new player finds waiting are accepted and answered.
 TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedRequests) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "requests.script"), 0) << errTail();
-    const std::string last = lastLineOf(out);
-    int accepted = 0;
+    runCase("social/requests.script");
     int replies = 0;
-    int gifts = 0;
-    ASSERT_EQ(std::sscanf(last.c_str(), "requests: accepted %d, replies %d, gifts sent %d", &accepted,
-                          &replies, &gifts),
-              3)
-        << out;
-    EXPECT_GT(accepted, 0) << out;
-    EXPECT_GT(replies, 0) << out;
-    EXPECT_EQ(gifts, 2) << out;
+    ASSERT_EQ(std::sscanf(lastLineOf(out).c_str(), "requests: accepted %*d, replies %d", &replies), 1) << out;
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.refused("appRequest.sendRequest"), 3) << out;
     EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
@@ -1656,12 +1104,7 @@ TEST_F(ScriptOnServer, TheRequestsScriptSendsTwoGiftsAndAnswersTheAcceptedReques
 // maximum the level-up popup's refill tile promises, and the scene the player then plays starts from
 // there (its finish line is the run's last).
 TEST_F(ScriptOnServer, ALevelUpByTapsRefillsTheEnergyBeforeTheNextScene) {
-    testsupport::TempDir device;
-    EXPECT_EQ(
-        run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "level-up-energy.script", 12000, device.str()),
-        0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out).rfind("scene qel_observatory_location_garden finished: total ", 0), 0U) << out;
+    runCase("scenes/level-up-energy.script");
     std::vector<std::string> levelUps;
     for (const auto& r : server->records()) {
         if (r.value("kind", "") == "levelUp") {
@@ -1679,12 +1122,7 @@ TEST_F(ScriptOnServer, ALevelUpByTapsRefillsTheEnergyBeforeTheNextScene) {
 // popup, the friend tapped is sent a material request (type 12), and the server's count of the
 // player's requests of that type today names that friend alone.
 TEST_F(ScriptOnServer, TheAskRoadFromACraftsIngredientSendsAMaterialRequestToTheFriendTapped) {
-    testsupport::TempDir device;
-    EXPECT_EQ(
-        run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "ask-ingredient.script", 7200, device.str()),
-        0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "msg: the server recorded 1 request of type 12 today: 5010") << out;
+    runCase("social/ask-ingredient.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("appRequest.sendRequest"), 1) << out;
     EXPECT_EQ(tally.refused("appRequest.sendRequest"), 0) << out;
@@ -1702,27 +1140,9 @@ TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountTha
                              "shot conflict\ntap_on button2\nwait 10000\nconsole accounts\n";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "accounts: synced facebook, user " + std::to_string(holder)) << out;
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     const auto image = platform::render::PixelImage::loadPng((dir.path() / "conflict.png").string());
     EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / "conflict.png", 8,
                                             image.width * image.height / 100));
-}
-
-// tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
-// then the tally to its final page, whose total is the finish line's; the intro and the final page
-// against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).
-TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "scenes" / "tally.script"), 0) << errTail();
-    EXPECT_EQ(finishLineOf(out).rfind("scene qel_observatory_location_garden finished: total ", 0), 0u)
-        << out;
-    // The energy meter's countdown and the reward tiles' pops move on the frames: a few pixels may differ.
-    for (const char* shot : {"intro.png", "final.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "scenes" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
 }
 
 // Busy threads beside whatever runs, twice the machine's cores, for as long as it lives: a loaded
@@ -1765,7 +1185,7 @@ TEST_F(ScriptOnServer, AScriptPlaysTheSameOnAQuietAndOnALoadedMachine) {
         std::string out, err;
         std::map<std::string, std::string> shots;
     };
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "tally.script";
+    const auto script = tests / "scenes" / "tally.script";
     const auto play = [&] {
         Played p;
         const LocalServer fresh;
@@ -1804,14 +1224,11 @@ TEST_F(ScriptOnServer, AScriptPlaysTheSameOnAQuietAndOnALoadedMachine) {
 // its intro's Play opens the out-of-energy popup over the intro, the small pack is bought on the
 // server, and Play again starts the scene, played to its tally.
 TEST_F(ScriptOnServer, TheOutOfEnergyScriptBuysTheSmallPackAndThenPlaysTheCostlyScene) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "scenes" / "out-of-energy.script"), 0) << errTail();
-    EXPECT_EQ(finishLineOf(out).rfind("scene qel_well_location_bucket finished: total ", 0), 0u) << out;
+    runCase("scenes/out-of-energy.script");
     const auto tally = tallyBatches();
-    const int trades = tally.sent("trading.makeTrade");
-    const int refusedStarts = tally.refused("scene.start");
-    EXPECT_EQ(trades, 1) << "one pack bought";
-    EXPECT_EQ(refusedStarts, 0) << "the client's own check opened the popup; the server never refused";
+    EXPECT_EQ(tally.sent("trading.makeTrade"), 1) << "one pack bought";
+    EXPECT_EQ(tally.refused("scene.start"), 0)
+        << "the client's own check opened the popup; the server never refused";
 }
 
 // A new, empty storage folder is a new device in a script run as in any other: the script's seed is
@@ -1834,100 +1251,6 @@ TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {
     EXPECT_EQ(players.size(), 2u);
 }
 
-// tests/scenes/play-regular.script against the local game server: every chosen object of a regular
-// scene clicked at its place at planned times, a burst of misses and a hint; the run's finish line
-// closes the output.
-TEST_F(ScriptOnServer, ThePlayScriptFindsEveryObjectOfARegularScene) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-regular.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = finishLineOf(out);
-    EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
-    EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
-        << "every object found: the whole base score";
-}
-
-// A script's shot after three finds, against its picture (VESS_UPDATE_GOLDEN=1 writes it again;
-// look at it before committing): the found objects gone from the scene, their tiles updated.
-TEST_F(ScriptOnServer, TheSceneAfterThreeFindsMatchesItsPicture) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "scenes" / "three-finds.script"), 0) << errTail();
-    EXPECT_EQ(finishLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
-    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "three_found.png").string());
-    // The sparkles and the combo bar move on the frames: a few pixels may differ.
-    EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "scenes" / "golden" / "three_found.png", 8,
-                                            shot.width * shot.height / 100));
-}
-
-// tests/videos/story-video.script against the local game server: the console's "video NAME" plays
-// the packaged story video full screen on the virtual clock, and once it has ended the game is
-// back on the world map.
-TEST_F(ScriptOnServer, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturnsToTheMap) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "videos" / "story-video.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    // The video's dark blue above its frame-number blocks, where the map shows its sea.
-    const std::uint32_t videoBlue = 0xFF00186F;
-    const auto playing =
-        platform::render::PixelImage::loadPng((dir.path() / "story_video_playing.png").string());
-    ASSERT_EQ(playing.width, 480);
-    EXPECT_TRUE(testsupport::pixelNear(playing, 240, 40, videoBlue, 12)) << "the video plays full screen";
-    EXPECT_TRUE(testsupport::pixelNear(playing, 60, 290, videoBlue, 12));
-    const auto ended = platform::render::PixelImage::loadPng((dir.path() / "story_video_ended.png").string());
-    ASSERT_EQ(ended.width, 480);
-    EXPECT_FALSE(testsupport::pixelNear(ended, 60, 290, videoBlue, 40)) << "the map is back";
-    EXPECT_FALSE(testsupport::pixelNear(ended, 240, 40, videoBlue, 40));
-}
-
-// tests/tutorial/highlights.script: the highlights' tutorial on the first kingdom, each overlay
-// tapped outside (swallowed) and inside its cut, the world button's glow last and then tapped.
-TEST_F(ScriptOnServer, TheHighlightsScriptTapsEveryHighlightAndEndsOnTheWorldMap) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "highlights.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial launch test_highlights: started"), std::string::npos) << out;
-    EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_highlights ended with 19 steps run, 0 skipped, 0 "
-              "saves confirmed; new-user field 6; input on; view world_view")
-        << out;
-}
-
-// tests/tutorial/first-qel-dialog.script on a server whose new players have played nothing, at the
-// window's default size: the new-user flow's first part by taps, then the first kingdom tapped and
-// its first conversation, which starts while the clouds open. The island's arrival came after the
-// conversation's start and brought the HUD's play, social and craft buttons back over the animated
-// speaker's dialog box, a third of its Next button under them. Both lines' Next taps go where the
-// buttons are drawn; the tutorial then plays its next step.
-TEST_F(ScriptOnServer, TheFirstKingdomsConversationKeepsTheHudMenuOffItsNextButton) {
-    server = std::make_unique<LocalServer>(false, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "first-qel-dialog.script";
-    // The tutorial still plays at the end, so the run ends when its frames run out.
-    EXPECT_EQ(run(script, 7200, {}, {"--size", "960x640"}), 3) << errTail();
-    // The animated speaker's Next, a green button with a white caption, as the tap found it.
-    const std::uint32_t nextGreen = 0xFF2F8A3B;
-    const auto second =
-        platform::render::PixelImage::loadPng((dir.path() / "qel_dialog_second_line.png").string());
-    ASSERT_EQ(second.width, 960);
-    int green = 0;
-    int all = 0;
-    for (int y = 588; y <= 621; ++y) {
-        for (int x = 682; x <= 784; ++x) {
-            ++all;
-            green += testsupport::pixelNear(second, x, y, nextGreen, 24) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(green * 4, all * 3) << green << " of " << all << " pixels of Next drawn";
-    EXPECT_NE(out.find("tutorial: nuf_part_2 playing step 3 of 34 (show_animated_conversation); 4 steps run"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out).rfind("tutorial: nuf_part_2 playing step 4 of 34 (show_animated_conversation); "
-                                    "5 steps run",
-                                    0),
-              0U)
-        << out << "the taps on Next end the conversation";
-}
-
 // tests/tutorial/first-start.script on a server whose new players have played nothing: the intro
 // video skipped, the welcome's start, the hub island and the new-user flow's first part, each object
 // of the tutorial scene found by the tap inside its circle, saved once on the server, then the second
@@ -1935,54 +1258,14 @@ TEST_F(ScriptOnServer, TheFirstKingdomsConversationKeepsTheHudMenuOffItsNextButt
 // under its first circle against its picture (VESS_UPDATE_GOLDEN=1 writes it again; look at it before
 // committing).
 TEST_F(ScriptOnServer, TheFirstStartScriptPlaysTheNewUserFlowsFirstPartThroughTheTutorialScene) {
-    server = std::make_unique<LocalServer>(false, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "tutorial" / "first-start.script", 36000), 0) << errTail();
-    EXPECT_NE(out.find("tutorial tap_cut: tapped"), std::string::npos) << out;
-    // The first part played by hand; the second, which follows at once, by the test driver.
-    EXPECT_NE(out.find("tutorial autoplay: started, nuf_part_2 playing step 1 of 34"), std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 save "
-              "confirmed; new-user field 7; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/first-start.script"));
+    runCase("tutorial/first-start.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
     EXPECT_EQ(tally.sent("scene.start") + tally.sent("scene.finish"), 2)
         << "the tutorial scene plays on the device; the morning scene goes to the server";
-    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "first_circle.png").string());
-    // The sparkles move on the frames: a few pixels may differ.
-    EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "tutorial" / "golden" / "first_circle.png", 8,
-                                            shot.width * shot.height / 100));
 }
-
-namespace {
-
-// The new player's run's three stops, in `dir`, against their pictures (VESS_UPDATE_GOLDEN=1 writes
-// them again; look at them before committing): the cottage under its circle, the workshop under the
-// basket tile's rectangle, which runs past the screen's foot, and the village under its circle. The
-// circles' sparkles move and the HUD's energy clock counts: a few pixels may differ.
-void expectTheNewPlayersStops(const std::filesystem::path& dir) {
-    for (const char* name : {"cottage_cut", "basket_tile", "village_unlock"}) {
-        SCOPED_TRACE(name);
-        const auto shot =
-            platform::render::PixelImage::loadPng((dir / (std::string(name) + ".png")).string());
-        EXPECT_TRUE(testsupport::matchesPicture(shot,
-                                                std::filesystem::path(VESS_TESTS_DIR) / "tutorial" /
-                                                    "golden" / (std::string(name) + ".png"),
-                                                16, shot.width * shot.height * 3 / 100));
-    }
-}
-
-const char* const NEW_PLAYER_DONE =
-    "tutorial: none playing; nuf_part_2 ended with 34 steps run, 0 skipped, 1 "
-    "save confirmed; new-user field 7; input on; view game_island_view";
-
-} // namespace
 
 // tests/tutorial/new-player.script on a server whose new players have played nothing: the intro
 // skipped, the welcome's start, then the test driver through both parts of the new-user flow, by
@@ -1991,23 +1274,8 @@ const char* const NEW_PLAYER_DONE =
 // refused; the funnel's clicks reach the tracking in the flow's order. The next start on the same
 // device launches no tutorial.
 TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUnlock) {
-    server = std::make_unique<LocalServer>(false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "tutorial" / "new-player.script", 36000), 0) << errTail();
-    const std::string done = NEW_PLAYER_DONE;
-    EXPECT_EQ(lastLineOf(out), done) << out;
-    // The script's own status line came after the end, then the quests of the same session.
-    const auto quests = out.find(done + "\nquests: ");
-    ASSERT_NE(quests, std::string::npos) << out;
-    const auto questLine = out.substr(quests + done.size() + 1,
-                                      out.find('\n', quests + done.size() + 1) - quests - done.size() - 1);
-    for (const char* quest : {"qel_quest1=1", "qel_quest_unlock=1", "qel_side1=1"}) {
-        EXPECT_NE(questLine.find(quest), std::string::npos) << quest << "\n" << questLine;
-    }
-
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/new-player.script"));
+    runCase("tutorial/new-player.script");
     std::vector<std::pair<long long, long long>> saves;
     std::vector<std::string> calls;
     std::string tracked;
@@ -2071,7 +1339,6 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
         EXPECT_NE(tracked.find(std::string("\"message\":") + click), std::string::npos) << click << "\n"
                                                                                         << tracked;
     }
-    expectTheNewPlayersStops(dir.path());
 
     // The next start on this device: the flow is finished.
     const auto again = dir.path() / "again.script";
@@ -2086,34 +1353,15 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptPlaysTheWholeNewUserFlowToTheVillagesUn
 // then a craft that ends while its recipe page is open (its end retires the slot's timer on that
 // timer's own tick) and is collected from the page. Both exit 0; the server saw each call.
 TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedOnItsRecipePage) {
-    server = std::make_unique<LocalServer>(false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR) / "tutorial";
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/first-session.script"));
     const std::string device = (dir.path() / "device").string();
-
-    ASSERT_EQ(run(tests / "first-session.script", 36000, device), 0) << errTail();
-    const auto tutorialDone = out.find(NEW_PLAYER_DONE);
-    ASSERT_NE(tutorialDone, std::string::npos) << out;
-    // The quests are there right after the tutorial, not only at the next start.
-    const auto listed = out.find("quests: ", tutorialDone);
-    ASSERT_NE(listed, std::string::npos) << out;
-    EXPECT_NE(out.substr(listed, out.find('\n', listed) - listed).find("qel_quest1=1"), std::string::npos)
-        << out;
-    const auto redeemed = out.find("quests redeemed: 1", listed);
-    EXPECT_NE(redeemed, std::string::npos) << out;
-    EXPECT_NE(out.find("scene qel_cottage_location_scene1 finished: total ", redeemed), std::string::npos)
-        << out;
+    runCase("tutorial/first-session.script", device);
     auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 1) << out;
     EXPECT_EQ(tally.sent("scene.finish"), 2) << "the tutorial's morning scene and the cottage's";
     EXPECT_EQ(tally.refused(), 0) << out;
 
-    ASSERT_EQ(run(tests / "second-session.script", 36000, device), 0) << errTail();
-    EXPECT_NE(out.find("quest skipped: qel_quest_unlock_task1"), std::string::npos) << out;
-    EXPECT_NE(out.find("quests redeemed: 1"), std::string::npos) << out;
-    EXPECT_NE(out.find("qel_quest_unlock=3"), std::string::npos) << out;
+    runCase("tutorial/second-session.script", device);
     tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
     EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the moonstone, collected on its recipe page";
@@ -2125,10 +1373,7 @@ TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedO
 // exits with its own code; the stage and the video on it go before the sound device closes, so
 // none ends on a signal. The console's video line proves the intro was playing then.
 TEST_F(ScriptOnServer, ARunEndedWhileTheIntroPlaysExitsWithItsOwnCode) {
-    server = std::make_unique<LocalServer>(false, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startServer({"--new-players", "new"}));
     const std::string playing = "video: a video plays already";
     {
         SCOPED_TRACE("the frames run out");
@@ -2192,10 +1437,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures
     if (display == nullptr || *display == '\0') {
         GTEST_SKIP() << "no X server (VESS_TEST_DISPLAY is not set)";
     }
-    server = std::make_unique<LocalServer>(false, true, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/new-player.script"));
     // The program's window goes to that display; the test's own environment is left as it was.
     struct WindowDisplay {
         explicit WindowDisplay(const char* display) {
@@ -2214,12 +1456,7 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures
         }
         std::vector<std::pair<std::string, std::optional<std::string>>> kept;
     } window(display);
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "new-player.script", 36000, {},
-                  {"--window"}),
-              0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), NEW_PLAYER_DONE) << out;
-    expectTheNewPlayersStops(dir.path());
+    runCase("tutorial/new-player.script", {}, {"--window"});
 }
 
 // tests/tutorial/features.script on a server whose new players owe every feature lesson: the
@@ -2227,16 +1464,8 @@ TEST_F(ScriptOnServer, TheNewPlayerScriptInAWindowStopsAtTheHeadlessRunsPictures
 // basket ahead of it is crafted and collected) the complicated-recipe lesson and the observatory's upgrade
 // page the upgrade lesson, each played through and saved exactly once on the server.
 TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAndSavesItOnce) {
-    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "features.script"), 0) << errTail();
-    EXPECT_NE(out.find("\ntutorial saves: crafting_slot_tutorial played, 1 save confirmed; "
-                       "complex_crafting_tutorial played, 1 save confirmed; upgrade_building_tutorial "
-                       "played, 1 save confirmed\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
-                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/features.script"));
+    runCase("tutorial/features.script");
     auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[131072], 1) << "crafting_slot_tutorial";
     EXPECT_EQ(saves[8388608], 1) << "complex_crafting_tutorial";
@@ -2249,20 +1478,8 @@ TEST_F(ScriptOnServer, TheFeaturesScriptPlaysEachLessonWhereItsFeatureStartsItAn
 // driver is asked, and the tap inside its cut opens the cottage's upgrade page, whose own lesson
 // plays after it; each is saved exactly once on the server.
 TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTheQuestsLinkAndSavesItOnce) {
-    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "upgrade-lesson.script"), 0)
-        << errTail();
-    EXPECT_NE(
-        out.find("show me complete\ntutorial autoplay: started, upgrade_btn_highlight playing step 0 of 1 "
-                 "(highlight_action)\n"),
-        std::string::npos)
-        << out;
-    EXPECT_NE(out.find("\ntutorial saves: upgrade_btn_highlight played, 1 save confirmed\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; upgrade_building_tutorial ended with 1 steps run, 0 "
-                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/upgrade-lesson.script"));
+    runCase("tutorial/upgrade-lesson.script");
     auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[64], 1) << "upgrade_btn_highlight";
     EXPECT_EQ(saves[65536], 1) << "upgrade_building_tutorial, which the cut's tap opened the page for";
@@ -2275,17 +1492,8 @@ TEST_F(ScriptOnServer, TheUpgradeLessonScriptPlaysTheCottagesUpgradeLessonFromTh
 // saved exactly once on the server. The flagged tile is the cottage's first scene, which its tap
 // opens and the player then plays to its tally.
 TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayButtonAndSavesItOnce) {
-    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "play-button-lesson.script"), 0)
-        << errTail();
-    EXPECT_NE(out.find("\ntutorial saves: play_button_tutorial played, 1 save confirmed\n"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("\nscene qel_cottage_location_scene1 finished: total "), std::string::npos) << out;
-    // The scene's tally starts the paper house lesson, which the generated world leaves empty.
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; paper_house_tutorial ended with 0 steps run, 0 "
-                               "skipped, 1 save confirmed; new-user field 6; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/play-button-lesson.script"));
+    runCase("tutorial/play-button-lesson.script");
     auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[16777216], 1) << "play_button_tutorial";
     const auto tally = tallyBatches();
@@ -2297,16 +1505,8 @@ TEST_F(ScriptOnServer, ThePlayButtonLessonScriptPlaysTheLessonFromARecipesPlayBu
 // first), starts the meter's lesson, which plays through on the meter page it opens and is saved
 // once; the meter's other lesson has no feature that starts it and is never saved.
 TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocialBuilding) {
-    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "social-lessons.script"), 0)
-        << errTail();
-    EXPECT_NE(out.find("\ntutorial saves: social_meter played, 1 save confirmed; social_meter_tutorial1 not "
-                       "played, 0 saves confirmed\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; social_meter ended with 3 steps run, 0 skipped, 1 "
-                               "save confirmed; new-user field 6; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/social-lessons.script"));
+    runCase("tutorial/social-lessons.script");
     auto saves = tutorialSavesByMask();
     EXPECT_EQ(saves[32768], 1) << "social_meter";
     EXPECT_EQ(saves[128], 0) << "social_meter_tutorial1";
@@ -2323,18 +1523,8 @@ TEST_F(ScriptOnServer, TheSocialLessonsScriptPlaysTheMeterLessonFromTheHubsSocia
 // to its end (the ladder's close step ends at once, the ladder not being up) and is saved exactly
 // once; its speed-craft reaches the default friend at the server, and its funnel lines the tracking.
 TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndSavesItOnce) {
-    ASSERT_NO_FATAL_FAILURE(startForFeatureLessons());
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "speedup-lesson.script"), 0)
-        << errTail();
-    EXPECT_NE(out.find("\ntutorial autoplay: started, ostrel_cart_craft playing step 0 of 9 "),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("\ntutorial saves: ostrel_cart_craft played, 1 save confirmed\n"), std::string::npos)
-        << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; ostrel_cart_craft ended with 9 steps run, 0 skipped, 1 "
-              "save confirmed; new-user field 6; input on; view game_island_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/speedup-lesson.script"));
+    runCase("tutorial/speedup-lesson.script");
     std::vector<nlohmann::json> craftHelps;
     std::string tracked;
     for (const auto& r : server->records()) {
@@ -2361,16 +1551,8 @@ TEST_F(ScriptOnServer, TheSpeedUpLessonScriptPlaysTheLessonFromTheCartsCraftAndS
 // dialog box, the quest description closed by its close button, the state last. With tracking
 // served, the close's funnel line reaches the server, and no show-me line does.
 TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTheWorldMap) {
-    server = std::make_unique<LocalServer>(false, false, true);
-    ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
-    std::filesystem::remove_all(dir.path() / "app");
-    server->writeAppDir(dir.path() / "app");
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "dialogues.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial launch test_dialogues: started"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_dialogues ended with 9 steps run, 0 skipped, 0 "
-                               "saves confirmed; new-user field 6; input on; view world_view")
-        << out;
+    ASSERT_NO_FATAL_FAILURE(startServerFor("tutorial/dialogues.script"));
+    runCase("tutorial/dialogues.script");
     int closes = 0;
     int showMes = 0;
     for (const auto& r : server->records()) {
@@ -2386,66 +1568,14 @@ TEST_F(ScriptOnServer, TheDialoguesScriptTapsThroughEveryConversationAndEndsOnTh
     EXPECT_EQ(showMes, 0);
 }
 
-// tests/tutorial/autoplay.script: the test driver plays the conversations' tutorial through, line
-// by line as each comes, and the script's status line waits for its end.
-TEST_F(ScriptOnServer, TheAutoplayScriptPlaysTheConversationsTutorialThroughBeforeTheNextLine) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "autoplay.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial autoplay: started, test_dialogues playing step 0 of 9"), std::string::npos)
-        << out;
-    const std::string done = "tutorial: none playing; test_dialogues ended with 9 steps run, 0 skipped, 0 "
-                             "saves confirmed; new-user field 6; input on; view world_view";
-    EXPECT_EQ(lastLineOf(out), done) << out;
-    // The script's own status line, not only the run's closing one: it came after the driver's end.
-    EXPECT_NE(out.find(done + "\n" + done), std::string::npos) << out;
-}
-
 // tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
 // has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
 // its middle and at its end, both confirmed before the run ends, and the status line last.
 TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "engine.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial launch test_engine: started and ended"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
-              "confirmed; new-user field 6; input on; view world_view")
-        << out;
+    runCase("tutorial/engine.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
     EXPECT_EQ(tally.refused("user.markTutorial"), 0);
-}
-
-// tests/tutorial/waits.script: the waits' and view moves' tutorial from the world map: onto the
-// first kingdom and its cottage, the player's workshop, way back and message centre, the
-// tutorial's own message centre and its friends tab, the ladder and the default friend's tile, the
-// friend's hub and its social building, and the move back to the world map last.
-TEST_F(ScriptOnServer, TheWaitsScriptFollowsThePlayerAndMovesTheViewToTheEnd) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "waits.script";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("tutorial launch test_waits: started"), std::string::npos) << out;
-    // The friend's hub was reached through the ladder's first tile.
-    EXPECT_NE(out.find("view friend_island_view"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out),
-              "tutorial: none playing; test_waits ended with 17 steps run, 0 skipped, 0 saves "
-              "confirmed; new-user field 6; input on; view world_view")
-        << out;
-}
-
-// tests/platform/sdk.script: on the desktop the SDK runs its default implementation, signed out,
-// and no call reaches a native side.
-TEST_F(ScriptOnServer, TheSdkScriptShowsTheDesktopsDefaultControllerSignedOut) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "sdk.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "vxk: DefaultController, signed out, 0 native calls") << out;
-}
-
-// tests/platform/native-startup.script: the native start-up runs at the first start and at both
-// soft restarts; the analytics library starts once, and the desktop has no measurement bridge.
-TEST_F(ScriptOnServer, TheNativeStartupScriptRunsAtEveryStartAndStartsAnalyticsOnce) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "platform" / "native-startup.script"), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "native start-up: 3 runs, analytics started 1, measurement bridges live 0")
-        << out;
 }
 
 // tests/social/helping.script: the friends tab's row of the generated friend of highest level fills
@@ -2453,19 +1583,11 @@ TEST_F(ScriptOnServer, TheNativeStartupScriptRunsAtEveryStartAndStartsAnalyticsO
 // notice goes out; the ladder's tile of that friend (named by its user id) visits its hub. The
 // friends tab and the ladder up against their pictures (VESS_UPDATE_GOLDEN=1 writes them again).
 TEST_F(ScriptOnServer, TheHelpingScriptHelpsFromTheFriendsTabAndVisitsFromTheLadder) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "social" / "helping.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "helping: helped 2, notices 1, visited 5017") << out;
+    runCase("social/helping.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("socialHelp.helpMeter"), 1) << out;
     EXPECT_EQ(tally.sent("socialHelp.helpCraft"), 1) << out;
     EXPECT_EQ(tally.refused(), 0) << out;
-    for (const char* shot : {"friends_tab.png", "ladder_up.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
 }
 
 // tests/social/messages-tab.script: the HUD's social button opens the message centre on its messages
@@ -2474,9 +1596,7 @@ TEST_F(ScriptOnServer, TheHelpingScriptHelpsFromTheFriendsTabAndVisitsFromTheLad
 // the tab turns to its empty view. Both against their pictures (VESS_UPDATE_GOLDEN=1 writes them
 // again; look at them before committing them).
 TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    EXPECT_EQ(run(tests / "social" / "messages-tab.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out).rfind("requests: accepted 3,", 0), 0U) << out;
+    runCase("social/messages-tab.script");
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("appRequest.processRequest"), 2) << out;
     EXPECT_EQ(tally.refused("appRequest.processRequest"), 0) << out;
@@ -2497,21 +1617,13 @@ TEST_F(ScriptOnServer, TheMessagesTabScriptAcceptsTheFirstRoundsGiftsAll) {
         types.insert(got.begin(), got.end());
     }
     EXPECT_EQ(types, (std::multiset<int>{11, 11, 17})) << "three senders, each answered once";
-    for (const char* shot : {"messages_tab.png", "messages_empty.png"}) {
-        SCOPED_TRACE(shot);
-        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
-        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / shot, 8,
-                                                image.width * image.height / 100));
-    }
 }
 
 // tests/social/message-centre.script: the message centre played by taps on a new device: the
 // messages accepted all, a gift from the gifts tab's grid and picker, and two strangers of the
 // community tab invited, counted in the device's invitation window.
 TEST_F(ScriptOnServer, TheMessageCentreScriptAcceptsSendsAGiftAndInvitesTwoStrangers) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "message-centre.script"), 0)
-        << errTail();
-    EXPECT_EQ(lastLineOf(out), "message centre: accepted 3, gifts 1, invites 2, left 48") << out;
+    runCase("social/message-centre.script");
     EXPECT_EQ(tallyBatches().refused("appRequest.processRequest"), 0) << out;
     // The gift's and the invitation's sends are the run's last two batches with a send, each taken
     // by the server (the accept-all's gifts in return go out before them).
@@ -2530,41 +1642,6 @@ TEST_F(ScriptOnServer, TheMessageCentreScriptAcceptsSendsAGiftAndInvitesTwoStran
     }
 }
 
-// A run that ends while the cloud transition into a kingdom still holds the UI blocker: the exit's
-// process reset lets the transition give its count back before the UI shell forgets every count,
-// so the shell reports no count given back that it never had.
-TEST_F(ScriptOnServer, ARunEndingDuringATransitionEndsWithoutABlockerError) {
-    const auto script = dir.path() / "transition.script";
-    std::ofstream(script) << "wait 1000\n"
-                             "tap_on qel\n"
-                             "wait 500\n";
-    EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_EQ(err.find("trying to disable UIblocker"), std::string::npos) << errTail();
-}
-
-// Escape on the world map, as the window delivers it: the exit confirmation comes up (its buttons
-// can be tapped), NO takes it down and the run goes on to its end.
-TEST_F(ScriptOnServer, EscapeOnTheWorldMapOpensTheExitConfirmationAndNoKeepsPlaying) {
-    const auto script = dir.path() / "escape.script";
-    std::ofstream(script) << "wait 2000\n"
-                             "key escape\n"
-                             "wait 1000\n"
-                             "shot exit_confirmation\n"
-                             "tap_on alertButton1\n"
-                             "wait 1000\n"
-                             "tap_on qel\n"
-                             "wait 5000\n"
-                             "tap_on qel_cottage\n"
-                             "tap_on alertButton1\n";
-    EXPECT_EQ(run(script), 5) << errTail();
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "exit_confirmation.png"));
-    // The game went on into the kingdom, and the confirmation had gone with NO.
-    EXPECT_NE(err.find(script.string() + ":10: bad line: tap_on alertButton1: no visible object named or "
-                                         "showing \"alertButton1\""),
-              std::string::npos)
-        << errTail();
-}
-
 // tests/kingdoms/unlock-states.script and unlock-speedup.script, each on a new device the server
 // put after the first kingdom's story: the next kingdom's unlock popup offers Craft and Unlock now,
 // shows Speed up with its gem cost while the key is crafted, turns to Collect when the craft ends
@@ -2573,28 +1650,11 @@ TEST_F(ScriptOnServer, EscapeOnTheWorldMapOpensTheExitConfirmationAndNoKeepsPlay
 // and both unlocks, refusing nothing.
 TEST_F(ScriptOnServer, TheNextKingdomsUnlockPopupGoesFromCraftThroughSpeedUpOrCollectToUnlock) {
     ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_visit_duskfen"}));
-    const auto tests = std::filesystem::path(VESS_TESTS_DIR) / "kingdoms";
-    const std::string head = "kingdom unlock: \"The kingdom of Duskfen\" / ";
-    const std::string craft =
-        head + "\"Craft the key to this kingdom in the workshop, or unlock it at once.\"; ";
-    const std::string held = head + "\"You hold the key to this kingdom. Unlock it now!\"; buttons Unlock";
-    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
-        std::size_t at = 0;
-        for (const auto& line : lines) {
-            at = out.find(line + "\n", at);
-            ASSERT_NE(at, std::string::npos) << line << "\n" << out;
-        }
-    };
-    ASSERT_EQ(run(tests / "unlock-states.script", 15000), 0) << errTail();
-    expectInOrder({craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1",
-                   craft + "buttons Collect", held, "kingdom unlock: none"});
-
+    runCase("kingdoms/unlock-states.script");
     const std::string second = (dir.path() / "second").string();
     ASSERT_EQ(run(dir.path() / "first.script", 7200, second), 0) << errTail();
     ASSERT_TRUE(server->placeAtQuest("davave_visit_duskfen"));
-    ASSERT_EQ(run(tests / "unlock-speedup.script", 15000, second), 0) << errTail();
-    expectInOrder(
-        {craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1", held, "kingdom unlock: none"});
+    runCase("kingdoms/unlock-speedup.script", second);
 
     const auto tally = tallyBatches();
     EXPECT_EQ(tally.sent("crafting.startCraft"), 2) << out;
