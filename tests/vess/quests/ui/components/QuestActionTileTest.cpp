@@ -10,13 +10,13 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IPopupQueue.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "gallerysupport/QuestSeed.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using vess::datatypes::VessAssetDescriptorEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 using vess::quests::ui::components::QuestActionTile;
 
