@@ -236,8 +236,8 @@ TEST(SceneTileData, TheEffectBundlesTheirSoundsAndTheTilesTextsAreWritten) {
     }
     for (const auto& b : bundles)
         EXPECT_TRUE(fs::exists(assets / b / "scene_definition.ba")) << b;
-    for (const char* sound :
-         {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3"})
+    for (const char* sound : {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3",
+                              "SFX/BV_SFX_VALMO_PU_1.mp3"})
         EXPECT_TRUE(fs::exists(world() / "catalog/sounds" / sound)) << sound;
     // The catalogue lists them, so that the game's loader finds them.
     const auto manifest = nlohmann::json::parse(readFile(world() / "server/manifest.json"));

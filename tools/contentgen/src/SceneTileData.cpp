@@ -242,10 +242,11 @@ void ContentGenerator::writeSceneTileArt(const fs::path& out) const {
                  encodePng(drawPlaceholder(scene + "_info", 400 * k, 200 * k)));
         }
     }
-    // The tiles' sounds: every tap, the intro opening, the unlock animation.
+    // The tiles' sounds: every tap, the intro opening, the unlock animation; and the sound a
+    // scene's completion plays when its module names none.
     const auto mp3 = silentMp3();
-    for (const char* sound :
-         {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3"}) {
+    for (const char* sound : {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3",
+                              "SFX/BV_SFX_VALMO_PU_1.mp3"}) {
         const fs::path p = out / "catalog/sounds" / sound;
         if (!fs::exists(p))
             save(p, mp3);

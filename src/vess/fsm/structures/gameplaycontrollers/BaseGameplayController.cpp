@@ -192,6 +192,17 @@ void BaseGameplayController::dispose() {
     life_.reset();
     // Leaves the think queue: the pending expiry is dropped.
     onRemove();
+    // The overlays are this controller's and point at its owner, which is about to go: one whose
+    // symbol was still loading used the dead owner when it arrived. Disposed, an overlay leaves
+    // its screen while the owner is there, drops its load and forgets the owner.
+    auto overlays = std::move(_overlayArray);
+    _overlayArray = {};
+    _activeOverlays = {};
+    for (const auto& o : overlays) {
+        if (o) {
+            o->dispose();
+        }
+    }
     _owner = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // notifications, refused names and disposal; the controller choice by building type.
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,10 +208,14 @@ TEST_F(BaseGameplayControllerTest, DisposeTakesTheOverlayAwayLeavesTheQueueAndSt
     later();
     EXPECT_EQ(calls, 1);
 
+    log.clear();
     controller->dispose();
     EXPECT_FALSE(inOverlayLayer(a));
     EXPECT_EQ(controller->overlay(), nullptr);
     EXPECT_EQ(pm().thinkQueue().size(), 0u);
+    // Its overlays go with it: one still loading its symbol would otherwise reach the dead owner.
+    EXPECT_NE(std::find(log.begin(), log.end(), "A dispose"), log.end());
+    EXPECT_TRUE(controller->overlayArray().empty());
     later();
     EXPECT_EQ(calls, 1);
     const int changes = entity->stateChanges;
