@@ -102,6 +102,7 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
+#include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/friendladder/HelpingCommands.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -236,6 +237,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorCommand.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
+#include "vess/ui/popups/views/KingdomUnlockCommand.h"
 #include "vess/ui/popups/views/NewspaperView.h"
 #include "vess/ui/popups/views/SocialMeterView.h"
 #include "vess/ui/popups/views/T3PopupView.h"
@@ -852,9 +854,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
-             auto earlier = seams().set<IUpgradeEffects>(nullptr);
-             seams().set<IUpgradeEffects>(
-                 std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlier)));
+             seams().set<IUpgradeEffects>(std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(
+                 &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make));
          },
          [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
         // The dialogue player sits below the conversation views and the scene's hints: handed in here.
@@ -1425,6 +1426,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::ui::stage3DEffects::KingdomHudCommand::registerCommand(); }},
         {"SceneSelectorCommand::registerCommand",
          [](VessSharedGame&) { vess::ui::popups::sceneSelector::SceneSelectorCommand::registerCommand(); }},
+        {"KingdomUnlockCommand::registerCommand",
+         [](VessSharedGame&) { vess::ui::popups::KingdomUnlockCommand::registerCommand(); }},
         {"QuestBookCommand::registerCommand",
          [](VessSharedGame&) { vess::quests::ui::popups::QuestBookCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",

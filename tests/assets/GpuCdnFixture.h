@@ -2,10 +2,8 @@
 // The generated world on the local game server's CDN, loaded through the catalogue, the loader
 // manager and the real HTTP client into the GPU layer on a headless GL context: the set-up of every
 // end-to-end test that puts downloaded bundles on a GPU stage.
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +62,7 @@ protected:
         window_.reset();
     }
 
-    // Runs the loop and the GPU stage's frames in real time until `done` or the deadline.
+    // Runs the loop and the GPU stage's frames until `done` or `ms` of the loop's virtual time.
     template <class F> bool runUntil(F done, int ms = 15000) {
         return pumpUntil(done, ms, [this] { turn(); });
     }
@@ -72,7 +70,6 @@ protected:
     void settle(int turns = 30) {
         for (int i = 0; i < turns; ++i) {
             turn();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     [[nodiscard]] static std::size_t liveTextures() { return platform::gpu::Texture::liveCount(); }

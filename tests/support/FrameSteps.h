@@ -1,9 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 
-#include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/InFlightWork.h"
 
@@ -19,39 +17,47 @@ class FrameSteps {
 public:
     static constexpr double FRAME_MS = 1000.0 / 60;
 
-    explicit FrameSteps(std::chrono::milliseconds ioWait = std::chrono::seconds(20)) : inFlight_(ioWait) {}
+    explicit FrameSteps(std::chrono::milliseconds ioWait = std::chrono::seconds(20),
+                        double frameMs = FRAME_MS)
+        : inFlight_(ioWait), frameMs_(frameMs) {}
 
     // Lets the work in flight finish (see above), then moves the clock on by one frame.
-    void step() {
+    void step() { step(frameMs_); }
+    void step(double ms) {
         settleWork();
-        platform::MainLoop::instance().advance(FRAME_MS);
+        advance(ms);
+    }
+    // Moves the clock on by `ms` with the pollers held: what finishes meanwhile waits for the next
+    // settleWork(), so that no frame sees it earlier because the machine happened to be quick.
+    static void advance(double ms) {
+        auto& loop = platform::MainLoop::instance();
+        const bool held = loop.pollersHeldInAdvance();
+        loop.setPollersHeldInAdvance(true);
+        loop.advance(ms);
+        loop.setPollersHeldInAdvance(held);
     }
     // Steps frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool until(Done done, double seconds) {
-        for (double t = 0; t < seconds * 1000; t += FRAME_MS) {
+        return until(done, seconds, [this] { step(); });
+    }
+    // The same with a fixture's own frame, which settles the work and moves the clock by one frame
+    // (a step, with whatever the fixture does around it).
+    template <class Done, class Frame> bool until(Done done, double seconds, Frame frame) {
+        for (double t = 0; t < seconds * 1000; t += frameMs_) {
             if (done()) {
                 return true;
             }
-            step();
+            frame();
         }
         return done();
     }
 
     void settleWork() { inFlight_.settle(); }
-
-    // A game that started on the system clock goes on from here on a virtual clock, at the time and
-    // date the loop stands at, its work in flight delivered only where a step lets it finish (a
-    // fixture that runs on the virtual clock from its start has ScriptRun::useVirtualClock do this).
-    static void takeOverTheClock() {
-        auto& loop = platform::MainLoop::instance();
-        auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
-        clock->setNow(loop.now());
-        loop.setClock(clock);
-        loop.setPollersHeldInAdvance(true);
-    }
+    [[nodiscard]] double frameMs() const { return frameMs_; }
 
 private:
     platform::desktop::InFlightWork inFlight_;
+    double frameMs_;
 };
 
 } // namespace testsupport

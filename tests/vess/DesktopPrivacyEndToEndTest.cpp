@@ -9,11 +9,12 @@
 #include <httplib.h>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "server/GameServer.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/VessMobile.h"
@@ -58,6 +59,9 @@ TEST_F(DesktopPrivacy, TheStartSendsNoDeviceIdentifierAndLogsNoServiceKey) {
     options.dataDir = data.path();
     options.contentDir = content.path();
     options.faults = true; // the service switch
+    // As a script run: the virtual clock a frame at a time, the server on the run's dates.
+    options.scriptClock = true;
+    platform::desktop::ScriptRun::useVirtualClock();
     server = std::make_unique<gameserver::GameServer>(options);
     server->start();
     nlohmann::json keys = nlohmann::json::object();
@@ -73,8 +77,9 @@ TEST_F(DesktopPrivacy, TheStartSendsNoDeviceIdentifierAndLogsNoServiceKey) {
     runtime = desktopgametest::headlessRuntime(app, storage);
     game = std::make_shared<vess::VessMobile>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
     game->addToStage();
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return game->startupsReached() >= 1; }, 60));
-    (void)testsupport::runMainLoopUntil([] { return false; }, 2);
+    testsupport::FrameSteps frames;
+    ASSERT_TRUE(frames.until([&] { return game->startupsReached() >= 1; }, 60));
+    (void)frames.until([] { return false; }, 2);
     // The keys did reach the game, so the log had the chance to leak them.
     for (const auto& [name, value] : SECRETS) {
         EXPECT_EQ(r51core::Game::getFlashVars().get(name).asString(), value) << name;

@@ -4,7 +4,6 @@
 #include "vess/VessMobile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/NativeApplication.h"
@@ -34,7 +34,6 @@
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
 #include "support/FrameSteps.h"
-#include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/UserState.h"
@@ -102,6 +101,7 @@ protected:
     std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
     std::shared_ptr<vess::VessMobile> game;
     platform::DebugOutput::Sink oldSink;
+    testsupport::FrameSteps frames;
 
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
@@ -123,6 +123,10 @@ protected:
         options.requiredVersion = requiredVersion;
         options.latestVersion = latestVersion;
         options.faults = true; // the version switch
+        // As a script run, so that no result depends on how busy the machine is: the virtual
+        // clock a frame at a time (`runUntil`), the server on the run's dates.
+        options.scriptClock = true;
+        platform::desktop::ScriptRun::useVirtualClock();
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
@@ -134,8 +138,9 @@ protected:
         game->addToStage();
     }
 
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
     [[nodiscard]] int recordsOf(const std::string& kind) const {
         int n = 0;
@@ -213,8 +218,7 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
     EXPECT_EQ(updateRequests(), 1);
     EXPECT_EQ(game->updatePrompts().buildNumber(), "1.6.0");
     // A while longer: the gateway never starts, so nothing asks for the meta data.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    (void)runUntil([&] { return std::chrono::steady_clock::now() > until; });
+    (void)runUntil([] { return false; }, 0.3);
     EXPECT_EQ(recordsOf("meta"), 0);
     EXPECT_EQ(game->startupsReached(), 0);
     // The first start's forced update is drawn as the player sees it: the server's header and the
@@ -278,26 +282,13 @@ TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequen
 
 TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
     start("1.5.9", "1.7");
-    ASSERT_TRUE(runUntil([&] {
-        return game->startupsReached() >= 1 && vess::managers::UserInitialDataManager::instance().isP2Ready();
-    }));
+    // While the start runs, under the splash: nothing is offered before the world map has loaded.
+    ASSERT_TRUE(runUntil([&] { return game->splashOverlay() && game->connectivityMonitor(); }));
     EXPECT_FALSE(game->stoppedForUpdate());
-    if (!game->splashOverlay()) {
-        // The real world map finished loading in the same turns as the start-up data (a warm cache,
-        // a quick run): its load made the one offer, and the splash's steps before it cannot be
-        // watched in this run.
-        EXPECT_EQ(updateRequests(), 1);
-        GTEST_SKIP() << "the world loaded before the start-up data was seen";
-    }
     EXPECT_EQ(updateRequests(), 0);
     // The connectivity probe started before the texts with its built-in address, the local server's
-    // ping page, and found it reachable.
-    ASSERT_TRUE(game->connectivityMonitor());
+    // ping page.
     EXPECT_EQ(game->connectivityMonitor()->url(), server->baseUrl() + "files/ping.php");
-    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
-    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
-    EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
-
     // Escape is the desktop's back key: while no loading overlay was ever hidden it does nothing,
     // and never leaves the game.
     platform::NativeApplication::instance().reset();
@@ -305,16 +296,16 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
     EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
 
-    game->worldLoaded(); // a returning player: the first tutorial counts as played
+    // The world map's load makes the one offer; the splash waits for the world HUD as well, and once
+    // it has gone the back key asks to leave.
+    ASSERT_TRUE(onTheWorldMap());
+    ASSERT_TRUE(runUntil([] { return vess::managers::UserInitialDataManager::instance().isP2Ready(); }));
+    EXPECT_FALSE(game->stoppedForUpdate());
     EXPECT_EQ(updateRequests(), 1);
-    // The splash waits for the world HUD as well; once it has gone the back key asks to leave.
     EXPECT_FALSE(game->splashOverlay());
-    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
-    runtime->stage().handleKey(true, platform::Keyboard::BACK);
-    EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
-    r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
-        vess::ui::overlays::SplashOverlayComponent::WORLD_HUD_READY);
-    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
+    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
+    EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
     runtime->stage().handleKey(true, platform::Keyboard::BACK);
     EXPECT_TRUE(game->exitConfirmation().isExitConfirm());
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
@@ -435,10 +426,8 @@ TEST_F(VessMobileRun, AContextLostInTheBackgroundShowsTheSplashPopupUntilTheText
     auto& bus = r51core::managers::GlobalEventManager::instance();
     auto started = bus.addEventListener(r51core::events::TextureStateEvent::TEXTURE_UPLOAD_STARTED,
                                         [&](platform::Event&) { heard.push_back("started"); });
-    // From here the clock is virtual: the 3000 ms the popup waits are the loop's, not the machine's.
+    // The 3000 ms the popup waits are the loop's, not the machine's.
     auto& loop = platform::MainLoop::instance();
-    testsupport::FrameSteps::takeOverTheClock();
-    testsupport::FrameSteps frames;
     const auto stepUntil = [&](auto done) { return frames.until(done, 30); };
     double uploadedAt = -1;
     auto uploaded =

@@ -1,10 +1,9 @@
 // The game root on the desktop runtime (headless) against the local game server on a loopback
-// port, in real time: the whole start from the launch configuration to `startup`, soft restarts,
-// and the start's dead ends.
+// port, run as a script run is, on the virtual clock a frame at a time: the whole start from the
+// launch configuration to `startup`, soft restarts, and the start's dead ends.
 #include "vess/VessSharedGame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
@@ -45,8 +45,8 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
+#include "support/FrameSteps.h"
 #include "support/PixelCompare.h"
-#include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -94,6 +94,7 @@ protected:
     platform::MainLoop::TaskId sampler = 0;
     platform::DebugOutput::Sink oldSink;
     std::vector<std::string> lines; // the debug output
+    testsupport::FrameSteps frames;
 
     [[nodiscard]] bool logged(const std::string& text) const {
         return std::any_of(lines.begin(), lines.end(),
@@ -109,6 +110,9 @@ protected:
         });
         // The world as the run script publishes it, with the files of the game's asset table.
         desktopgametest::writeWorld(content, app);
+        // As a script run, so that a result never depends on how busy the machine is: the virtual
+        // clock a frame at a time (`runUntil`), the server on the run's dates.
+        platform::desktop::ScriptRun::useVirtualClock();
     }
     void TearDown() override {
         if (sampler != 0) {
@@ -126,6 +130,8 @@ protected:
         if (adjust) {
             adjust(options);
         }
+        // The server follows the run's date, which every request carries.
+        options.scriptClock = true;
         options.dataDir = data.path();
         options.contentDir = content.path();
         server = std::make_unique<gameserver::GameServer>(options);
@@ -157,8 +163,9 @@ protected:
         game->addToStage();
     }
 
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
     bool reachesStartup(int startups) {
         return runUntil([&] {
@@ -189,6 +196,29 @@ protected:
 TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     startServer();
     startGame();
+    // While the start runs, the intro splash stands in for the static one, until a world view
+    // reports ready.
+    ASSERT_TRUE(runUntil([&] {
+        const auto& splash = game->splashOverlay();
+        return splash && splash->overlay()->percentText() && splash->overlay()->bar()->visible();
+    }));
+    EXPECT_FALSE(game->staticSplash());
+    EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    // It covers the window: the white GPU stage shows nowhere.
+    testsupport::TempDir shots;
+    const std::string shot = (shots.path() / "start.png").string();
+    runUntil([] { return false; }, 0.1);
+    runtime->drawFrame();
+    ASSERT_TRUE(runtime->renderer().screenshot(shot));
+    auto img = platform::render::PixelImage::loadPng(shot);
+    int white = 0;
+    for (int y = 0; y < img.height; y += 5) {
+        for (int x = 0; x < img.width; x += 5) {
+            white += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
     ASSERT_TRUE(reachesStartup(1)) << "progress " << (progress.empty() ? -1 : progress.back()) << " assets "
                                    << game->getPercentAssetsDownloaded() << " data "
                                    << game->checkResourcePartPercent(0);
@@ -237,26 +267,6 @@ TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     for (const char* child : {"backgroundBar", "progress", "percentText"}) {
         EXPECT_TRUE(downloadBar.bar()->getChildByName(child)) << child;
     }
-
-    // The intro splash stands in for the static one and stays until a world view reports ready.
-    EXPECT_FALSE(game->staticSplash());
-    ASSERT_TRUE(game->splashOverlay());
-    EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
-    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
-    // It covers the window: the white GPU stage shows nowhere.
-    testsupport::TempDir shots;
-    const std::string shot = (shots.path() / "start.png").string();
-    runUntil([] { return false; }, 0.1);
-    runtime->drawFrame();
-    ASSERT_TRUE(runtime->renderer().screenshot(shot));
-    auto img = platform::render::PixelImage::loadPng(shot);
-    int white = 0;
-    for (int y = 0; y < img.height; y += 5) {
-        for (int x = 0; x < img.width; x += 5) {
-            white += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
-        }
-    }
-    EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
 }
 
 // The generated world and the records agree: on the way to the world map no record meets a field
@@ -368,7 +378,7 @@ TEST_F(GameRootRun, TheSplashAt0And50PercentMatchesItsPictures) {
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     // The asset cache holds each picture it takes in strongly for a while on a one-shot timer (30 s
     // in play). Such holds outlast every watch below, and one taken while the count is watched (a
-    // load finishing late on a busy machine) comes after the fewest was seen: one restart then read
+    // load of a later stage finishing then) comes after the fewest was seen: one restart then read
     // a hold fewer than the next, as if a timer had leaked. Holds shorter than the watch end inside
     // it, so what is counted is only what keeps running.
     struct ShortAssetHolds {
@@ -390,17 +400,17 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done. One-shot
     // timers of loads and retries come and go between frames, so the fewest seen over a second is
-    // the count of the timers that stay. Every count is watched for the same second: a longer watch
+    // the count of the timers that stay. Every count is watched for the same second of the run's
+    // clock: a longer watch
     // lets the start's own one-shot timers of a few seconds run out, which hid a timer left running.
     const auto lastingTimers = [&] {
         std::size_t fewest = platform::MainLoop::instance().scheduledCount();
-        const auto watched = std::chrono::steady_clock::now();
         runUntil(
             [&] {
                 fewest = std::min(fewest, platform::MainLoop::instance().scheduledCount());
-                return std::chrono::steady_clock::now() - watched >= std::chrono::seconds(1);
+                return false;
             },
-            2.0);
+            1.0);
         return fewest;
     };
     const std::size_t timersAfterFirstStart = lastingTimers();
@@ -446,7 +456,7 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     EXPECT_TRUE(net.keepAliveTimerRunning());
     // A timer a restart failed to stop (the batch flush, the ping, or another) adds one per restart,
     // and stays: two more after the third restart than after the first. A load's timer that outlasts
-    // the watch on a busy machine adds one to a single count only.
+    // the watch adds one to a single count only.
     ASSERT_EQ(timersAfterRestart.size(), 3u);
     EXPECT_LE(timersAfterRestart[0], timersAfterFirstStart);
     EXPECT_LT(timersAfterRestart[2], timersAfterRestart[0] + 2)
@@ -463,7 +473,12 @@ TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) 
     VessSharedGame::setVIZDebugMode(true);
     startServer();
     startGame();
-    ASSERT_TRUE(reachesStartup(1));
+    // While the start runs, with the splash up on its own layer below.
+    ASSERT_TRUE(runUntil([&] {
+        const auto& splash = game->splashOverlay();
+        return splash && splash->parent() == vess::ui::LayerEnum::splashLayer().get() &&
+               game->startsBegun() >= 1 && splash->overlay()->bar()->visible();
+    }));
     const auto overlay = vess::viz::VIZManager::instancePtr();
     const auto& consoleLayer = vess::ui::LayerEnum::consoleLayer();
     auto backquote = [&] {
@@ -799,6 +814,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "KingdomHudCommand::registerCommand",
                                         "SceneSelectorCommand::registerCommand",
+                                        "KingdomUnlockCommand::registerCommand",
                                         "QuestBookCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "MessageCommand::registerCommand",

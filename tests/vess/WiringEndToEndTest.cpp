@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
+#include "assets/data/AssetClip.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -27,9 +28,13 @@
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/TextField.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/common/GpuAppSize.h"
+#include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -89,9 +94,20 @@ protected:
     }
 };
 
+// The installed seams whose default something else holds: a row that wrapped the slot's previous
+// holder, the default, and forwards part of its calls there, where they are dropped.
+template <class... Seam> std::vector<std::string> forwardingToTheirDefault(SeamList<Seam...>) {
+    std::vector<std::string> wrong;
+    const auto& seams = SeamRegistry::instance();
+    ((seams.isDefaultHeldOutside<Seam>() ? wrong.push_back(typeid(Seam).name()) : void()), ...);
+    return wrong;
+}
+
 TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtTheirDefault) {
     ASSERT_TRUE(reachWorldMap());
     EXPECT_EQ(whereDefaultIs(false, Installed{}), std::vector<std::string>{}) << "still at the default";
+    EXPECT_EQ(forwardingToTheirDefault(Installed{}), std::vector<std::string>{})
+        << "installed, but forwarding to the default";
     EXPECT_EQ(whereDefaultIs(true, NotBuilt{}), std::vector<std::string>{}) << "installed though not built";
     EXPECT_TRUE(SeamRegistry::instance().get<IGameRoot>().isGameFullyLoaded());
     // The friends ladder is handed to the UI shell, which put it on the HUD layer of the world map.
@@ -126,6 +142,44 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
     EXPECT_EQ(BaseGameplayController::worldHud(), nullptr) << "the HUD of a game that is gone";
     EXPECT_EQ(flow.worldHud(), nullptr);
+}
+
+// The banner a building's upgrade ends with, asked of the installed seam as the building controller
+// asks it: it stands on the root of the GPU stage with the building's name in its line, plays, and
+// leaves the stage before the upgrade's end is told, once.
+TEST_F(Wiring, TheUpgradesEnergyBannerPlaysOnTheGpuStageAndLeavesIt) {
+    ASSERT_TRUE(reachWorldMap());
+    using vess::entities::entityTypes::structures::EnergyReqReductionAnimation;
+    const auto root = vess::ui::LayerEnum::stage3DRoot();
+    ASSERT_TRUE(root);
+    const auto banner = [&]() -> std::shared_ptr<EnergyReqReductionAnimation> {
+        for (int i = 0; i < root->numChildren(); ++i) {
+            if (auto b = std::dynamic_pointer_cast<EnergyReqReductionAnimation>(root->getChildAt(i))) {
+                return b;
+            }
+        }
+        return nullptr;
+    };
+    int played = 0;
+    bool onStageAtTheEnd = true;
+    SeamRegistry::instance().get<IUpgradeEffects>().showEnergyReductionBanner("Qel cottage", [&] {
+        ++played;
+        onStageAtTheEnd = banner() != nullptr;
+    });
+    ASSERT_TRUE(banner()) << "the banner is on the GPU stage's root";
+    // Art that failed would close it at once: the banner is seen with its art and line.
+    ASSERT_TRUE(runUntil([&] { return banner() && banner()->animation() && banner()->lineField(); }));
+    EXPECT_NE(banner()->lineField()->text().find("Qel cottage"), std::string::npos)
+        << banner()->lineField()->text();
+    EXPECT_TRUE(banner()->animation()->visible());
+    const auto& b = *banner();
+    EXPECT_NEAR(b.x() + b.width() / 2, vess::common::GpuAppSize::width() / 2.0, 1) << "in the middle";
+    EXPECT_NEAR(b.y() + b.height() / 2, vess::common::GpuAppSize::height() / 2.0, 1);
+    EXPECT_EQ(played, 0) << "told only once it has played";
+    ASSERT_TRUE(runUntil([&] { return played > 0; }));
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(onStageAtTheEnd);
+    EXPECT_FALSE(banner());
 }
 
 TEST_F(Wiring, TheProcessResetTakesTheInputBlockerThePauseAlertAndTheScenePlayDown) {

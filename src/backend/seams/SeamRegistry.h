@@ -52,6 +52,12 @@ public:
     template <class Seam> [[nodiscard]] bool isDefault() const {
         return std::get<std::shared_ptr<Seam>>(seams_) == std::get<std::shared_ptr<Seam>>(defaults_);
     }
+    // True when something outside the registry holds the seam's default: an installed
+    // implementation that wraps the slot's previous holder while that was the default forwards to
+    // it, and drops what it forwards.
+    template <class Seam> [[nodiscard]] bool isDefaultHeldOutside() const {
+        return std::get<std::shared_ptr<Seam>>(defaults_).use_count() > (isDefault<Seam>() ? 2 : 1);
+    }
     // How many seams the registry has slots for.
     [[nodiscard]] static constexpr std::size_t size() { return std::tuple_size_v<Seams>; }
     // Every seam back to its default: the wiring of a process in which nothing was installed.

@@ -32,7 +32,9 @@ void InFlightWork::settle() {
             outside = http.transport().advanceUnreported(1);
         } while (outside && std::chrono::steady_clock::now() < deadline);
         loop.poll();
-        if (!busy()) {
+        // What is left may wait on the loop's clock alone (a scripted transport's replies, a retry
+        // after a delay): only the frame moves that on, and waiting here would only stall it.
+        if (!busy() || (!files.hasPendingWork() && !http.transport().advanceUnreported(0))) {
             stuck_ = false;
             return;
         }

@@ -11,7 +11,8 @@ namespace platform::desktop {
 // (MainLoop::setPollersHeldInAdvance), so this is the only place work finishes. Work that takes
 // longer than `wait` of real time is given up on until the work in flight has once run out (what
 // finishes meanwhile is delivered as it comes, once a frame), so that a request that never ends
-// meets its time-out on the virtual clock instead of stalling every frame.
+// meets its time-out on the virtual clock instead of stalling every frame. Work that waits on the
+// virtual clock itself (a transport that serves scripted replies on it) is left to the frames.
 class InFlightWork {
 public:
     explicit InFlightWork(std::chrono::milliseconds wait) : wait_(wait) {}

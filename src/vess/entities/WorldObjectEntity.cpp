@@ -25,6 +25,12 @@ void WorldObjectEntity::setScreen(screens::WorldScreen* screen, bool zoomed) {
     if (screen != nullptr && !mode) {
         mode = zoomed ? createZoomedRenderer() : createNonZoomedRenderer();
     } else if (screen == nullptr) {
+        // The selection effect stands in the map container this renderer leaves with it: kept,
+        // it would stay in a map nobody shows again (a later show only moves it) with its texture.
+        if (_selectionEffect && mode && mode->parent() != nullptr &&
+            _selectionEffect->parent() == mode->parent()->parent()) {
+            removeSelectionEffect();
+        }
         zoomed ? disposeZoomedRenderer() : disposeNonZoomedRenderer();
     }
     _renderer = mode;

@@ -67,6 +67,21 @@ TEST_F(SeamRegistryTest, AnInstalledImplementationServesUntilNullPutsTheDefaultB
     EXPECT_TRUE(seams.isDefault<ITracker>());
 }
 
+// A wrapper made around the slot's previous holder while that was the default is found out, installed
+// or not; one around a real implementation, or none, is not.
+TEST_F(SeamRegistryTest, AnImplementationThatHoldsTheDefaultIsFoundOut) {
+    using backend::seams::ITracker;
+    EXPECT_FALSE(seams.isDefaultHeldOutside<ITracker>()) << "the default in its slot";
+    auto earlier = seams.set<ITracker>(std::make_shared<CountingTracker>());
+    EXPECT_TRUE(seams.isDefaultHeldOutside<ITracker>()) << "the replaced default, kept by a wrapper";
+    earlier.reset();
+    EXPECT_FALSE(seams.isDefaultHeldOutside<ITracker>());
+    auto real = seams.set<ITracker>(nullptr);
+    EXPECT_FALSE(seams.isDefaultHeldOutside<ITracker>()) << "a real implementation kept is no forward";
+    auto held = seams.set<ITracker>(nullptr);
+    EXPECT_TRUE(seams.isDefaultHeldOutside<ITracker>()) << "back at the default, with a second holder";
+}
+
 // Nothing a default drops goes unnoticed in the log, and what it answers lets the caller go on.
 TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
     struct Case {

@@ -820,13 +820,17 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
 }
 
 // tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects read on
-// the kingdom's map before the first and after each. The first play makes its art's texture and
-// GPU objects for good; after it nothing of a played scene stays (a scene's HUD kept until the next
-// scene showed as display objects above the count before the first), and the later scenes leave
-// the counts where the first left them, but for the loaded clip libraries a cache keeps for a
-// while (their roots come and go by one or two). tests/scenes/hundred-scenes.script plays the same
-// for 100 scenes.
-TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
+// the kingdom's map before the first and after each. Nothing of a played scene stays: the GPU
+// display objects and textures are back at their counts before the first scene after every scene
+// (a building tapped before a scene once kept its selection effect in the map it left). The
+// display-list objects and listeners change once with the first scene, and from then on are back
+// at the counts after it after every later scene: the first context menu makes the HUD's tap
+// catcher and the building's tile listener, which the session keeps; the first run clears the
+// buildings' "hog_started" listeners off the scene bus, which loses every listener at each run;
+// the loads the start-up left in the loader queues are taken out; and the clip libraries fetched at
+// the start-up fall back to the memory cache's weak hold 30 s after their fetch.
+// tests/scenes/hundred-scenes.script plays the same for 100 scenes.
+TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsAtTheirBaseline) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "live-objects.script", 20000), 0)
         << out << errTail();
     struct Counts {
@@ -846,16 +850,15 @@ TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsFlat) {
     EXPECT_EQ(tallyBatches().sent("scene.finish"), 3) << out;
     const Counts& before = seen[0];
     const Counts& first = seen[1];
-    EXPECT_LE(first.display, before.display) << out;
-    EXPECT_LE(first.listeners, before.listeners) << out;
-    for (std::size_t i = 2; i < seen.size(); ++i) {
+    for (std::size_t i = 1; i < seen.size(); ++i) {
         SCOPED_TRACE("after scene " + std::to_string(i));
-        EXPECT_EQ(seen[i].gpu, first.gpu) << out;
-        EXPECT_EQ(seen[i].textures, first.textures) << out;
-        EXPECT_EQ(seen[i].listeners, first.listeners) << out;
-        EXPECT_LE(seen[i].display, first.display + 2) << out;
-        EXPECT_LE(seen[i].display, before.display) << out;
+        EXPECT_EQ(seen[i].gpu, before.gpu) << out;
+        EXPECT_EQ(seen[i].textures, before.textures) << out;
     }
+    EXPECT_LE(first.display, before.display + 1) << out;
+    EXPECT_LT(first.listeners, before.listeners) << out;
+    EXPECT_EQ(seen.back().display, first.display) << out;
+    EXPECT_EQ(seen.back().listeners, first.listeners) << out;
 }
 
 // A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a
@@ -1023,14 +1026,14 @@ TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescripti
 }
 
 // tests/unlocks/kingdom.script: a tap on a locked kingdom on the world map opens its unlock popup,
-// whose "UNLOCK" (a new player holds the kingdom's item) unlocks it on the server; the unlock's line
-// closes the output, and the server took the item for it.
+// whose "Unlock now" (a new player does not hold the kingdom's key) unlocks it on the server for
+// gems; the unlock's line closes the output, and the server charged it.
 TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
     const auto tally = tallyBatches();
-    const int unlocks = tally.sent("island.unlock");
-    const int refused = tally.refused("island.unlock");
+    const int unlocks = tally.sent("island.unlockWithRealCash");
+    const int refused = tally.refused("island.unlockWithRealCash");
     EXPECT_EQ(unlocks, 1) << out;
     EXPECT_EQ(refused, 0);
 }
@@ -1309,8 +1312,8 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
     EXPECT_EQ(tallyBatches().refused("achievement.registerAchievementCategoryForUpdate"), 0) << out;
 }
 
-// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom by its
-// popup; the server then puts the player at the first kingdom's revisit quest that crafts the
+// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom for gems by
+// its popup; the server then puts the player at the first kingdom's revisit quest that crafts the
 // light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
 // its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
 // at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
@@ -1323,7 +1326,7 @@ TEST_F(ScriptOnServer, TheAchievementsScriptCompletesTheIslandsGroupByThreeArriv
 TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     ASSERT_NO_FATAL_FAILURE(
         startPlacedAt({"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"},
-                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n"));
+                      "wait 2000\ntap_on duskfen\nwait 2000\ntap_on unlockNow_btn\nwait 3000\n"));
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script", 9600), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     EXPECT_NE(out.find("quest dialogues ended: 2"), std::string::npos)
@@ -1332,7 +1335,8 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
-    EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
+    EXPECT_EQ(calls["island.unlock"], 1) << out << "the hidden one";
+    EXPECT_EQ(calls["island.unlockWithRealCash"], 1) << out << "the last kingdom: its key is crafted, not held";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
     EXPECT_EQ(calls["quest.redeemMultipleMacroQuests"], 3)
         << out << "the light's quest, the tier-4 quest and the found kingdom's story";
@@ -2112,7 +2116,7 @@ TEST_F(ScriptOnServer, AFirstAndASecondSessionPlayFromTheIntroToACraftCollectedO
     EXPECT_NE(out.find("qel_quest_unlock=3"), std::string::npos) << out;
     tally = tallyBatches();
     EXPECT_EQ(tally.sent("quest.redeemMultipleMacroQuests"), 2) << out;
-    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the feather, collected on its recipe page";
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << "the moonstone, collected on its recipe page";
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
@@ -2559,4 +2563,44 @@ TEST_F(ScriptOnServer, EscapeOnTheWorldMapOpensTheExitConfirmationAndNoKeepsPlay
                                          "showing \"alertButton1\""),
               std::string::npos)
         << errTail();
+}
+
+// tests/kingdoms/unlock-states.script and unlock-speedup.script, each on a new device the server
+// put after the first kingdom's story: the next kingdom's unlock popup offers Craft and Unlock now,
+// shows Speed up with its gem cost while the key is crafted, turns to Collect when the craft ends
+// and to Unlock once the key is held, by collecting it or by paying the speed-up; Unlock opens the
+// kingdom and the popup is gone. The server received both crafts' starts, one speed-up, one collect
+// and both unlocks, refusing nothing.
+TEST_F(ScriptOnServer, TheNextKingdomsUnlockPopupGoesFromCraftThroughSpeedUpOrCollectToUnlock) {
+    ASSERT_NO_FATAL_FAILURE(startPlacedAt({"davave_visit_duskfen"}));
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR) / "kingdoms";
+    const std::string head = "kingdom unlock: \"The kingdom of Duskfen\" / ";
+    const std::string craft =
+        head + "\"Craft the key to this kingdom in the workshop, or unlock it at once.\"; ";
+    const std::string held = head + "\"You hold the key to this kingdom. Unlock it now!\"; buttons Unlock";
+    const auto expectInOrder = [&](const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const auto& line : lines) {
+            at = out.find(line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << out;
+        }
+    };
+    ASSERT_EQ(run(tests / "unlock-states.script", 15000), 0) << errTail();
+    expectInOrder({craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1",
+                   craft + "buttons Collect", held, "kingdom unlock: none"});
+
+    const std::string second = (dir.path() / "second").string();
+    ASSERT_EQ(run(dir.path() / "first.script", 7200, second), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("davave_visit_duskfen"));
+    ASSERT_EQ(run(tests / "unlock-speedup.script", 15000, second), 0) << errTail();
+    expectInOrder(
+        {craft + "buttons Craft, Unlock now 3", craft + "buttons Speed up 1", held, "kingdom unlock: none"});
+
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("crafting.startCraft"), 2) << out;
+    EXPECT_EQ(tally.sent("crafting.speedupAndCollect"), 1) << out;
+    EXPECT_EQ(tally.sent("crafting.collectCraft"), 1) << out;
+    EXPECT_EQ(tally.sent("island.unlock"), 2) << out;
+    EXPECT_EQ(tally.sent("island.unlockWithRealCash"), 0) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
 }

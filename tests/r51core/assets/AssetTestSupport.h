@@ -21,7 +21,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/assets/loading/AssetsStorage.h"
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "support/net/FakeHttpTransport.h"
@@ -123,25 +123,24 @@ protected:
             });
     }
 
-    // Runs the loop for `ms` of virtual time in small steps, delivering file work as it finishes.
+    // Runs the loop for `ms` of virtual time in steps of `step`, the work in flight (file work, a
+    // server on this machine) let finish and delivered before each step and once more at the end,
+    // so that what a step sees never depends on how busy the machine is.
     void pump(double ms = 2000, double step = 10) {
-        auto& files = platform::FileStore::instance();
         for (double t = 0; t < ms; t += step) {
-            time.advance(step);
-            for (int i = 0; i < 100 && files.hasPendingWork(); ++i) {
-                files.waitForWorker();
-                time.advance(0);
-            }
+            frames.step(step);
         }
+        frames.settleWork();
     }
-    // Turns the loop's virtual time 10 ms at a time while a server on this machine answers in real
-    // time, until `done` holds or `ms` of real time have passed; returns `done()`. A fixture that
-    // does more each turn (a frame event, a layout pass, a record) passes its `turn`, pump included.
+    // Turns the loop 10 ms of virtual time at a time, as pump does, until `done` holds or `ms` of
+    // virtual time have passed; returns `done()`. A fixture that does more each turn (a frame event,
+    // a layout pass, a record) passes its `turn`, which moves the clock by 10 ms (pump(10, 10),
+    // with whatever it does around it).
     template <class F> bool pumpUntil(F done, int ms = 15000) {
         return pumpUntil(done, ms, [this] { pump(10, 10); });
     }
     template <class F, class Turn> bool pumpUntil(F done, int ms, Turn turn) {
-        return testsupport::turnUntil(done, turn, std::chrono::milliseconds(ms));
+        return frames.until(done, ms / 1000.0, turn);
     }
 
     [[nodiscard]] std::filesystem::path cacheDir() const { return dir.path() / "cache"; }
@@ -166,6 +165,9 @@ protected:
     }
 
     testsupport::VirtualTime time;
+    // A step's real-time wait for the work in flight is only a guard against a server that hangs:
+    // a local reply takes milliseconds even on a busy machine.
+    testsupport::FrameSteps frames{std::chrono::seconds(20), 10};
     testsupport::TempDir dir;
     std::shared_ptr<platform::net::FakeHttpTransport> http =
         std::make_shared<platform::net::FakeHttpTransport>();

@@ -1,7 +1,9 @@
 #pragma once
 
 // A test that starts the local game server in-process on a loopback port, with content generated
-// from a seed, and drives the client's main loop in real time against it.
+// from a seed, and drives the client's main loop against it as a script run does: on the virtual
+// clock a frame at a time, the server's replies let finish before each frame and the server on the
+// run's dates, so that a result never depends on how busy the machine is.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,10 +15,11 @@
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "server/GameServer.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -42,6 +45,8 @@ protected:
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
         world = std::make_unique<contentgen::ContentGenerator>(seed);
         world->write(content.path());
+        platform::desktop::ScriptRun::useVirtualClock();
+        options.scriptClock = true;
         options.dataDir = serverData.path();
         options.contentDir = content.path();
         server = std::make_unique<gameserver::GameServer>(options);
@@ -54,10 +59,11 @@ protected:
         platform::DebugOutput::setSink(std::move(oldSink));
     }
 
-    // Turns the main loop until `done` holds or the time is up; returns `done()`.
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 10) {
-        return runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
+    FrameSteps frames;
 
     // The launch configuration the server gives this device; undefined, with a failure, where it fails.
     platform::amf::Value launchConfiguration(const std::string& deviceId) {

@@ -1,5 +1,6 @@
 #include "ContentGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -396,6 +397,9 @@ TEST(ContentGenerator, theTitlesAPlayerReadsAreWordsNotKeys) {
              {"davave_every_task6_title|quest_type", "Reach mastery 2 in Moonlit Garden"},
              {"qel_side1_task2_title|quest_type", "Upgrade Qel cottage to level 2"},
              {"CRAFT_RECIPE_DESC|crafting", "Craft %title%"},
+             // The first kingdom's revisit scene by its kingdom, as every later kingdom's.
+             {"qel_cottage_location_revisit_title|scene", "Memories of Qel"},
+             {"qel_moonstone_title|material", "Moonstone"},
          }) {
         ASSERT_TRUE(en.count(c.key)) << c.key;
         EXPECT_EQ(en.at(c.key), c.text) << c.key;
@@ -692,6 +696,66 @@ TEST(ContentGeneratorHub, TheSocialMeterFillsAtItsLastLevelAndTheServerPaysTheCl
     }
     // The server offers the chain's first only: the bedroom is reached through the chain.
     EXPECT_EQ(w["socialScenes"], nlohmann::json::array({"social_scene1"}));
+}
+
+// The first kingdom's locked places and its collect quest ask for its own location material, which
+// its workshop page crafts; the later kingdoms' key is never asked for there, is not made from itself
+// and is not held by a new player, so that a later kingdom's unlock popup starts on the craft. For
+// two seeds: the key is whichever material the seed draws first.
+TEST(ContentGenerator, theFirstKingdomAsksForItsOwnMaterialAndNeverForTheNextKingdomsKey) {
+    for (std::uint32_t seed : {1u, 7u}) {
+        SCOPED_TRACE(seed);
+        const auto w = nlohmann::json::parse(readFile(world(seed) / "server/world.json"));
+        std::string key;
+        for (const auto& island : w["islands"])
+            if (island["tier"] == 1 && !island["unlock_requirements"].get<std::string>().empty())
+                key = split(island["unlock_requirements"].get<std::string>(), '*')[0];
+        ASSERT_FALSE(key.empty()) << "no locked kingdom asks for a key";
+        const std::string own = "qel_moonstone";
+        auto names = [](const std::string& notation, const std::string& item) {
+            for (const auto& entry : split(notation, ','))
+                if (split(entry, '*')[0] == item)
+                    return true;
+            return false;
+        };
+
+        int ownAsks = 0;
+        for (const auto& s : w["structureTypes"])
+            if (s["island"] == "qel") {
+                EXPECT_FALSE(names(s["upgrade_requirements"], key)) << s["key"];
+                ownAsks += names(s["upgrade_requirements"], own) ? 1 : 0;
+            }
+        for (const auto& s : w["scenes"])
+            if (s["name"].get<std::string>().rfind("qel_", 0) == 0) {
+                EXPECT_FALSE(names(s["unlock_requirements"], key)) << s["name"];
+                ownAsks += names(s["unlock_requirements"], own) ? 1 : 0;
+            }
+        EXPECT_EQ(ownAsks, 6) << "the locked cottage and village and four locked scenes";
+        for (const auto& t : w["questTasks"])
+            if (t["key"].get<std::string>().rfind("qel_quest", 0) == 0) {
+                EXPECT_NE(t["data"], key) << t["key"];
+            }
+        const auto collect = std::find_if(w["questTasks"].begin(), w["questTasks"].end(),
+                                          [](const auto& t) { return t["key"] == "qel_quest2_task2"; });
+        ASSERT_NE(collect, w["questTasks"].end());
+        EXPECT_EQ((*collect)["data"], own);
+
+        int ownRecipes = 0;
+        for (const auto& r : w["crafting"]["recipes"]) {
+            if (names(r["crafting_output"], key)) {
+                EXPECT_FALSE(names(r["ingredients_list"], key)) << r["key"] << " makes the key from itself";
+            }
+            ownRecipes += names(r["crafting_output"], own) ? 1 : 0;
+        }
+        EXPECT_EQ(ownRecipes, 1);
+        for (const auto& i : w["newPlayer"]["inventory"]) {
+            EXPECT_NE(i["item_type_key"], key) << "a new player holds the next kingdom's key";
+            if (i["item_type_key"] == own) {
+                EXPECT_EQ(i["amount"], 1) << "held once, so that it stays off the workshop page";
+            }
+        }
+        EXPECT_TRUE(fs::exists(world(seed) / "catalog/img/materials/1x" / (own + ".jxr")));
+    }
 }
 
 } // namespace

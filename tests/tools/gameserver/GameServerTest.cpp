@@ -383,7 +383,9 @@ TEST_F(GameServerState, refusesPurchasesAndRemovalsItCannotCoverWithoutChangingA
         int code; // the server's own refusals sit past the game's table (200-210)
     };
     for (const Case& c : std::vector<Case>{
-             {"beyond the item's limit", {"inventory.addItem", {S("material"), S(material), N(99)}}, 212},
+             {"beyond the item's limit",
+              {"inventory.addItem", {S("material"), S(material), N(100 - amountBefore)}},
+              212},
              {"more than the gold held",
               {"inventory.addMultipleItems", {S("material"), S(material), S("60")}},
               211},

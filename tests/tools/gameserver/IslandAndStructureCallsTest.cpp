@@ -32,13 +32,23 @@ std::map<std::string, double> buildingIds(Launch& l, double seq) {
 TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildings) {
     const auto world = worldJson();
     std::string byMaterial;
+    std::string key;
     for (const auto& i : world["islands"])
-        if (!i["unlock_requirements"].get<std::string>().empty())
+        if (const auto needs = i["unlock_requirements"].get<std::string>(); !needs.empty()) {
             byMaterial = i["key"].get<std::string>();
+            key = needs.substr(0, needs.find('*'));
+        }
     ASSERT_FALSE(byMaterial.empty());
     Launch l(port_, "dev-islands");
     double seq = 1;
 
+    // A new player does not hold the key: it is crafted, or here bought.
+    EXPECT_NE(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S(byMaterial)}}}).get("rets")->items()[0]),
+              0)
+        << "without the key";
+    Value bought = l.batch(seq++, {{"inventory.addItem", {S("material"), S(key), N(1)}}});
+    ASSERT_EQ(errorCodeOf(bought.get("rets")->items()[0]), 0);
+    const double gold = bought.get("userStatsVO")->num("real_cash");
     Value r = l.batch(seq++, {{"island.unlock", {N(1), S(byMaterial)}}});
     const Value& rec = r.get("rets")->items()[0];
     ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
@@ -64,7 +74,7 @@ TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildi
     }
     Value paid = l.batch(seq++, {{"island.unlockWithRealCash", {N(1), S("sunreach"), N(10)}}});
     ASSERT_EQ(errorCodeOf(paid.get("rets")->items()[0]), 0);
-    EXPECT_EQ(paid.get("userStatsVO")->num("real_cash"), 40) << "an island without material costs 10";
+    EXPECT_EQ(paid.get("userStatsVO")->num("real_cash"), gold - 10) << "an island without material costs 10";
     EXPECT_EQ(
         errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("hollowdeep")}}}).get("rets")->items()[0]),
         400)

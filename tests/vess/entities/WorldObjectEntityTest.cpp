@@ -241,6 +241,28 @@ TEST_F(WorldObjectEntityTest, TheSelectionEffectIsPlacedInTheMapContainerUnderTh
     EXPECT_EQ(e->selectionEffect(), nullptr);
     EXPECT_EQ(effect->parent(), nullptr);
 
+    // Leaving the map the effect stands in releases it: kept, it would stay in a map nobody shows
+    // again, and the next show on the new map would only move it there. Leaving the other mode's
+    // map leaves it where it is.
+    auto both = entity(Make::Loaded, Make::Loaded);
+    auto worldMap = std::make_shared<WorldScreen>(vess::ui::ScreenData{"world", false, false}, 0.5, 2);
+    both->setScreen(worldMap.get(), false);
+    both->setScreen(screen.get(), true);
+    both->showSelectionEffectOnEntity();
+    std::weak_ptr<vess::worldengine::effects::WorldParticleEffect> shown = both->selectionEffect();
+    both->setScreen(nullptr, false);
+    ASSERT_EQ(both->selectionEffect(), shown.lock()) << "the world map's renderer did not place it";
+    EXPECT_EQ(shown.lock()->parent(), screen->getContainer().get());
+    both->setScreen(nullptr, true);
+    EXPECT_EQ(both->selectionEffect(), nullptr);
+    EXPECT_TRUE(shown.expired()) << "nothing else holds the effect of a map that was left";
+    auto nextMap = std::make_shared<WorldScreen>(vess::ui::ScreenData{"map2", false, false}, 0.5, 2);
+    both->setScreen(nextMap.get(), true);
+    both->showSelectionEffectOnEntity();
+    ASSERT_TRUE(both->selectionEffect());
+    EXPECT_EQ(both->selectionEffect()->parent(), nextMap->getContainer().get());
+    both->destroy();
+
     // Without a renderer on a screen the effect is made and never placed; later calls move it.
     auto bare = entity(Make::None, Make::None);
     bare->showSelectionEffectOnEntity();

@@ -339,6 +339,19 @@ void ContentGenerator::buildWorld() {
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
+    // The later kingdoms' key.
+    {
+        Value row = tables_.at("MaterialTypeVO").front();
+        row.set("key", S(KINGDOM_KEY));
+        row.set("image_path", S(KINGDOM_KEY));
+        row.set("is_gift", N(0));
+        row.set("real_cash_cost", S("3"));
+        addRow("MaterialTypeVO", row);
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(KINGDOM_KEY)}, {"item_type", S("material")}}));
+        en["material"][std::string(KINGDOM_KEY) + "_title"] = "Kingdom key";
+        craftMaterials_.push_back(KINGDOM_KEY);
+    }
     addResultTexts(en);
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
@@ -384,157 +397,7 @@ void ContentGenerator::buildWorld() {
         xp += 100.0 * level;
     }
 
-    // Islands, their buildings and levels, locations and scenes.
-    for (std::size_t ki = 0; ki < kingdoms_.size(); ++ki) {
-        const std::string& k = kingdoms_[ki];
-        bool hub = ki == 0;
-        addRow("IslandTypeVO",
-               obj("IslandTypeVO", {{"key", S(k)},
-                                    {"asset_key", S(k)},
-                                    {"unlock_requirements", S(hub || ki == 1 ? "" : materials_[0] + "*1")},
-                                    {"sound", S("")},
-                                    {"sort", N(static_cast<double>(ki))},
-                                    {"music", S(k + "_music")},
-                                    {"music_loop", N(1)},
-                                    {"ambience", S(k + "_ambience")},
-                                    {"ambience_loop", N(1)},
-                                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
-                                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
-                                    {"revisit_music", S("")},
-                                    {"revisit_music_loop", N(0)},
-                                    {"revisit_ambience", S("")},
-                                    {"revisit_ambience_loop", N(0)},
-                                    {"tier", N(1)},
-                                    {"expires_on", N(0)},
-                                    {"image_url", S(k + "_preview")},
-                                    {"additional_info", S("")},
-                                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
-        en["island"][k + "_title"] = hub ? "Davave" : kingdomTitleOf(k);
-        en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
-
-        std::vector<std::string> bases;
-        if (hub) {
-            bases = HUB_BUILDINGS;
-        } else {
-            std::vector<std::string> bpool = BUILDING_POOL;
-            for (int i = 0; i < 2; ++i) {
-                std::size_t b = next() % bpool.size();
-                bases.push_back(ki == 1 ? FIRST_KINGDOM_BUILDINGS[static_cast<std::size_t>(i)]
-                                        : k + "_" + bpool[b]);
-                bpool.erase(bpool.begin() + static_cast<std::ptrdiff_t>(b));
-            }
-        }
-        buildings_[k] = bases;
-        for (std::size_t bi = 0; bi < bases.size(); ++bi) {
-            const std::string& base = bases[bi];
-            std::string type = hub ? HUB_TYPES[bi] : "normal";
-            addRow("StructureBaseTypeVO",
-                   obj("StructureBaseTypeVO", {{"key", S(base)},
-                                               {"type", S(type)},
-                                               {"island_key", S(k)},
-                                               {"order", N(static_cast<double>(bi + 1))},
-                                               {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
-            en["structure"][base + "_title"] = displayNameOf(base);
-            en["structure"][base + "_desc"] = "A building of " + displayNameOf(k) + ".";
-            for (int level = 0; level <= 4; ++level) {
-                std::string key = base + "_" + std::to_string(level);
-                std::string upgrade = level < 4 ? base + "_" + std::to_string(level + 1) : "";
-                std::string cost = level < 4 ? materials_[(bi + level) % materials_.size()] + "*" +
-                                                   std::to_string(level + 1) + ",silver*" +
-                                                   std::to_string(100 * (level + 1))
-                                             : "";
-                // The third kingdom's buildings are unlocked with the workshop's crafted material
-                // (the location recipe's output), the second of them with three.
-                if (ki == 2 && level == 0 && bi < 2)
-                    cost = materials_[2] + "*" + (bi == 0 ? "1" : "3") + ",silver*100";
-                // The hub's zeppelin starts locked: a new player holds the crafted material it takes.
-                if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
-                    cost = materials_[2] + "*1";
-                // The locked village asks for the tutorial's basket, which puts the basket's recipe
-                // on the first kingdom's workshop page for a new player.
-                if (base == FIRST_KINGDOM_BUILDINGS[1] && level == 0)
-                    cost = "quenna_basket*1";
-                addRow("StructureTypeVO",
-                       obj("StructureTypeVO",
-                           {{"key", S(key)},
-                            {"base_structure", S(base)},
-                            {"level", N(level)},
-                            {"image_url", S(key)},
-                            {"building_url", S(key)},
-                            {"upgrade_to", S(upgrade)},
-                            {"upgrade_requirements", S(cost)},
-                            {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(25 * level))},
-                            {"build_prereq", S("")},
-                            {"build_duration_secs", N(level == 0 ? 0 : 10 * level)},
-                            {"scaffold_url", S("")},
-                            {"layer", N(static_cast<double>(bi))}}));
-                en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
-            }
-            if (hub) {
-                addRow("DavaveBuildingVO",
-                       obj("DavaveBuildingVO", {{"structure_base_key", S(base)},
-                                                {"upgrade_parameter", S("score")},
-                                                {"threshold_range", S(hubBuildingRanges(base))}}));
-                en["davave_building"][base + "_name"] = displayNameOf(base);
-                continue;
-            }
-            // One location a building, named by the building's base key as the scene lookup finds it;
-            // two scenes a location, whose names keep the "<building>_location_" prefix.
-            const std::string& loc = base;
-            const std::string scenePrefix = base + "_location";
-            for (int si = 0; si < 2; ++si) {
-                std::string scene = scenePrefix + "_scene" + std::to_string(si + 1);
-                scenes_.push_back(scene);
-                addRow("SceneVO",
-                       obj("SceneVO", {{"name", S(scene)},
-                                       {"kind", S("regular")},
-                                       {"location", S(loc)},
-                                       {"transition", S("")},
-                                       {"asset_path", S(scene)},
-                                       {"sound", S("")},
-                                       {"width", N(2048)},
-                                       {"height", N(1536)},
-                                       {"rewards", S("xp*20,silver*50")},
-                                       {"lsd_info", S("")},
-                                       {"root_scene", S("")},
-                                       {"intro_sfx", S("")},
-                                       {"object_sfx_list", S("")},
-                                       {"on_complete_sfx", S("")},
-                                       {"unlock_requirements",
-                                        S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
-                                       {"music", S(k + "_music")},
-                                       {"music_loop", N(1)},
-                                       {"ambience", S("")},
-                                       {"ambience_loop", N(0)},
-                                       {"sceneTier", N(1)},
-                                       {"is_tutorial", B(false)},
-                                       {"global_order", N(static_cast<double>(scenes_.size()))},
-                                       {"theme", S("")},
-                                       {"hidden_items_amount", S("5")},
-                                       {"reward_base_score", S("1000")},
-                                       {"requirements", S("energy*10")}}));
-                en["scene"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
-                en["scenes"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
-                en["scene"][scene + "_desc"] = "Find the hidden objects.";
-                std::vector<std::string> pool;
-                for (int oi = 0; oi < 8; ++oi)
-                    pool.push_back(OBJECT_POOL[(next() % OBJECT_POOL.size())]);
-                addSceneObjects(scene, pool);
-                addRow("SceneRewardVO",
-                       obj("SceneRewardVO", {{"scene", S(scene)},
-                                             {"rewardTypeKey", S(materials_[si % materials_.size()])},
-                                             {"amount", N(1)},
-                                             {"max_amount", N(2)},
-                                             {"min_amount", N(1)},
-                                             {"probability", S("0.5")}}));
-            }
-            // The client lists a location's scenes itself, from each scene's `location`.
-            addRow("LocationVO",
-                   obj("LocationVO",
-                       {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
-            en["location"][loc + "_title"] = displayNameOf(base);
-        }
-    }
+    addIslands();
     addSceneModes();
     addSceneVocabulary();
     // The first scene of every location also lists an ink, never drawn (probability 0).
@@ -608,11 +471,12 @@ void ContentGenerator::buildWorld() {
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
            {{"island_type_key", S(kingdoms_[2])}});
-    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
-    // crafting type "kingdom_unlock".
+    // Every locked kingdom asks for the key, which the workshop crafts with a recipe of the crafting
+    // type "kingdom_unlock" from the second material, of which a new player holds two.
     if (kingdoms_.size() > 2)
-        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
-               {{"island_type_key", S(kingdoms_[2])}});
+        recipe("CraftingRecipeIslandVO", std::string("recipe_unlock_") + KINGDOM_KEY,
+               std::string(KINGDOM_KEY) + "*1", 5,
+               {{"island_type_key", S(kingdoms_[2])}, {"ingredients_list", S(materials_[1] + "*1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
@@ -630,7 +494,193 @@ void ContentGenerator::buildWorld() {
     addAchievementsContent();
     addTutorialDialoguesContent();
 
-    // Rules, A/B tests and the small tables.
+    addRulesAndSmallTables();
+
+    for (const auto& write : lateTexts_)
+        write();
+    lateTexts_.clear();
+    // A text for every key the game looks up, in "generic" and in the groups that read it too. This
+    // comes last: a placeholder written first would stand in the way of the wordings the content
+    // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
+    // address stays empty so that the start-up's own probe setting holds.
+    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
+        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
+        en["generic"].emplace(key, text);
+        for (const auto& group : groupsForKey(key))
+            en[group].emplace(key, text);
+    }
+    // Every text group of the game is in the file, also those no generated record reads.
+    for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
+        if (en[group].empty())
+            en[group].emplace(group, textForKey(group));
+}
+
+// Islands, their buildings and levels, locations and scenes.
+void ContentGenerator::addIslands() {
+    auto& en = texts_en_;
+    for (std::size_t ki = 0; ki < kingdoms_.size(); ++ki) {
+        const std::string& k = kingdoms_[ki];
+        bool hub = ki == 0;
+        addRow("IslandTypeVO",
+               obj("IslandTypeVO",
+                   {{"key", S(k)},
+                    {"asset_key", S(k)},
+                    {"unlock_requirements", S(hub || ki == 1 ? "" : std::string(KINGDOM_KEY) + "*1")},
+                    {"sound", S("")},
+                    {"sort", N(static_cast<double>(ki))},
+                    {"music", S(k + "_music")},
+                    {"music_loop", N(1)},
+                    {"ambience", S(k + "_ambience")},
+                    {"ambience_loop", N(1)},
+                    {"island_width", N(ISLAND_WIDTH * kingdomArtScale(ki))},
+                    {"island_height", N(2.0 * kingdomIslandHeight(kingdomArtScale(ki)))},
+                    {"revisit_music", S("")},
+                    {"revisit_music_loop", N(0)},
+                    {"revisit_ambience", S("")},
+                    {"revisit_ambience_loop", N(0)},
+                    {"tier", N(1)},
+                    {"expires_on", N(0)},
+                    {"image_url", S(k + "_preview")},
+                    {"additional_info", S("")},
+                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
+        en["island"][k + "_title"] = hub ? "Davave" : kingdomTitleOf(k);
+        en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
+
+        std::vector<std::string> bases;
+        if (hub) {
+            bases = HUB_BUILDINGS;
+        } else {
+            std::vector<std::string> bpool = BUILDING_POOL;
+            for (int i = 0; i < 2; ++i) {
+                std::size_t b = next() % bpool.size();
+                bases.push_back(ki == 1 ? FIRST_KINGDOM_BUILDINGS[static_cast<std::size_t>(i)]
+                                        : k + "_" + bpool[b]);
+                bpool.erase(bpool.begin() + static_cast<std::ptrdiff_t>(b));
+            }
+        }
+        buildings_[k] = bases;
+        for (std::size_t bi = 0; bi < bases.size(); ++bi) {
+            const std::string& base = bases[bi];
+            std::string type = hub ? HUB_TYPES[bi] : "normal";
+            addRow("StructureBaseTypeVO",
+                   obj("StructureBaseTypeVO", {{"key", S(base)},
+                                               {"type", S(type)},
+                                               {"island_key", S(k)},
+                                               {"order", N(static_cast<double>(bi + 1))},
+                                               {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
+            en["structure"][base + "_title"] = displayNameOf(base);
+            en["structure"][base + "_desc"] = "A building of " + displayNameOf(k) + ".";
+            for (int level = 0; level <= 4; ++level) {
+                std::string key = base + "_" + std::to_string(level);
+                std::string upgrade = level < 4 ? base + "_" + std::to_string(level + 1) : "";
+                std::string cost = level < 4 ? materials_[(bi + level) % materials_.size()] + "*" +
+                                                   std::to_string(level + 1) + ",silver*" +
+                                                   std::to_string(100 * (level + 1))
+                                             : "";
+                // The first kingdom's first building, locked, asks for the kingdom's own material.
+                if (ki == 1 && bi == 0 && level == 0)
+                    cost = std::string(FIRST_KINGDOM_MATERIAL) + "*1,silver*100";
+                // The third kingdom's buildings are unlocked with the workshop's crafted material
+                // (the location recipe's output), the second of them with three.
+                if (ki == 2 && level == 0 && bi < 2)
+                    cost = materials_[2] + "*" + (bi == 0 ? "1" : "3") + ",silver*100";
+                // The hub's zeppelin starts locked: a new player holds the crafted material it takes.
+                if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
+                    cost = materials_[2] + "*1";
+                // The locked village asks for the tutorial's basket, which puts the basket's recipe
+                // on the first kingdom's workshop page for a new player, and for the kingdom's own
+                // material, which the new player holds: the tutorial's unlock spends it, so that the
+                // page offers its recipe afterwards.
+                if (base == FIRST_KINGDOM_BUILDINGS[1] && level == 0)
+                    cost = "quenna_basket*1," + std::string(FIRST_KINGDOM_MATERIAL) + "*1";
+                addRow("StructureTypeVO",
+                       obj("StructureTypeVO",
+                           {{"key", S(key)},
+                            {"base_structure", S(base)},
+                            {"level", N(level)},
+                            {"image_url", S(key)},
+                            {"building_url", S(key)},
+                            {"upgrade_to", S(upgrade)},
+                            {"upgrade_requirements", S(cost)},
+                            {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(25 * level))},
+                            {"build_prereq", S("")},
+                            {"build_duration_secs", N(level == 0 ? 0 : 10 * level)},
+                            {"scaffold_url", S("")},
+                            {"layer", N(static_cast<double>(bi))}}));
+                en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
+            }
+            if (hub) {
+                addRow("DavaveBuildingVO",
+                       obj("DavaveBuildingVO", {{"structure_base_key", S(base)},
+                                                {"upgrade_parameter", S("score")},
+                                                {"threshold_range", S(hubBuildingRanges(base))}}));
+                en["davave_building"][base + "_name"] = displayNameOf(base);
+                continue;
+            }
+            // One location a building, named by the building's base key as the scene lookup finds it;
+            // two scenes a location, whose names keep the "<building>_location_" prefix.
+            const std::string& loc = base;
+            const std::string scenePrefix = base + "_location";
+            for (int si = 0; si < 2; ++si) {
+                std::string scene = scenePrefix + "_scene" + std::to_string(si + 1);
+                scenes_.push_back(scene);
+                addRow("SceneVO",
+                       obj("SceneVO", {{"name", S(scene)},
+                                       {"kind", S("regular")},
+                                       {"location", S(loc)},
+                                       {"transition", S("")},
+                                       {"asset_path", S(scene)},
+                                       {"sound", S("")},
+                                       {"width", N(2048)},
+                                       {"height", N(1536)},
+                                       {"rewards", S("xp*20,silver*50")},
+                                       {"lsd_info", S("")},
+                                       {"root_scene", S("")},
+                                       {"intro_sfx", S("")},
+                                       {"object_sfx_list", S("")},
+                                       {"on_complete_sfx", S("")},
+                                       {"unlock_requirements",
+                                        S(si == 0              ? ""
+                                          : ki == 1 && bi == 0 ? std::string(FIRST_KINGDOM_MATERIAL) + "*1"
+                                                               : materials_[bi % materials_.size()] + "*1")},
+                                       {"music", S(k + "_music")},
+                                       {"music_loop", N(1)},
+                                       {"ambience", S("")},
+                                       {"ambience_loop", N(0)},
+                                       {"sceneTier", N(1)},
+                                       {"is_tutorial", B(false)},
+                                       {"global_order", N(static_cast<double>(scenes_.size()))},
+                                       {"theme", S("")},
+                                       {"hidden_items_amount", S("5")},
+                                       {"reward_base_score", S("1000")},
+                                       {"requirements", S("energy*10")}}));
+                en["scene"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
+                en["scenes"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
+                en["scene"][scene + "_desc"] = "Find the hidden objects.";
+                std::vector<std::string> pool;
+                for (int oi = 0; oi < 8; ++oi)
+                    pool.push_back(OBJECT_POOL[(next() % OBJECT_POOL.size())]);
+                addSceneObjects(scene, pool);
+                addRow("SceneRewardVO",
+                       obj("SceneRewardVO", {{"scene", S(scene)},
+                                             {"rewardTypeKey", S(materials_[si % materials_.size()])},
+                                             {"amount", N(1)},
+                                             {"max_amount", N(2)},
+                                             {"min_amount", N(1)},
+                                             {"probability", S("0.5")}}));
+            }
+            // The client lists a location's scenes itself, from each scene's `location`.
+            addRow("LocationVO",
+                   obj("LocationVO",
+                       {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
+            en["location"][loc + "_title"] = displayNameOf(base);
+        }
+    }
+}
+
+// Rules, A/B tests and the small tables.
+void ContentGenerator::addRulesAndSmallTables() {
+    auto& en = texts_en_;
     int ruleId = 1;
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"energy_regen_secs", "180"},
@@ -782,24 +832,6 @@ void ContentGenerator::buildWorld() {
                                             {"viral_image", S("level_up")},
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
-
-    for (const auto& write : lateTexts_)
-        write();
-    lateTexts_.clear();
-    // A text for every key the game looks up, in "generic" and in the groups that read it too. This
-    // comes last: a placeholder written first would stand in the way of the wordings the content
-    // writes after it ("Scene intro text" over "Find every hidden object."). The connection probe's
-    // address stays empty so that the start-up's own probe setting holds.
-    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
-        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
-        en["generic"].emplace(key, text);
-        for (const auto& group : groupsForKey(key))
-            en[group].emplace(key, text);
-    }
-    // Every text group of the game is in the file, also those no generated record reads.
-    for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
-        if (en[group].empty())
-            en[group].emplace(group, textForKey(group));
 }
 
 // Objects of a scene: symbol names (before the first "_") unique in the scene, the difficulties in
@@ -869,10 +901,12 @@ void ContentGenerator::addSceneVocabulary() {
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
                                           {"requirements", S("energy*10")}}));
-        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2");
-        // the theatre's keeps its key.
+        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2"),
+        // the revisit scene by its kingdom as every later kingdom's is; the theatre's keeps its key.
         std::string title = v.name;
-        if (v.name.rfind(loc + "_", 0) == 0) {
+        if (v.theme == "revisit") {
+            title = "Memories of " + displayNameOf(kingdom);
+        } else if (v.name.rfind(loc + "_", 0) == 0) {
             title = textForKey(v.name.substr(loc.size() + 1));
             if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
                 title.insert(title.size() - 1, " ");

@@ -63,6 +63,12 @@ private:
     static constexpr int MAXIMUM_ENERGY = 30;
     // The hub building a new player finds locked, with its unlock item held.
     static constexpr const char* NEW_PLAYER_LOCKED_HUB_BUILDING = "davave_zeppelin";
+    // The first kingdom's own location material: its locked cottage and scenes and its second story
+    // quest ask for it.
+    static constexpr const char* FIRST_KINGDOM_MATERIAL = "qel_moonstone";
+    // What every later locked kingdom asks for: crafted in the workshop only, never dropped or held
+    // from the start, so that the kingdom's unlock popup leads through the craft.
+    static constexpr const char* KINGDOM_KEY = "kingdom_key";
     static constexpr int ENERGY_REGENERATE_AMOUNT = 1;
     static constexpr int ENERGY_REGENERATE_INTERVAL = 300; // seconds
     // An island record's own click sound, apart from the one every island tap plays, so that a run
@@ -70,6 +76,8 @@ private:
     static constexpr const char* ISLAND_RECORD_CLICK = "BV_UI_KingdomClick.mp3";
 
     void buildWorld();
+    void addIslands();
+    void addRulesAndSmallTables();
     void addRow(const std::string& type, toolamf::Value row);
     void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);
     void addSceneVocabulary();
@@ -156,6 +164,8 @@ private:
     };
     void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
+    void writeClipLibrariesAndAssetFiles(const std::filesystem::path& out) const;
+    void writeServerWorld(const std::filesystem::path& out);
     // The story posts' pictures under "vrl/".
     void writeVazViralPictures(const std::filesystem::path& out) const;
     // The details pages' materials: scene drops and basic forms, viral or not, each with its price.

@@ -75,9 +75,10 @@ void ContentGenerator::addKingdomPageContent() {
         en["crafting"][key] = text;
 
     // Materials and their recipes.
-    for (const auto& m : LOCATION_MATERIALS) {
-        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(m.key)},
-                                                        {"image_path", S(m.key)},
+    auto locationMaterial = [&](const std::string& key, const std::string& title, const std::string& recipe,
+                                const std::string& ingredients, int order, int seconds, double held) {
+        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(key)},
+                                                        {"image_path", S(key)},
                                                         {"item_type", S("material")},
                                                         {"inventory_sort", N(60)},
                                                         {"is_viral", N(0)},
@@ -94,35 +95,41 @@ void ContentGenerator::addKingdomPageContent() {
                                                         {"real_cash_cost", S("3")},
                                                         {"max_limit", N(99)}}));
         addRow("TransactionItemTypeVO",
-               obj("TransactionItemTypeVO", {{"key", S(m.key)}, {"item_type", S("material")}}));
-        en["material"][m.key + "_title"] = m.title;
-        craftMaterials_.push_back(m.key);
-        const std::string& recipe = m.recipe;
+               obj("TransactionItemTypeVO", {{"key", S(key)}, {"item_type", S("material")}}));
+        en["material"][key + "_title"] = title;
+        craftMaterials_.push_back(key);
         addRow("CraftingRecipeQuestVO",
                obj("CraftingRecipeQuestVO", {{"key", S(recipe)},
                                              {"text_recipe_hint", S("")},
                                              {"craft_displaying_recipe", S("")},
                                              {"crafter_displaying_recipe", S("")},
-                                             {"ingredients_list", S(LOCATION_INGREDIENTS)},
+                                             {"ingredients_list", S(ingredients)},
                                              {"start_date", S("")},
                                              {"end_date", S("")},
                                              {"unlock_level", N(1)},
-                                             {"crafting_output", S(m.key + "*1")},
+                                             {"crafting_output", S(key + "*1")},
                                              {"kingdom", S(kingdom)},
-                                             {"order", N(m.order)},
-                                             {"crafting_time", S(std::to_string(m.seconds))}}));
-        en["crafting"][recipe + "_title"] = m.title;
-        if (m.held > 0)
-            newPlayerHeld_.push_back({m.key, m.held});
-    }
+                                             {"order", N(order)},
+                                             {"crafting_time", S(std::to_string(seconds))}}));
+        en["crafting"][recipe + "_title"] = title;
+        if (held > 0)
+            newPlayerHeld_.push_back({key, held});
+    };
+    for (const auto& m : LOCATION_MATERIALS)
+        locationMaterial(m.key, m.title, m.recipe, LOCATION_INGREDIENTS, m.order, m.seconds, m.held);
     // The upgrade row from the bottom to the top: the locked cottage and village at level 0, the
     // observatory at 1, the bakery at 2 and the well at its top level, 4.
     newPlayerLevels_[kingdom + "_bakery"] = 2;
     newPlayerLevels_[kingdom + "_well"] = 4;
 
-    // The kingdom's own unlock item would otherwise stand for five more location tiles (the locked
-    // cottage and four locked scenes ask for it): a new player holds it once, ready to use, and it
-    // drops out of the list.
+    // The kingdom's own material would otherwise stand for six more location tiles (the locked
+    // cottage and village and four locked scenes ask for it): a new player holds it once, ready to
+    // use, and it drops out of the list until the first tutorial's village unlock spends it. No scene
+    // drops it, so the page is the same for every player. Its recipe takes the second material, of
+    // which a new player holds two.
+    locationMaterial(FIRST_KINGDOM_MATERIAL, "Moonstone", std::string("craft_") + FIRST_KINGDOM_MATERIAL,
+                     materials_[1] + "*1", 3, 150, 1);
+    // The first material, a scene drop, held once: the lessons and recipes that take it count on one.
     newPlayerHeld_.push_back({materials_[0], 1});
 
     // The locked scenes of the village (locked itself) that ask for the materials, and a revisit scene.
@@ -189,7 +196,9 @@ void ContentGenerator::addKingdomPageContent() {
              {"workshop_glass", LOCATION_MATERIALS.front().key, "Stained glass for the village",
               "Craft stained glass", 950},
              {"workshop_basket", "quenna_basket", "A basket for the village", "Craft Quenna's basket", 951},
-             {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952}}) {
+             {"workshop_cart", "ostrel_cart", "A cart for Ostrel", "Craft Ostrel's cart", 952},
+             {"workshop_moonstone", FIRST_KINGDOM_MATERIAL, "A moonstone for Qel", "Craft a moonstone",
+              953}}) {
         const std::string macro = kingdom + "_" + line.suffix;
         addQuestLineEntry({macro,
                            kingdom,

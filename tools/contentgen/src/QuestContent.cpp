@@ -148,7 +148,7 @@ void ContentGenerator::addQuests() {
     // A task with its picture and a skip of "2.5" gold; one without a link, skipped for nothing.
     Task playScene{first + "_quest2_task1", "play_scene", scene1};
     playScene.image = "play_scene";
-    Task collect{first + "_quest2_task2", "collect_item", materials_[0], 2};
+    Task collect{first + "_quest2_task2", "collect_item", FIRST_KINGDOM_MATERIAL, 2};
     collect.showLink = 0;
     collect.price = "0";
     collect.image = "collect_item";
@@ -177,6 +177,14 @@ void ContentGenerator::addQuests() {
         talk(k + "_quest2", "intro",
              "@@kingdom_unlock_effect@" + k + "@@###_vess: A new land.###Guide: Go on.");
         talk(k + "_quest2", "outro", "Guide: Done here.:dialog_hermit_hello###_inkling: Off we go.###");
+        // The way on: once the kingdom before is done, a hub quest asks for a visit, whose "tapped"
+        // task has the locked kingdom's unlock popup offer to craft its key. It says nothing.
+        const std::string visit = "davave_visit_" + k;
+        quest(visit, "davave", "normal", kingdoms_[ki - 1] + "_quest2", {{visit + "_task1", "tapped", k}},
+              "xp*20");
+        en["macro_quest_type"][visit + "_title"] = "The way to " + displayNameOf(k);
+        talk(visit, "intro", "_blank_");
+        talk(visit, "outro", "_blank_");
     }
     // The tier-2 kingdom's line, held from the first world quest on like the other kingdoms' lines:
     // the quest book lists the kingdom by it, and its entry counts down to the kingdom's end. Its

@@ -109,6 +109,8 @@ void ContentGenerator::addSceneTileBuildings() {
                 const std::string name = moduleName(loc, s, m);
                 const std::string next = m < s.modules ? moduleName(loc, s, m + 1) : std::string();
                 const bool locked = s.lock != TileScene::Lock::Open;
+                // A locked scene opens with the kingdom's own material.
+                const std::string unlockBy = locked ? std::string(FIRST_KINGDOM_MATERIAL) + "*1" : "";
                 scenes_.push_back(name);
                 sceneRows.push_back(
                     obj("SceneVO", {{"name", S(name)},
@@ -126,7 +128,7 @@ void ContentGenerator::addSceneTileBuildings() {
                                     {"intro_sfx", S("")},
                                     {"object_sfx_list", S("")},
                                     {"on_complete_sfx", S("")},
-                                    {"unlock_requirements", S(locked ? materials_[0] + "*1" : "")},
+                                    {"unlock_requirements", S(unlockBy)},
                                     {"music", S(kingdom + "_music")},
                                     {"music_loop", N(1)},
                                     {"ambience", S("")},

@@ -340,82 +340,7 @@ void ContentGenerator::write(const fs::path& out) {
         writeFile(out / "app/flash/embed" / name, png);
     }
 
-    // Clip libraries; the catalogues below list them with every other file.
-    auto inside = [](const fs::path& rel) {
-        bool ok = !rel.empty() && rel.is_relative();
-        for (const auto& part : rel)
-            ok = ok && part != "..";
-        return ok;
-    };
-    auto writeLibrary = [&](const ClipLibrarySpec& lib, bool packaged) {
-        fs::path rel(lib.file);
-        if (!inside(rel) || rel.extension() != ".clip")
-            throw std::runtime_error("clip library outside the content root or not a .clip file: " +
-                                     lib.file);
-        auto bytes = writeClipLibrary(lib);
-        writeFile(out / rel, bytes);
-        if (packaged)
-            writeFile(out / "app" / rel, bytes);
-    };
-    for (const auto& lib : clipLibraries_)
-        writeLibrary(lib, false);
-
-    // The start-up splash's art, compiled into the package only: it must show before anything
-    // has been downloaded. Pictures at 1x and 2x, the bar clip in one size.
-    for (int k : {1, 2}) {
-        const fs::path dir = out / "app/flash/embed/splash" / (std::to_string(k) + "x");
-        Image background(480 * k, 320 * k);
-        for (int y = 0; y < background.height; ++y) {
-            const double t = static_cast<double>(y) / (background.height - 1);
-            const auto r = static_cast<std::uint32_t>(24 + 40 * t),
-                       g = static_cast<std::uint32_t>(40 + 60 * t),
-                       b = static_cast<std::uint32_t>(88 + 70 * t);
-            for (int x = 0; x < background.width; ++x)
-                background.set(x, y, r << 24 | g << 16 | b << 8 | 0xFF);
-        }
-        writeFile(dir / "background.png", encodePng(background));
-        writeFile(dir / "gameLogo.png", encodePng(drawPlaceholder("game logo", 240 * k, 120 * k)));
-        writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
-    }
-    writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
-    for (const char* scale : {"1x", "2x"})
-        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
-
-    // The files of the game's asset table.
-    auto assetFile = [&](const std::string& file) {
-        fs::path rel(file);
-        if (!inside(rel))
-            throw std::runtime_error("asset file outside the content root: " + file);
-        return rel;
-    };
-    for (const auto& lib : assetFiles_.libraries)
-        writeLibrary(lib.spec, lib.packaged);
-    for (std::size_t i = 0; i < assetFiles_.sounds.size(); ++i) {
-        writeFile(out / assetFile(assetFiles_.sounds[i]), toneWav(toneFrequency(i)));
-    }
-    for (const auto& particle : assetFiles_.particles) {
-        auto texture = assetFile(particle.texture);
-        writeFile(out / assetFile(particle.pex), particleDescription(texture.filename().string()));
-        writeFile(out / texture, encodePng(drawPlaceholder(texture.stem().string(), 32, 32)));
-    }
-    for (const auto& file : assetFiles_.packagedFiles) {
-        auto rel = assetFile(file);
-        std::string ext = rel.extension().string();
-        std::string bytes;
-        if (ext == ".mp3") {
-            auto mp3 = silentMp3();
-            bytes.assign(mp3.begin(), mp3.end());
-        } else if (ext == ".xml") {
-            bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data/>\n";
-        } else if (ext == ".json") {
-            bytes = "{}\n";
-        } else {
-            auto png = encodePng(drawPlaceholder(rel.stem().string(), 64, 64));
-            bytes.assign(png.begin(), png.end());
-        }
-        writeFile(out / rel, bytes);
-        writeFile(out / "app" / rel, bytes);
-    }
+    writeClipLibrariesAndAssetFiles(out);
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     // Every island's character buildings, in data order, drawn beside its buildings.
@@ -536,6 +461,90 @@ void ContentGenerator::write(const fs::path& out) {
         manifest["dataFiles"].push_back(file);
     writeFile(out / "server/manifest.json", manifest.dump(2) + "\n");
 
+    writeServerWorld(out);
+}
+
+void ContentGenerator::writeClipLibrariesAndAssetFiles(const fs::path& out) const {
+    // Clip libraries; the catalogues below list them with every other file.
+    auto inside = [](const fs::path& rel) {
+        bool ok = !rel.empty() && rel.is_relative();
+        for (const auto& part : rel)
+            ok = ok && part != "..";
+        return ok;
+    };
+    auto writeLibrary = [&](const ClipLibrarySpec& lib, bool packaged) {
+        fs::path rel(lib.file);
+        if (!inside(rel) || rel.extension() != ".clip")
+            throw std::runtime_error("clip library outside the content root or not a .clip file: " +
+                                     lib.file);
+        auto bytes = writeClipLibrary(lib);
+        writeFile(out / rel, bytes);
+        if (packaged)
+            writeFile(out / "app" / rel, bytes);
+    };
+    for (const auto& lib : clipLibraries_)
+        writeLibrary(lib, false);
+
+    // The start-up splash's art, compiled into the package only: it must show before anything
+    // has been downloaded. Pictures at 1x and 2x, the bar clip in one size.
+    for (int k : {1, 2}) {
+        const fs::path dir = out / "app/flash/embed/splash" / (std::to_string(k) + "x");
+        Image background(480 * k, 320 * k);
+        for (int y = 0; y < background.height; ++y) {
+            const double t = static_cast<double>(y) / (background.height - 1);
+            const auto r = static_cast<std::uint32_t>(24 + 40 * t),
+                       g = static_cast<std::uint32_t>(40 + 60 * t),
+                       b = static_cast<std::uint32_t>(88 + 70 * t);
+            for (int x = 0; x < background.width; ++x)
+                background.set(x, y, r << 24 | g << 16 | b << 8 | 0xFF);
+        }
+        writeFile(dir / "background.png", encodePng(background));
+        writeFile(dir / "gameLogo.png", encodePng(drawPlaceholder("game logo", 240 * k, 120 * k)));
+        writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
+    }
+    writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
+    for (const char* scale : {"1x", "2x"})
+        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
+
+    // The files of the game's asset table.
+    auto assetFile = [&](const std::string& file) {
+        fs::path rel(file);
+        if (!inside(rel))
+            throw std::runtime_error("asset file outside the content root: " + file);
+        return rel;
+    };
+    for (const auto& lib : assetFiles_.libraries)
+        writeLibrary(lib.spec, lib.packaged);
+    for (std::size_t i = 0; i < assetFiles_.sounds.size(); ++i) {
+        writeFile(out / assetFile(assetFiles_.sounds[i]), toneWav(toneFrequency(i)));
+    }
+    for (const auto& particle : assetFiles_.particles) {
+        auto texture = assetFile(particle.texture);
+        writeFile(out / assetFile(particle.pex), particleDescription(texture.filename().string()));
+        writeFile(out / texture, encodePng(drawPlaceholder(texture.stem().string(), 32, 32)));
+    }
+    for (const auto& file : assetFiles_.packagedFiles) {
+        auto rel = assetFile(file);
+        std::string ext = rel.extension().string();
+        std::string bytes;
+        if (ext == ".mp3") {
+            auto mp3 = silentMp3();
+            bytes.assign(mp3.begin(), mp3.end());
+        } else if (ext == ".xml") {
+            bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data/>\n";
+        } else if (ext == ".json") {
+            bytes = "{}\n";
+        } else {
+            auto png = encodePng(drawPlaceholder(rel.stem().string(), 64, 64));
+            bytes.assign(png.begin(), png.end());
+        }
+        writeFile(out / rel, bytes);
+        writeFile(out / "app" / rel, bytes);
+    }
+}
+
+// What the local game server reads of the world: server/world.json.
+void ContentGenerator::writeServerWorld(const fs::path& out) {
     nlohmann::json world;
     world["levels"] = nlohmann::json::array();
     for (const auto& row : tables_.at("LevelTypeVO"))

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameServerImpl.h"
+
 namespace gameserver {
 
 using toolamf::N;
@@ -144,6 +146,25 @@ void registerAchievementCategory(PlayerStore& store, const AchievementContent& c
         records->push(record(a, content));
     for (const auto& key : completed)
         keys->push(S(key));
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addAchievementCalls(CallTable& table) {
+    table.add({"achievement.registerAchievementCategoryForUpdate"},
+              [](Call& c) { c.server.achievementUpdate(c.ctx, c.args); });
+}
+
+void GameServer::Impl::achievementUpdate(CallContext& ctx, const std::vector<Value>& a) {
+    const std::int64_t uid = ctx.player.user_id;
+    try {
+        registerAchievementCategory(store, achievementContent, uid, a, ctx.topLevel);
+    } catch (const AchievementRefusal& e) {
+        throw CallError{e.code, e.message};
+    }
+    record({{"achievementCategory", a.empty() || !a[0].isString() ? "" : a[0].asString()},
+            {"key", a.size() < 2 || !a[1].isString() ? "" : a[1].asString()},
+            {"userId", uid}});
 }
 
 } // namespace gameserver

@@ -5,6 +5,7 @@
 
 #include "CommunityCalls.h"
 #include "FriendRoster.h"
+#include "GameServerImpl.h"
 
 namespace gameserver {
 
@@ -320,6 +321,70 @@ void newFriendsPayload(Value& payload, const std::vector<AppRequest>& senders, s
     }
     payload.set("userServerInfoForNeighborsVOList", std::move(neighbours));
     payload.set("userPlayerDetailsList", std::move(players));
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addAppRequestCalls(CallTable& table) {
+    table.add({"appRequest.getAllPendingRequests", "appRequest.processRequest"},
+              [](Call& c) { c.server.appRequestCall(c.ctx, c.payload, c.cmd, c.args); });
+    table.add({"appRequest.getRandomCommunityUsers"}, [](Call& c) {
+        c.payload.set("RandomCommunityPlayerDetailsList",
+                      c.server.community.randomCommunityUsers(c.ctx.player.user_id, c.server.friends));
+    });
+}
+
+// What the friends' requests draw on, from the content.
+RequestContent GameServer::Impl::requestContent() const {
+    RequestContent c;
+    for (const auto& m : content.materials()) {
+        if (m.is_gift)
+            c.giftMaterials.push_back(m.key);
+        else if (m.key.rfind("ink", 0) != 0)
+            c.askMaterials.push_back(m.key);
+    }
+    for (const auto& entry : splitComma(content.reverseGiftList()))
+        if (!entry.empty())
+            c.reverseGifts.push_back(entry);
+    return c;
+}
+
+// Which players the friends may reach through Facebook: every player of a Facebook game, and
+// elsewhere those whose account registered a Facebook id.
+AppRequestBook::OnFacebook GameServer::Impl::onFacebook() const {
+    return [this](std::int64_t player) {
+        return opt.socialNetwork == "facebook" || accounts.hasNetwork(player, "facebook");
+    };
+}
+
+// "appRequest.getAllPendingRequests" and "appRequest.processRequest" (AppRequestCalls.cpp);
+// false for another call of the service.
+bool GameServer::Impl::appRequestCall(CallContext& ctx, Value& payload, const std::string& cmd,
+                                      const std::vector<Value>& a) {
+    const auto uid = ctx.player.user_id;
+    if (cmd == "appRequest.getAllPendingRequests") {
+        if (!a.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+        requests.seePlayer(uid, friends, community.players(), requestContent(), nowWhole(), onFacebook());
+        pendingRequestsPayload(payload, requests.pendingFor(uid));
+        return true;
+    }
+    if (cmd != "appRequest.processRequest")
+        return false;
+    ProcessOutcome out;
+    try {
+        out = requests.process(uid, a);
+    } catch (const RequestCallError& e) {
+        throw CallError{e.code, e.message};
+    }
+    Stats st = store.stats(uid);
+    for (const auto& grant : out.grants)
+        grantReward(ctx, st, grant);
+    store.setStats(uid, st);
+    if (!out.newFriends.empty())
+        newFriendsPayload(payload, out.newFriends, nowWhole());
+    ctx.topLevel.set("userStatsVO", statsVO(uid));
+    return true;
 }
 
 } // namespace gameserver

@@ -8,6 +8,7 @@
 #include "AppRequestCalls.h"
 #include "CommunityCalls.h"
 #include "FriendRoster.h"
+#include "GameServerImpl.h"
 
 namespace gameserver {
 
@@ -321,6 +322,49 @@ void requestExcludeIdsCall(AppRequestSendHost& host, Value& payload) {
     }
     payload.set("excludeIds", std::move(excludes));
     payload.set("maxLimit", std::move(limits));
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addAppRequestSendCalls(CallTable& table) {
+    table.add({"appRequest.sendRequest", "appRequest.getRequestExcludeIds"},
+              [](Call& c) { c.server.appRequestSendCall(c.ctx, c.payload, c.cmd, c.args); });
+}
+
+// "appRequest.sendRequest" and "appRequest.getRequestExcludeIds" (AppRequestSendCalls.cpp).
+void GameServer::Impl::appRequestSendCall(CallContext& ctx, Value& payload, const std::string& cmd,
+                                          const std::vector<Value>& a) {
+    struct Host final : AppRequestSendHost {
+        Impl& s;
+        CallContext& ctx;
+        RequestContent content;
+        Host(Impl& server, CallContext& c) : s(server), ctx(c), content(server.requestContent()) {}
+        std::int64_t userId() const override { return ctx.player.user_id; }
+        std::string playId() const override { return ctx.player.play_id; }
+        AppRequestBook& book() override { return s.requests; }
+        SentRequestLog& sentLog() override { return s.sentRequests; }
+        const FriendRoster& friends() const override { return s.friends; }
+        const std::vector<CommunityPlayer>& community() const override { return s.community.players(); }
+        const RequestContent& requestContent() const override { return content; }
+        bool isPlayer(std::int64_t id) override { return s.store.player(id).has_value(); }
+        std::int64_t now() const override { return s.nowWhole(); }
+        void recordSent(std::int64_t receiver, const AppRequest& r) override {
+            s.record({{"kind", "sentRequest"},
+                      {"from", r.senderUserId},
+                      {"to", receiver},
+                      {"type", r.type},
+                      {"params", r.params},
+                      {"key", r.key}});
+        }
+    } host(*this, ctx);
+    try {
+        if (cmd == "appRequest.sendRequest")
+            sendRequestCall(host, payload, a);
+        else
+            requestExcludeIdsCall(host, payload);
+    } catch (const RequestCallError& e) {
+        throw CallError{e.code, e.message};
+    }
 }
 
 } // namespace gameserver

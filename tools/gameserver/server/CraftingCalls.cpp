@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameServerImpl.h"
 #include "ItemNotation.h"
 
 namespace gameserver {
@@ -17,7 +18,7 @@ using toolamf::Value;
 
 namespace {
 
-// The refusal codes past the game's own (see GameServer.cpp): gold, a limit or a busy slot, items.
+// The refusal codes past the game's own (see GameServerImpl.h): gold, a limit or a busy slot, items.
 constexpr int ERR_BAD_ARGUMENTS = 400;
 constexpr int ERR_NOT_ENOUGH_GOLD = 211;
 constexpr int ERR_LIMIT = 212;
@@ -391,6 +392,24 @@ void finishIntermediateCrafts(CraftingHost& host, const Value* meta, double& gol
     Account p{host};
     finishNamed(p, meta, gold, completedCraftSlotVOList);
     host.store().setStats(host.userId(), p.stats);
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addCraftingCalls(CallTable& table) {
+    table.add({"crafting.startCraft", "crafting.startCraftWithGold", "crafting.collectCraft",
+               "crafting.cancelCraft", "crafting.purchaseSlot", "crafting.speedupAndCollect"},
+              [](Call& c) { c.server.crafting(c.ctx, c.payload, c.cmd, c.args); });
+}
+
+void GameServer::Impl::crafting(CallContext& ctx, Value& payload, const std::string& cmd,
+                                const std::vector<Value>& a) {
+    Crafting host(*this, ctx);
+    try {
+        craftingCall(host, payload, cmd, a);
+    } catch (const CraftingRefusal& r) {
+        throw CallError{r.code, r.message};
+    }
 }
 
 } // namespace gameserver

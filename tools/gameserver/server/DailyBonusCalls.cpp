@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "GameServerImpl.h"
+
 namespace gameserver {
 
 std::string dailyBonusEntry(const std::string& list, std::int64_t comebackCount) {
@@ -51,6 +53,32 @@ void ComebackLedger::visit(std::int64_t userId, std::int64_t day) {
 std::int64_t ComebackLedger::countOf(std::int64_t userId) const {
     const auto found = streaks_.find(userId);
     return found == streaks_.end() ? 1 : found->second.count;
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addDailyBonusCalls(CallTable& table) {
+    table.add({"user.redeemDailyBonus"}, [](Call& c) { c.server.redeemDailyBonus(c.ctx, c.cmd, c.args); });
+}
+
+// "user.redeemDailyBonus" (no arguments): today's entry of the daily list, once per server day,
+// by the player's comeback count as the user and hub records report it.
+void GameServer::Impl::redeemDailyBonus(CallContext& ctx, const std::string& cmd,
+                                        const std::vector<Value>& a) {
+    if (!a.empty())
+        throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+    const auto uid = ctx.player.user_id;
+    const auto day = DailyBonusLedger::dayOf(nowWhole());
+    if (dailyBonus.redeemedOn(uid, day))
+        throw CallError{ERR_LIMIT, "the daily bonus is already redeemed today"};
+    const std::string entry = dailyBonusEntry(content.dailyBonusRewardList(), comebacks.countOf(uid));
+    if (entry.empty())
+        throw CallError{ERR_SERVER, "the content has no daily bonus list"};
+    Stats st = store.stats(uid);
+    grantReward(ctx, st, entry);
+    store.setStats(uid, st);
+    dailyBonus.redeem(uid, day);
+    ctx.topLevel.set("userStatsVO", statsVO(uid));
 }
 
 } // namespace gameserver

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "FriendRoster.h"
+#include "GameServerImpl.h"
 
 namespace gameserver {
 
@@ -91,6 +92,143 @@ Value friendsHelpStatus(const FriendRoster& friends, std::int64_t player, const 
         statuses.set(id, entry);
     }
     return statuses;
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addFriendsCalls(CallTable& table) {
+    table.add({"friends.getFriendsDetails", "friends.fetchHelpStatus"},
+              [](Call& c) { c.server.friendsCall(c.ctx, c.payload, c.cmd, c.args); });
+    table.add({"davaveIsland.getFriendDetails"},
+              [](Call& c) { c.server.friendDetails(c.ctx, c.payload, c.args); });
+    table.add({"socialHelp.helpMeter", "socialHelp.helpCraft", "socialHelp.resetMeterHelpers",
+               "socialHelp.resetCraftHelpers", "socialHelp.rewardMeter"},
+              [](Call& c) { c.server.socialHelp(c.ctx, c.payload, c.cmd, c.args); });
+}
+
+void GameServer::Impl::friendsCall(CallContext& ctx, Value& payload, const std::string& cmd,
+                                   const std::vector<Value>& a) {
+    const std::int64_t uid = ctx.player.user_id;
+    try {
+        if (cmd == "friends.getFriendsDetails")
+            payload.set("friends", friendsDetails(friends, a, nowWhole()));
+        else
+            payload.set("friendStatusList", friendsHelpStatus(friends, uid, a, nowWhole()));
+    } catch (const FriendCallError& e) {
+        throw CallError{e.code, e.message};
+    }
+}
+
+// The ink the friends' round poured into the player's meter, into the inventory once a round;
+// listed among the modified items when the reply does not carry the whole inventory.
+void GameServer::Impl::pourFriendsInk(CallContext& ctx, std::int64_t uid, bool listModified) {
+    const auto& levels = content.meterLevels();
+    const double ink = friends.takeMeterInk(uid, levels.empty() ? 0 : levels.back().ink);
+    if (ink <= 0)
+        return;
+    InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
+                             .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
+    item.amount += ink;
+    item.unviewed_amount += ink;
+    store.setInventoryItem(uid, item);
+    if (listModified)
+        addModified(ctx, item);
+}
+
+// "davaveIsland.getFriendDetails": a friend's stored hub (FriendRoster.cpp).
+void GameServer::Impl::friendDetails(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+    FriendRoster::FriendHub hub;
+    try {
+        hub = friends.friendDetails(ctx.player.user_id, a, content, nowWhole());
+    } catch (const FriendCallError& e) {
+        throw CallError{e.code, e.message};
+    }
+    Value list = Value::array();
+    for (const auto& s : hub.structures)
+        list.push(structureVO(s));
+    payload.set("davaveStructures", list);
+    payload.set("canAssistMeter", B(hub.canAssistMeter));
+    payload.set("canAssistCraft", B(hub.canAssistCraft));
+    payload.set("friendLongestActiveCraft", hub.longestCraft);
+}
+
+// The "socialHelp" calls. The meter's ink is the player's "ink_social"; a friend is generated
+// from the id the call names, with one craft running for a minute.
+void GameServer::Impl::socialHelp(CallContext& ctx, Value& payload, const std::string& cmd,
+                                  const std::vector<Value>& a) {
+    const auto uid = ctx.player.user_id;
+    if (cmd == "socialHelp.resetCraftHelpers" || cmd == "socialHelp.resetMeterHelpers") {
+        if (!a.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+        friends.clearHelpers(uid, cmd == "socialHelp.resetMeterHelpers");
+        payload.set("status", B(true));
+    } else if (cmd == "socialHelp.rewardMeter") {
+        if (!a.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+        const double ink =
+            store.inventoryItem(uid, "material", "ink_social").value_or(InventoryItem{}).amount;
+        const double paid = meterPaid.count(uid) ? meterPaid.at(uid) : 0;
+        Value rewards = Value::array();
+        Stats st = store.stats(uid);
+        for (const auto& level : content.meterLevels()) {
+            if (level.ink > paid && level.ink <= ink) {
+                rewards.push(S(level.reward));
+                grantReward(ctx, st, level.reward);
+            }
+        }
+        const bool pays = !rewards.items().empty();
+        payload.set("status", B(pays));
+        payload.set("lastPercentage", N(pays ? ink : paid));
+        payload.set("rewardList", rewards);
+        if (pays) {
+            store.setStats(uid, st);
+            ctx.topLevel.set("userStatsVO", statsVO(uid));
+            meterPaid[uid] = ink;
+        }
+    } else if (cmd == "socialHelp.helpCraft" || cmd == "socialHelp.helpMeter") {
+        FriendRoster::HelpOutcome outcome;
+        try {
+            outcome = friends.help(uid, cmd, a, nowWhole());
+        } catch (const FriendCallError& e) {
+            throw CallError{e.code, e.message};
+        }
+        Value notHelped = Value::array();
+        for (const auto id : outcome.notHelped)
+            notHelped.push(N(static_cast<double>(id)));
+        payload.set("notHelpedList", notHelped);
+        // Whom each help reached: a test of a lesson's speed-craft tells the friend it asked for.
+        nlohmann::json helpedIds = nlohmann::json::array();
+        for (const auto* f : outcome.helped)
+            helpedIds.push_back(f->userId);
+        record({{"kind", "help"},
+                {"command", cmd},
+                {"user_id", uid},
+                {"helped", helpedIds},
+                {"notHelped", outcome.notHelped}});
+        if (cmd == "socialHelp.helpCraft") {
+            // The help takes a minute off the friend's craft; one friend helped alone hears
+            // where that craft stands now.
+            if (outcome.helped.size() == 1)
+                payload.set("friendCraftingSlotVO",
+                            friends.longestCraftOf(*outcome.helped.front(), nowWhole() - 60));
+            payload.set("userCraftList", craftingSlotList(uid));
+            return;
+        }
+        // Filling a friend's meter gives the helper one ink of their own, each friend helped.
+        Value changed = Value::array();
+        if (!outcome.helped.empty()) {
+            InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
+                                     .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
+            item.amount += static_cast<double>(outcome.helped.size());
+            item.unviewed_amount += static_cast<double>(outcome.helped.size());
+            store.setInventoryItem(uid, item);
+            addModified(ctx, item);
+            changed.push(inventoryVO(item));
+        }
+        payload.set("userInventoryVOList", changed);
+    } else {
+        throw CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
+    }
 }
 
 } // namespace gameserver

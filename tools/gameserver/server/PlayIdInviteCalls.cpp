@@ -6,6 +6,7 @@
 #include "AppRequestCalls.h"
 #include "CommunityCalls.h"
 #include "FriendRoster.h"
+#include "GameServerImpl.h"
 
 namespace gameserver {
 
@@ -74,6 +75,37 @@ void sendRequestToPlayIdsCall(PlayIdInviteHost& host, Value& payload, const std:
         any = true;
     }
     payload.set("success", Value::boolean(any));
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addPlayIdInviteCalls(CallTable& table) {
+    table.add({"appRequest.sendRequestToPlayIds"},
+              [](Call& c) { c.server.playIdInviteCall(c.ctx, c.payload, c.args); });
+}
+
+// "appRequest.sendRequestToPlayIds" (PlayIdInviteCalls.cpp).
+void GameServer::Impl::playIdInviteCall(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+    struct Host final : PlayIdInviteHost {
+        Impl& s;
+        CallContext& ctx;
+        Host(Impl& server, CallContext& c) : s(server), ctx(c) {}
+        std::int64_t userId() const override { return ctx.player.user_id; }
+        std::string playId() const override { return ctx.player.play_id; }
+        AppRequestBook& book() override { return s.requests; }
+        const FriendRoster& friends() const override { return s.friends; }
+        const std::vector<CommunityPlayer>& community() const override { return s.community.players(); }
+        std::optional<std::int64_t> playerByPlayId(const std::string& id) override {
+            const auto p = s.store.findByPlayId(id);
+            return p ? std::optional<std::int64_t>(p->user_id) : std::nullopt;
+        }
+        std::int64_t now() const override { return s.nowWhole(); }
+    } host(*this, ctx);
+    try {
+        sendRequestToPlayIdsCall(host, payload, a);
+    } catch (const RequestCallError& e) {
+        throw CallError{e.code, e.message};
+    }
 }
 
 } // namespace gameserver

@@ -1,5 +1,7 @@
 #include "PushCalls.h"
 
+#include "GameServerImpl.h"
+
 namespace gameserver {
 
 void PushTokenLedger::registerToken(std::int64_t userId, const std::string& platform,
@@ -16,6 +18,23 @@ std::optional<PushRegistration> PushTokenLedger::of(std::int64_t userId) const {
     if (found == tokens_.end())
         return std::nullopt;
     return found->second;
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addPushCalls(CallTable& table) {
+    table.add({"pushnotifications.registerToken"},
+              [](Call& c) { c.server.registerPushToken(c.ctx, c.payload, c.cmd, c.args); });
+}
+
+void GameServer::Impl::registerPushToken(CallContext& ctx, Value& payload, const std::string& cmd,
+                                         const std::vector<Value>& a) {
+    try {
+        pushTokens.registerToken(ctx.player.user_id, argString(a, 0, cmd), argString(a, 1, cmd));
+    } catch (const PushRefusal& r) {
+        throw CallError{ERR_BAD_ARGUMENTS, r.message};
+    }
+    payload = B(true);
 }
 
 } // namespace gameserver

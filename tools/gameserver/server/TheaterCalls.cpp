@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameServerImpl.h"
 #include "PlayerStore.h"
 
 namespace gameserver {
@@ -70,6 +71,23 @@ void theaterCall(TheaterHost& host, Value& payload, const std::string& command,
         host.grant(tile == "sharebtn" ? row->sharebtn_rewards : row->morebtn_rewards);
     }
     payload.set("updatedInfo", toolamf::B(true));
+}
+
+// ---- the gateway's calls of the family ----------------------------------------------------
+
+void GameServer::Impl::addTheaterCalls(CallTable& table) {
+    table.add({"feature.getT3SceneBtnsInfo", "feature.updateT3SceneBtnsInfo"},
+              [](Call& c) { c.server.theater(c.ctx, c.payload, c.cmd, c.args); });
+}
+
+void GameServer::Impl::theater(CallContext& ctx, Value& payload, const std::string& cmd,
+                               const std::vector<Value>& a) {
+    Theater host(*this, ctx);
+    try {
+        theaterCall(host, payload, cmd, a);
+    } catch (const TheaterRefusal& r) {
+        throw CallError{r.code, r.message};
+    }
 }
 
 } // namespace gameserver

@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderWindow.h"
 #include "server/GameServer.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -40,6 +41,10 @@ TEST(SceneWindowTest, AClickInTheWindowFindsAListedObject) {
     gameserver::ServerOptions options;
     options.dataDir = data.path();
     options.contentDir = content.path();
+    // As a script run: the virtual clock a frame at a time, the server on the run's dates, so
+    // that the result never depends on how busy the machine is.
+    options.scriptClock = true;
+    platform::desktop::ScriptRun::useVirtualClock();
     auto server = std::make_unique<gameserver::GameServer>(options);
     server->start();
     std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
@@ -52,7 +57,8 @@ TEST(SceneWindowTest, AClickInTheWindowFindsAListedObject) {
     auto game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
                                                        [&runtime] { return runtime->gpuStagePtr(); });
     game->addToStage();
-    auto run = [](auto done, double seconds = 30) { return testsupport::runMainLoopUntil(done, seconds); };
+    testsupport::FrameSteps frames;
+    auto run = [&frames](auto done, double seconds = 30) { return frames.until(done, seconds); };
 
     ASSERT_TRUE(run([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
     auto& flow = HogManager::instance();

@@ -11,11 +11,12 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/NativeDialogFacility.h"
 #include "platform/core/ScriptedDialogFacility.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
-#include "support/RunUntil.h"
+#include "support/FrameSteps.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/VessMobile.h"
@@ -45,6 +46,9 @@ protected:
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
         desktopgametest::writeWorld(content, app);
+        // As a script run: the virtual clock a frame at a time (`runUntil`), the server on the
+        // run's dates, so that what has gone out by a time never depends on the machine's speed.
+        platform::desktop::ScriptRun::useVirtualClock();
         KochavaManager::instance().reset();
         vess::managers::LaunchConfiguration::instance().reset();
         calls = nativetest::recordCalls(KochavaExtension::EXTENSION_ID,
@@ -66,6 +70,7 @@ protected:
         options.dataDir = data.path();
         options.contentDir = content.path();
         options.port = port;
+        options.scriptClock = true;
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
     }
@@ -80,9 +85,11 @@ protected:
             os == Os::IOS ? vess::device::DeviceOs::IOS : vess::device::DeviceOs::Android);
         game->addToStage();
     }
+    // Frames until `done` holds or `seconds` of the virtual clock have passed; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
+        return frames.until(done, seconds);
     }
+    testsupport::FrameSteps frames;
     [[nodiscard]] int configReplies() const {
         int n = 0;
         for (const auto& r : server->records()) {

@@ -183,16 +183,18 @@ public:
     int hidden = 0;
 };
 
-std::shared_ptr<backend::VO::IslandTypeVO> kingdom(const std::string& key, int tier, bool withItem) {
+// `material` empty: no requirement.
+std::shared_ptr<backend::VO::IslandTypeVO> kingdom(const std::string& key, int tier,
+                                                   const std::string& material) {
     auto i = std::make_shared<backend::VO::IslandTypeVO>();
     i->key = key;
     i->asset_key = key;
     i->tier = tier;
     i->sort = tier;
-    if (withItem) {
+    if (!material.empty()) {
         auto m = std::make_shared<backend::VO::MaterialTypeVO>();
-        m->key = "amber";
-        m->image_path = "amber";
+        m->key = material;
+        m->image_path = material;
         m->real_cash_cost = "2.5";
         i->requirement = m;
     }
@@ -200,7 +202,8 @@ std::shared_ptr<backend::VO::IslandTypeVO> kingdom(const std::string& key, int t
 }
 
 // Kingdoms "duskfen" (tier 1) and "sunreach" (tier 2), both unlocked with one amber of gold price 3,
-// and "bare" (tier 1) without a requirement.
+// "bare" (tier 1) without a requirement, and "mistvale" (tier 1) unlocked with an onyx that no
+// recipe makes.
 class KingdomUnlockTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
@@ -218,9 +221,10 @@ protected:
         seams.set<backend::seams::IPopupQueue>(popupQueue);
         seams.set<backend::seams::IWorkshop>(opened);
         tappedTask(false);
-        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
-                                                kingdom("duskfen", 1, true), kingdom("sunreach", 2, true),
-                                                kingdom("bare", 1, false)});
+        questtest::putTable("IslandTypeVO",
+                            std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
+                                kingdom("duskfen", 1, "amber"), kingdom("sunreach", 2, "amber"),
+                                kingdom("bare", 1, ""), kingdom("mistvale", 1, "onyx")});
         vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
         vess::UserState::instance().gold(50);
@@ -234,10 +238,11 @@ protected:
         r51core::ui::ViewManager::instance().reset();
         PopupArtFixture::TearDown();
     }
-    static void tappedTask(bool active) {
+    // A visit task of the kingdom active, or none.
+    static void tappedTask(bool active, const std::string& kingdom = "duskfen") {
         if (active) {
-            questtest::seedQuests({questtest::task("tap", "tapped", "duskfen")},
-                                  {questtest::macro("m", "duskfen", "tap")},
+            questtest::seedQuests({questtest::task("tap", "tapped", kingdom)},
+                                  {questtest::macro("m", kingdom, "tap")},
                                   {questtest::userQuest("tap", "m")});
         } else {
             questtest::seedQuests({}, {}, {});
@@ -330,6 +335,11 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
          "startNow", "COLLECT", "", ""},
         {"tier 2 neither: no Start Now", "sunreach", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
          "centre", "3"},
+        // A visit task whose kingdom has no key to craft: Craft would open an empty workshop page.
+        {"no requirement, with the task: no craft", "bare", 0, nullptr, 0, true, State::UnlockNow,
+         "unlockNow", "", "centre", "10"},
+        {"a key no recipe makes, with the task: no craft", "mistvale", 0, nullptr, 0, true, State::UnlockNow,
+         "unlockNow", "", "centre", "3"},
         {"no requirement: the default price", "bare", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
          "centre", "10"},
     };
@@ -341,7 +351,7 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
             slots->slots = {slot(7, "other_recipe", "kingdom_unlock", 1),
                             slot(41, RECIPE, c.slotType, c.slotState)};
         }
-        tappedTask(c.tapped);
+        tappedTask(c.tapped, c.kingdom);
         std::shared_ptr<TierUnlockViewBase> view;
         if (std::string(c.kingdom) == "sunreach") {
             view = open<T2UnlockView>(c.kingdom);
@@ -365,8 +375,9 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
             EXPECT_EQ(view->unlockNowCostField()->text(), c.price);
             EXPECT_EQ(TierUnlockViewBase::labelOf(view->unlockNowBtn()), label("UNLOCK_NOW"));
         }
-        EXPECT_EQ(view->craftTile() == nullptr, std::string(c.kingdom) == "bare")
-            << "no tile without an item";
+        EXPECT_EQ(view->craftTile() == nullptr,
+                  std::string(c.kingdom) == "bare" || std::string(c.kingdom) == "mistvale")
+            << "no tile without an item that a recipe makes";
         queue().killAll();
     }
 }
@@ -476,6 +487,21 @@ TEST_F(KingdomUnlockTest, CraftOpensTheWorkshopOnTheItemsRecipeAndClosesThePopup
               std::vector<std::string>{"details_page_view kingdom_unlock recipe_unlock_amber"});
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+}
+
+// A visit task on a kingdom whose key no recipe makes: Craft stays hidden, and a click that reaches
+// it all the same opens no empty workshop page and leaves the popup up.
+TEST_F(KingdomUnlockTest, CraftOpensNoWorkshopPageForAKeyThatNoRecipeMakes) {
+    tappedTask(true, "mistvale");
+    auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("mistvale");
+    queue().displayPopup(popup);
+    ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    ASSERT_TRUE(popup->view()->craftBtn());
+    EXPECT_FALSE(popup->view()->craftBtn()->visible());
+    click(popup->view()->craftBtn());
+    pump(500);
+    EXPECT_EQ(opened->opened, std::vector<std::string>{});
+    EXPECT_TRUE(queue().isTypeActive<T1UnlockPopup>(true));
 }
 
 TEST_F(KingdomUnlockTest, TooLittleGoldForUnlockNowOpensNeedMoreGoldAndClosesThePopup) {

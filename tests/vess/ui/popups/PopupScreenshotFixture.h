@@ -1,7 +1,6 @@
 #pragma once
 // Popup art from the generated world on the local game server's CDN, drawn headless into a 480 x 320
 // window (a 960 x 640 game area at half size): the set-up of the popup and page screenshots.
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -12,7 +11,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/MainLoop.h"
-#include "platform/desktop/InFlightWork.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "r51core/Game.h"
@@ -22,6 +20,7 @@
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/FrameSteps.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 
 namespace popuptest {
@@ -60,33 +59,21 @@ protected:
     // layout pass. What finishes while the loop steps waits for the next frame, so that a picture
     // is the same however busy the machine is.
     void frame() {
-        inFlight_.settle();
+        frames.settleWork();
         r51core::events::TimeElapsedEvent e(0.016, 16, 0);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-        auto& loop = platform::MainLoop::instance();
-        loop.setPollersHeldInAdvance(true);
-        time.advance(FRAME_MS);
-        loop.setPollersHeldInAdvance(false);
+        testsupport::FrameSteps::advance(FRAME_MS);
         vess::ui::UILayoutManager::instance().validateStack();
     }
     // Frames until `done`, or `ms` of the loop's virtual time.
     template <class F> bool runUntil(F done, int ms = 15000) {
-        for (double t = 0; t < ms; t += FRAME_MS) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
+        return frames.until(done, ms / 1000.0, [this] { frame(); });
     }
 
     static constexpr double FRAME_MS = 10;
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
     std::unique_ptr<platform::render::RenderWindow> window_;
     std::unique_ptr<platform::render::Renderer> renderer_;
-
-private:
-    platform::desktop::InFlightWork inFlight_{std::chrono::seconds(20)};
 };
 
 } // namespace popuptest

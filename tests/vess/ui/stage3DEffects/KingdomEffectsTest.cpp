@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +28,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "support/FrameSteps.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
 #include "vess/audio/AudioConstants.h"
@@ -273,15 +273,10 @@ TEST_F(KingdomEffectsTest, TheCandleWaitsForItsSoundAndCallsBackAfterTheNightFad
         night.log.clear();
         auto candle = KingdomRevisitQovEffect::create([&] { ++ends; });
         candle->artArrived(art());
-        // The sound's bytes are read off the main thread: besides the loop's turns the read needs
-        // real time, which a loaded machine may be slow to give.
-        for (int i = 0; i < 5000 && !candle->shown(); ++i) {
-            time.advance(10);
-            if (!candle->shown()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-        ASSERT_TRUE(candle->shown());
+        // The sound's bytes are read off the main thread: each step lets the read finish first,
+        // so the candle shows on the same step however busy the machine is.
+        testsupport::FrameSteps frames(std::chrono::seconds(20), 10);
+        ASSERT_TRUE(frames.until([&] { return candle->shown(); }, 5));
         EXPECT_TRUE(vess::audio::AudioManager::instance().IsAudioCreated(KingdomRevisitQovEffect::SOUND));
         EXPECT_EQ(candle->parent(), vess::ui::LayerEnum::stage3DTransitionLayer().get());
         endClip(candle->clip());

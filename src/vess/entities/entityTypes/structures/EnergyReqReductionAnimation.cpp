@@ -7,6 +7,7 @@
 #include "platform/gpu/events/Event.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
@@ -80,6 +81,10 @@ void EnergyReqReductionAnimation::onAssetLoaded() {
         }
     }
     if (_animation) {
+        // The art is drawn from its top-left corner; on the stage's root it would stand in the
+        // corner, under the HUD's quest icons: it stands in the middle of the screen instead.
+        setX((common::GpuAppSize::width() - width()) / 2);
+        setY((common::GpuAppSize::height() - height()) / 2);
         _animation->setVisible(true);
         complete_ = _animation->addEventListener(platform::gpu::Event::COMPLETE,
                                                  [this](platform::Event&) { onComplete(); });

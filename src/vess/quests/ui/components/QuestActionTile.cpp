@@ -7,6 +7,7 @@
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
+#include "platform/core/IntConversion.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -185,17 +186,35 @@ bool QuestActionTile::isPlayStoryQuest() const {
     return questTypeVO_ && questTypeVO_->quest_category == datatypes::QuestCategoryTypeEnum::PLAY_STORY;
 }
 
+void QuestActionTile::fitTitle(const std::string& title) {
+    const double width = titleTf_->width();
+    titleTf_->setText(title);
+    const unsigned authored = platform::toUint32(titleTf_->defaultTextFormat().size.value_or(0));
+    const unsigned readable = authored * MIN_TITLE_SIZE_PERCENT / 100;
+    (void)vess::ui::GameText::shrinkTextSizeToWidth(*titleTf_, width, 2, readable);
+    // The fit's own measure: the text and its two 2-pixel gutters.
+    if (titleTf_->textWidth() + 4 <= width) {
+        return;
+    }
+    // Still too wide at the smallest readable size: the title runs over lines of its width, and
+    // the hint moves down below it.
+    titleTf_->setWordWrap(true);
+    titleTf_->setMultiline(true);
+    titleTf_->setAutoSize("left");
+    if (labelTf_) {
+        labelTf_->setY(std::max(labelTf_->y(), titleTf_->y() + titleTf_->height()));
+    }
+}
+
 void QuestActionTile::fillData() {
     if (!questTypeVO_) {
         return;
     }
-    if (titleTf_) {
-        const double width = titleTf_->width();
-        titleTf_->setText(questTypeVO_->title());
-        (void)vess::ui::GameText::shrinkTextSizeToWidth(*titleTf_, width);
-    }
     if (labelTf_) {
         labelTf_->setText(questTypeVO_->hint());
+    }
+    if (titleTf_) {
+        fitTitle(questTypeVO_->title());
     }
     const auto progress = managers::QuestManager::instance().getUserQuestVOByQuestAndMacroQuestTypeKey(
         questTypeKey_, macroQuestTypeKey_);

@@ -30,6 +30,9 @@ public:
     static constexpr const char* SHOW_ME_TEXT = "SHOW_ME";
     static constexpr const char* VIEW_TEXT = "VIEW";
     static constexpr const char* SKIP_TEXT = "SKIP";
+    // A title is shrunk to its field's width down to this share of its authored size, and wraps
+    // beyond it: smaller, it could not be read.
+    static constexpr unsigned MIN_TITLE_SIZE_PERCENT = 75;
 
     using Task = std::shared_ptr<backend::VO::QuestTypeVO>;
     using Macro = std::shared_ptr<backend::VO::VessMacroQuestTypeVO>;
@@ -79,6 +82,7 @@ protected:
     virtual void checkForTutorialArrow() {}
 
     void fillData();
+    void fitTitle(const std::string& title);
     void showDoneState();
     void loadIcon();
     // Skip and Show me usable again after a skip that did not go out or was refused, each as

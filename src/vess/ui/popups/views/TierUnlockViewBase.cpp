@@ -87,6 +87,13 @@ std::shared_ptr<UnlockCraftTile> TierUnlockViewBase::getUnlockCraftTile() {
     throw std::logic_error(ABSTRACT_ERROR);
 }
 
+std::shared_ptr<backend::VO::CraftingRecipeBaseVO> TierUnlockViewBase::requirementRecipe() const {
+    const auto material = island_ ? RecordQueries::requirement(*island_) : nullptr;
+    return material ? SeamRegistry::instance().get<backend::seams::ICraftingBuildings>().getCraftForMaterial(
+                          backend::VO::textOf(material->key))
+                    : nullptr;
+}
+
 std::shared_ptr<UnlockCraftTile> TierUnlockViewBase::makeRequirementCraftTile() const {
     const std::string key = island_ ? backend::VO::textOf(island_->key) : std::string();
     const auto material = island_ ? RecordQueries::requirement(*island_) : nullptr;
@@ -95,11 +102,9 @@ std::shared_ptr<UnlockCraftTile> TierUnlockViewBase::makeRequirementCraftTile() 
                         " names no requirement material; no craft tile");
         return nullptr;
     }
-    const std::string materialKey = backend::VO::textOf(material->key);
-    if (!SeamRegistry::instance().get<backend::seams::ICraftingBuildings>().getCraftForMaterial(
-            materialKey)) {
-        platform::trace("TierUnlockView: no recipe makes " + materialKey + ", the requirement of " + key +
-                        "; no craft tile");
+    if (!requirementRecipe()) {
+        platform::trace("TierUnlockView: no recipe makes " + backend::VO::textOf(material->key) +
+                        ", the requirement of " + key + "; no craft tile");
         return nullptr;
     }
     return r51core::assets::WaitingForAssetsSprite::create<UnlockCraftTile>(material);
@@ -343,11 +348,14 @@ void TierUnlockViewBase::refreshButtonStates() {
     const bool tappedTask = !quests::managers::QuestManager::instance()
                                  .listAllActiveQuestsOfSingleType(TAPPED, backend::VO::textOf(island_->key))
                                  .empty();
-    if (tappedTask) {
+    // A visit task alone does not make the key craftable: without a recipe for it, Craft would open
+    // the workshop on an empty page, so unlock-now stands alone, centred.
+    const bool craftable = tappedTask && requirementRecipe() != nullptr;
+    if (craftable) {
         show(craftBtn_);
     }
     if (unlockNowBtn_) {
-        unlockNowBtn_->setX(tappedTask ? unlockNowSideX_ : unlockNowCentreX_);
+        unlockNowBtn_->setX(craftable ? unlockNowSideX_ : unlockNowCentreX_);
     }
 }
 
@@ -483,14 +491,16 @@ void TierUnlockViewBase::onRequestSpeedupCollect(platform::Event*) {
 }
 
 void TierUnlockViewBase::openWorkshopOnRequirement() {
-    const auto material = island_ ? RecordQueries::requirement(*island_) : nullptr;
-    auto& seams = SeamRegistry::instance();
-    const auto recipe = material ? seams.get<backend::seams::ICraftingBuildings>().getCraftForMaterial(
-                                       backend::VO::textOf(material->key))
-                                 : nullptr;
+    const auto recipe = requirementRecipe();
+    if (!recipe) {
+        platform::trace("TierUnlockView: nothing makes the requirement of " +
+                        (island_ ? backend::VO::textOf(island_->key) : std::string()) +
+                        "; the workshop stays closed");
+        return;
+    }
     auto keep = weak_from_this().lock();
-    seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::string(DETAILS_PAGE),
-                                                             UnlockCraftTile::KINGDOM_UNLOCK, recipe);
+    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
+        std::string(DETAILS_PAGE), UnlockCraftTile::KINGDOM_UNLOCK, recipe);
     closeParentPopup();
 }
 

@@ -10,8 +10,9 @@
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
 namespace backend::VO {
+class CraftingRecipeBaseVO;
 class IslandTypeVO;
-}
+} // namespace backend::VO
 namespace platform {
 class DisplayObjectContainer;
 class InteractiveObject;
@@ -114,7 +115,10 @@ protected:
     [[nodiscard]] std::shared_ptr<UnlockCraftTile> makeRequirementCraftTile() const;
     // The tile's scan; -1 without a tile.
     [[nodiscard]] int craftTileStatus() const;
-    // The workshop on the requirement's recipe, then this popup closes.
+    // The recipe that makes the requirement material; none without a material or such a recipe.
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO> requirementRecipe() const;
+    // The workshop on the requirement's recipe, then this popup closes. Without a recipe nothing
+    // opens: the workshop would show an empty details page.
     void openWorkshopOnRequirement();
     // Speeds up and collects the item's slot, unless the gold falls short (the need-more-gold popup
     // opens; nothing is sent). A failure enables speed-craft again.

@@ -13,6 +13,7 @@
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
@@ -46,11 +47,15 @@ protected:
     backend::VO::TextLookup::Provider previousTexts_;
     platform::ScopedListener skipped_;
     std::vector<std::string> skippedTasks;
+    // The task's title, when set; otherwise every text reads "text of" its key.
+    std::string title;
 
     void SetUp() override {
         PopupArtFixture::SetUp();
-        previousTexts_ = backend::VO::TextLookup::setProvider(
-            [](const std::string& key, const std::string&) { return "text of " + key; });
+        previousTexts_ =
+            backend::VO::TextLookup::setProvider([this](const std::string& key, const std::string&) {
+                return key == "t_title" && !title.empty() ? title : "text of " + key;
+            });
         startQueue();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupQueue>(gold);
@@ -152,6 +157,42 @@ TEST_F(QuestRows, TheRowShowsItsProgressDoneStateAndButtonsByTheTaskAndTheCount)
         }
         EXPECT_EQ(r->titleText(), "text of t_title");
         EXPECT_EQ(r->parent(), static_cast<platform::DisplayObjectContainer*>(container.get()));
+        r->dispose();
+    }
+}
+
+// However long, a title is read whole at a readable size inside its column: shrunk to the width
+// down to three quarters of its authored size, then over two lines with the hint moved below them.
+TEST_F(QuestRows, ALongTitleWrapsAtAReadableSizeAboveItsHint) {
+    struct Case {
+        const char* title;
+        bool shrunk;
+        int lines;
+    } cases[] = {
+        {"Play Moonlit Garden", false, 1},
+        {"Collect 3 Golden Spindles", true, 1},
+        {"Upgrade Qel cottage to level 2", true, 1},
+        {"Reach mastery 3 in the Moonlit Garden of the Old Tower", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        title = c.title;
+        auto r = row({});
+        ASSERT_GT(r->numChildren(), 0);
+        auto* art = dynamic_cast<platform::DisplayObjectContainer*>(r->getChildAt(0).get());
+        ASSERT_TRUE(art);
+        auto title_ = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("title_tf"));
+        auto hint = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("label_tf"));
+        ASSERT_TRUE(title_ && hint);
+        EXPECT_EQ(r->titleText(), c.title);
+        const unsigned authored = 15; // the generated row's title size
+        const double size = title_->defaultTextFormat().size.value_or(0);
+        EXPECT_GE(size, authored * QuestActionTile::MIN_TITLE_SIZE_PERCENT / 100);
+        EXPECT_EQ(size < authored, c.shrunk) << size;
+        EXPECT_EQ(title_->numLines(), c.lines) << size;
+        EXPECT_LE(title_->textWidth(), title_->width()) << "every line inside the title's column";
+        EXPECT_GE(hint->y(), title_->y() + title_->textHeight()) << "the hint below the title's lines";
+        EXPECT_EQ(r->hintText(), "text of t_hint");
         r->dispose();
     }
 }
