@@ -1,9 +1,11 @@
 # Lists every include inside the game library that points up its folder order, and fails when
-# there is one. The order and why it is so are in src/vess/README.md; keep the two together.
+# there is one. The order is read from the folder order table of src/vess/README.md, so the page and
+# the check cannot drift apart.
 #
-#   cmake -DVESS_DIR=<path to src/vess> [-DSOURCE_ROOT=<repository>] -P CheckVessLayers.cmake
+#   cmake -DVESS_DIR=<path to src/vess> [-DORDER=<README.md with the table>] [-DSOURCE_ROOT=<repository>]
+#         -P CheckVessLayers.cmake
 #
-# A file may include files of its own layer and of the layers before it. A folder that is not in
+# A file may include files of its own place and of the places before it. A folder that is not in
 # the order fails the check too: a new folder has to be given its place before it can be used.
 cmake_minimum_required(VERSION 3.20)
 
@@ -11,46 +13,85 @@ if(NOT VESS_DIR OR NOT IS_DIRECTORY "${VESS_DIR}")
   message(FATAL_ERROR "CheckVessLayers: VESS_DIR must name the game library's folder (got '${VESS_DIR}')")
 endif()
 get_filename_component(VESS_DIR "${VESS_DIR}" ABSOLUTE)
+if(NOT ORDER)
+  set(ORDER "${VESS_DIR}/README.md")
+endif()
+if(NOT EXISTS "${ORDER}")
+  message(FATAL_ERROR "CheckVessLayers: there is no ${ORDER} to read the folder order from")
+endif()
 # Paths are printed from SOURCE_ROOT when given, so that an editor can open them from the output.
 set(shown_dir "${VESS_DIR}")
 if(SOURCE_ROOT)
   file(RELATIVE_PATH shown_dir "${SOURCE_ROOT}" "${VESS_DIR}")
 endif()
 
-# Lowest first. Names joined by '|' share a layer and may include each other. A path with a '/'
-# names a subfolder that has its own place; its parent folder's other files take the place of the
-# parent's bare name.
-set(layers
-    common
-    device
-    events
-    stage3DUI
-    "datatypes|tutorial/datatypes"
-    audio
-    viz
-    util
-    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial|vaz|achievements"
-    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame|tradingPost|tutorial/ui"
-    "crafts|tradingPost/ui/views/details|messagecenter|friendladder"
-    "worldengine|worldengine/collision/rtree"
-    quests/ui/conversation
-    screens/base
-    "HOG|tutorial/misc"
-    screens
-    entities
-    worldengine/collision
-    clickHandlers
-    fsm
-    ui/stage3Doverlays/worldobjects
-    entities/entityTypes
-    "screens/map|tutorial/tutorialActions/highlightActions|tutorial/tutorialActions/gameControlActions|tutorial/tutorialActions/animationActions|tutorial/tutorialActions/sceneActions|tutorial/tutorialActions/conversation|tutorial/ui/conversation|tutorial/tutorialActions/waitActions|tutorial/tutorialActions/transitionActions"
-    "VessSharedGame|VessMobile")
+# The table is the first one under the heading "## The folder order". Lowest row first; a row's
+# second cell holds its places, lowest first, parted by "→"; the backquoted names of one place
+# share it and may include each other. A name with a '/' is a subfolder with a place of its own;
+# its parent folder's other files take the place of the parent's bare name.
+file(READ "${ORDER}" page)
+string(FIND "${page}" "\n## The folder order" at)
+if(at LESS 0)
+  message(FATAL_ERROR "CheckVessLayers: ${ORDER} has no section \"## The folder order\"")
+endif()
+string(SUBSTRING "${page}" ${at} -1 section)
+string(SUBSTRING "${section}" 1 -1 section)
+string(FIND "${section}" "\n## " next)
+if(next GREATER 0)
+  string(SUBSTRING "${section}" 0 ${next} section)
+endif()
+# Characters that CMake's lists treat specially are of no use to the names.
+string(REPLACE ";" "," section "${section}")
+string(REPLACE "[" "(" section "${section}")
+string(REPLACE "]" ")" section "${section}")
+string(REPLACE "\\" "/" section "${section}")
+string(REPLACE "\n" ";" section_lines "${section}")
+set(layers "")
+set(in_table FALSE)
+foreach(line IN LISTS section_lines)
+  if(line MATCHES "^\\|")
+    set(in_table TRUE)
+  elseif(in_table)
+    break()
+  else()
+    continue()
+  endif()
+  # | tier | places | what it holds |
+  if(NOT line MATCHES "^\\|[^|]*\\|([^|]*)\\|")
+    continue()
+  endif()
+  set(cell "${CMAKE_MATCH_1}")
+  if(NOT cell MATCHES "`")
+    continue()
+  endif()
+  string(REPLACE "→" ";" places "${cell}")
+  foreach(place IN LISTS places)
+    string(REGEX MATCHALL "`[^`]+`" quoted "${place}")
+    set(names "")
+    foreach(name IN LISTS quoted)
+      string(REGEX REPLACE "^`(.*)`$" "\\1" name "${name}")
+      string(REGEX REPLACE "/$" "" name "${name}")
+      list(APPEND names "${name}")
+    endforeach()
+    if(names)
+      list(JOIN names "|" layer)
+      list(APPEND layers "${layer}")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH layers layer_count)
+if(layer_count EQUAL 0)
+  message(FATAL_ERROR "CheckVessLayers: the folder order table of ${ORDER} names no folder")
+endif()
 
 set(rank 0)
 set(known "")
 foreach(layer IN LISTS layers)
   string(REPLACE "|" ";" names "${layer}")
   foreach(name IN LISTS names)
+    if(DEFINED rank_of_${name})
+      message(FATAL_ERROR "CheckVessLayers: '${name}' has two places in the folder order of ${ORDER}")
+    endif()
     set(rank_of_${name} ${rank})
     list(APPEND known ${name})
   endforeach()
@@ -134,6 +175,6 @@ endforeach()
 list(LENGTH unknown unknown_count)
 if(breaks GREATER 0 OR unknown_count GREATER 0)
   message(FATAL_ERROR "${breaks} include(s) break the folder order of ${shown_dir} and ${unknown_count} path(s) "
-                      "have no place in it; the order is in src/vess/README.md")
+                      "have no place in it; the order is in ${ORDER}")
 endif()
 message("The includes of ${shown_dir} follow its folder order.")

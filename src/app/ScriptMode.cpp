@@ -26,8 +26,8 @@
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/events/KingdomEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/TutorialEvent.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/popups/GamePopupFront.h"
@@ -124,7 +124,7 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
         std::printf("scene %s finished: total %d\n", name.c_str(), static_cast<int>(total));
         std::fflush(stdout);
     });
-    using vess::quests::events::QuestEvent;
+    using vess::events::QuestEvent;
     questsRedeemed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         QuestEvent::QUESTS_REDEEMED, [](platform::Event& event) {
             const auto* redeemed = dynamic_cast<QuestEvent*>(&event);

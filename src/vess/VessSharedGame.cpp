@@ -134,6 +134,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -306,6 +307,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IGameRoot>(std::shared_ptr<IGameRoot>(std::shared_ptr<void>(), &g));
          },
          [](VessSharedGame&) { seams().set<IGameRoot>(nullptr); }},
+        // The maps, the HUD, the scenes and the pages below the tutorial ask it and report to it
+        // through its status; the manager lives for the process, the status is taken back first.
+        {"TutorialStatus: TutorialManager",
+         [](VessSharedGame&) { vm::TutorialStatus::install(&vess::tutorial::TutorialManager::instance()); },
+         [](VessSharedGame&) { vm::TutorialStatus::install(nullptr); }},
         // What a queued refresh restarts; taken back before the root goes.
         {"the root a refresh restarts", [](VessSharedGame& g) { liveRoot() = &g; },
          [](VessSharedGame& g) {

@@ -9,6 +9,7 @@
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/kingdomrevisits/IRevisitIslandScreen.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserUnlocksManager.h"
@@ -16,7 +17,6 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 
 namespace vess::kingdomrevisits {
@@ -24,7 +24,7 @@ namespace vess::kingdomrevisits {
 namespace {
 
 using backend::VO::textOf;
-using quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using quests::managers::QuestManager;
 
 constexpr std::uint32_t ACTIVE = 1;

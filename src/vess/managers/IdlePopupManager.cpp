@@ -16,9 +16,9 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/WorldHudAccess.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers {
 
@@ -128,7 +128,7 @@ void IdlePopupManager::onTimer() {
         startIdleTimer();
         return;
     }
-    const auto& tutorial = vess::tutorial::TutorialManager::instance();
+    const auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying() || r51core::popups::PopupManager::instance().isPopupStagedOrQueued()) {
         return; // until the next touch
     }

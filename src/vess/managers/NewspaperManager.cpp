@@ -19,13 +19,13 @@
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers {
 
@@ -177,7 +177,7 @@ void NewspaperManager::onP1DataArrived() {
 }
 
 void NewspaperManager::launchNewspaperPopup() {
-    if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
+    if (!vess::managers::TutorialStatus::get().isFirstTutorialPlayed()) {
         return;
     }
     if (pageOpener_) {

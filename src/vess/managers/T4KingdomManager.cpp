@@ -10,18 +10,18 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/UserIslandsEvent.h"
 #include "vess/managers/UnhideT4Kingdom.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 
 namespace vess::managers {
 
 using backend::VO::textOf;
 using islands::UserIslandManager;
-using quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using quests::managers::QuestManager;
 using r51core::managers::GlobalEventManager;
 

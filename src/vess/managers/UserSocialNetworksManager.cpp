@@ -24,7 +24,7 @@
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/FriendStatusHelper.h"
 #include "vess/managers/FriendsData.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
@@ -493,7 +493,7 @@ void UserSocialNetworksManager::onConflict(const Value& payload) {
                         },
                         nullptr, {Value(snfId), Value(snfType)});
     };
-    auto& probe = vess::tutorial::TutorialManager::instance();
+    auto& probe = vess::managers::TutorialStatus::get();
     if (!probe.isFirstTutorialPlayed()) {
         switchAccount();
         return;

@@ -336,7 +336,7 @@ MessageCenterManager::showPopup(const std::string& firstPage, bool usesOverlay, 
     (void)ui::popups::PopupManagerBV::instance().displayPopup(shell, usesOverlay, bypassActive,
                                                               std::move(onClose));
     if (const auto& view = shell->view()) {
-        crafts::history::PageData data;
+        vess::ui::popups::history::PageData data;
         if (!firstPage.empty()) {
             data = firstPage;
         }

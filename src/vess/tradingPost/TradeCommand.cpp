@@ -7,11 +7,11 @@
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "vess/UserState.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/tradingPost/datatypes/TradeRecipeItems.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/viz/VIZManager.h"
 
@@ -56,7 +56,7 @@ std::string open(const std::vector<std::string>& words) {
     const std::string view = words[1];
     const std::string type = words.size() > 2 ? words[2] : std::string();
     vess::managers::TradingPostManager::Recipe recipe;
-    if (view == datatypes::TradeViewTypeEnum::TRADE_TYPE_DETAILS_PAGE_VIEW) {
+    if (view == vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_DETAILS_PAGE_VIEW) {
         if (words.size() < 4) {
             return "trade open: a detail page needs a recipe key";
         }

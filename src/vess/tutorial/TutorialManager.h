@@ -16,6 +16,7 @@
 #include "platform/core/Trackable.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/managers/ISingleton.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/tutorial/datatypes/TutorialsVO.h"
 #include "vess/tutorial/utils/TutorialStepTable.h"
 
@@ -51,6 +52,7 @@ struct TutorialRunRecord {
 class TutorialManager : public platform::EventDispatcher,
                         public platform::Singleton<TutorialManager>,
                         public managers::ISingleton,
+                        public managers::ITutorialStatus,
                         public platform::Trackable {
     friend Singleton;
 
@@ -124,39 +126,39 @@ public:
     void takeDefinitions(std::shared_ptr<TutorialXmlParser> parser);
 
     // --- questions
-    [[nodiscard]] bool isTutorialPlaying() const { return _tutorialPlaying; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return _tutorialPlaying; }
     // The new-user flow's both parts (bit values 2 and 4 of the new-user field) are saved.
-    [[nodiscard]] bool isFirstTutorialPlayed() const;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override;
     // Saved in this run, or every bit of the key's mask set in the interactive field. Throws
     // "use isFirstTutorialPlayed for this check" for "new_user_part1".
-    [[nodiscard]] bool isTutorialPlayed(const std::string& key) const;
+    [[nodiscard]] bool isTutorialPlayed(const std::string& key) const override;
     // The key of the last launch ("" when none since the start-up); kept when a tutorial ends or
     // chains.
-    [[nodiscard]] std::string getKey() const { return _key.value_or(std::string()); }
+    [[nodiscard]] std::string getKey() const override { return _key.value_or(std::string()); }
     void setKey(const std::string& key) { _key = key; }
     // The running tutorial, null when none runs.
     [[nodiscard]] const datatypes::TutorialsVO* getCurrentTutorialVO() const {
         return _currtutorialVO ? &*_currtutorialVO : nullptr;
     }
-    [[nodiscard]] bool isTutorialScenePlayed() const { return _tutorialScenePlayed; }
+    [[nodiscard]] bool isTutorialScenePlayed() const override { return _tutorialScenePlayed; }
     void isTutorialScenePlayed(bool played) { _tutorialScenePlayed = played; }
 
     // --- launching and ending
     // Starts the tutorial of that key unless one plays, it is unknown or it was played; true when
     // it started (it may have ended again within the call).
-    bool tryLaunchingTutorial(const std::string& key);
+    bool tryLaunchingTutorial(const std::string& key) override;
     // Starts the part of the new-user flow that is due, if any.
     void launchNUF();
     // The first start's intro, called by the splash while the new-user flow is unfinished: the intro
     // video (the splash goes when it starts), the welcome popup, then the hub island behind the
     // loading screen and the new-user flow. A player whose first part is saved, or who has a saved
     // Facebook account, sees neither video nor welcome.
-    void playFirstIntroVideo(const std::function<void()>& removeSplashScreen);
+    void playFirstIntroVideo(const std::function<void()>& removeSplashScreen) override;
     void setIntroParts(IntroParts parts) { introParts_ = std::move(parts); }
     // Between the intro's end and the hub island's arrival.
     [[nodiscard]] bool isWaitingForIntroIsland() const { return introIsland_.active(); }
     // Ends the running tutorial now (after its last step, or the timed scene's found object).
-    void endTutorial();
+    void endTutorial() override;
     // Moves the position to the first later step labelled so; throws "label not found" and changes
     // nothing when none is. Starts nothing: the jump's own end starts the labelled step.
     void jumpToStep(const std::string& label);
@@ -165,13 +167,13 @@ public:
     // Sends a save of the tutorial (the running one when null) and counts its key as played at once.
     void saveTutorial(const datatypes::TutorialsVO* tutorial = nullptr);
     // The same for a tutorial that is not running, by key; an unknown key is ignored.
-    void forceMarkTutorialPlayed(const std::string& key);
+    void forceMarkTutorialPlayed(const std::string& key) override;
     // A confirmed save: the mask goes into the new-user field (type 1) or the interactive one, then
     // "end_tutorial" with the key is dispatched.
     void saveTutorialState(std::int32_t mask, const datatypes::TutorialsVO& tutorial);
     // Called once for every save the server refused after its last retry: nothing else tells
     // whoever waits for "end_tutorial" that it will not come. Keep the handle to stay registered.
-    [[nodiscard]] platform::ListenerHandle addSaveFailedHook(std::function<void()> hook);
+    [[nodiscard]] platform::ListenerHandle addSaveFailedHook(std::function<void()> hook) override;
     void setSender(Sender sender) { sender_ = std::move(sender); }
     // Saves sent whose reply has not come yet (retries included).
     [[nodiscard]] int pendingSaves() const { return pendingSaves_; }
@@ -183,7 +185,7 @@ public:
                                const std::string& action = DEFAULT_TRACKING_ACTION);
     void loadTutorialSounds();
     // Leads the player to the world HUD's hub button (switching to the world map first if needed).
-    void showUserDavaveTutorial();
+    void showUserDavaveTutorial() override;
     void setHubSteps(HubSteps steps) { hubSteps_ = std::move(steps); }
     [[nodiscard]] const HubSteps& hubSteps() const { return hubSteps_; }
     void setHintPopupMaker(HintPopupMaker maker) { hintPopupMaker_ = std::move(maker); }
@@ -214,6 +216,10 @@ public:
 
     // The timed-scene trigger's state, written and read by the scene code.
     std::string lsdTutorialState = LSD_NOT_TRIGGERED;
+    [[nodiscard]] std::string lsdTrigger() const override { return lsdTutorialState; }
+    void setLsdTrigger(const std::string& state) override { lsdTutorialState = state; }
+    // The bus is the manager itself.
+    [[nodiscard]] platform::EventDispatcher& bus() override { return *this; }
     // Popups one step opens and later steps of the same tutorial reach.
     std::shared_ptr<r51core::popups::Popup> messageCenterPopup;
     std::shared_ptr<r51core::popups::Popup> sceneSelectorPopup;

@@ -79,11 +79,11 @@ protected:
         if (instance) {
             holder_->showSubView(instance);
         } else {
-            vess::crafts::history::PageData pageData;
+            vess::ui::popups::history::PageData pageData;
             if (!data.empty()) {
                 pageData = data;
             }
-            holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<MessageCenterTabView>(),
+            holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<MessageCenterTabView>(),
                                         pageData);
         }
         stage->addChild(holder_);

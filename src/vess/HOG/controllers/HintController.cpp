@@ -12,16 +12,16 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::controllers {
 
 namespace {
 const char* const HINT_ARROW_TUTORIAL = "activate_hint_arrow";
 
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 
 // A missing rule reads as 0 (a hint that ends at once, a cool-down without ticks).
@@ -255,7 +255,7 @@ void HintController::showIdleArrow() {
         return;
     }
     if (_firstTimeShowHint) {
-        tutorial().dispatchEvent(vess::events::TutorialEvent(std::string("hint_shown")));
+        tutorial().bus().dispatchEvent(vess::events::TutorialEvent(std::string("hint_shown")));
     }
     for (const auto& hint : _hintInstances) {
         if (dynamic_cast<MagnifyGlassHint*>(hint.get())) {

@@ -11,12 +11,12 @@
 #include "vess/datatypes/hog/SceneTypeEnum.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/hog/triggers/ComboTrigger.h"
 #include "vess/managers/hog/triggers/SpecialObjectTrigger.h"
 #include "vess/managers/hog/triggers/TimedSpecialObjectTrigger.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::controllers {
 
@@ -31,8 +31,8 @@ void warn(const std::string& method, const std::string& message) {
                                method);
 }
 
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 
 } // namespace
@@ -145,7 +145,7 @@ void LSDModuleChallenge::beforeFind(const platform::gpu::DisplayObject& object,
     auto& t = tutorial();
     if (t.isTutorialPlaying() && specialTileFirstName) {
         const auto first = specialTileFirstName();
-        if (first && *first == object.name() && t.lsdTutorialState != TRIGGERED) {
+        if (first && *first == object.name() && t.lsdTrigger() != TRIGGERED) {
             t.endTutorial();
         }
     }
@@ -227,7 +227,7 @@ void LSDModuleChallenge::runEnd() {
 }
 
 void LSDModuleChallenge::listenForTutorialEnd() {
-    auto& bus = tutorial();
+    auto& bus = tutorial().bus();
     endTutorial_ = bus.addEventListener(std::string(vess::events::TutorialEvent::TUTORIAL_END_EVENT),
                                         [this](platform::Event&) {
                                             endTutorial_.reset();
@@ -235,7 +235,7 @@ void LSDModuleChallenge::listenForTutorialEnd() {
                                             runEnd();
                                         });
     // A save the server refused sends no end, which would hold the scene for good: the module ends.
-    saveFailed_ = bus.addSaveFailedHook([this] {
+    saveFailed_ = tutorial().addSaveFailedHook([this] {
         warn("endModule", "the tutorial's save failed: the module ends now");
         finish();
     });

@@ -11,8 +11,8 @@
 #include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HOGEventManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::helper {
 
@@ -123,7 +123,7 @@ void MobilePinchZoomHelper::onTouchPhaseMoved(const platform::gpu::Touch& touch)
     _deltaY += touch.globalY - touch.previousGlobalY;
     if (std::abs(_deltaX) > DELTA_CONST || std::abs(_deltaY) > DELTA_CONST) {
         shiftQuad(_deltaX, _deltaY);
-        if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
+        if (!vess::managers::TutorialStatus::get().isFirstTutorialPlayed()) {
             events::hog::HogEvent event(events::hog::HogEvent::SWIPE_ACTION_END_EVENT);
             ::vess::managers::hog::HOGEventManager::instance().dispatchEvent(event);
         }

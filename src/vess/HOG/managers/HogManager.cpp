@@ -54,6 +54,7 @@
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/SocialMeterController.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
@@ -65,7 +66,6 @@
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
 #include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
@@ -152,7 +152,7 @@ HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {}
 
 // Not a singleton: it hands out one of the two managers' own instances.
 HogManager& HogManager::instance() {
-    const auto& tutorial = vess::tutorial::TutorialManager::instance();
+    const auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying() && !tutorial.isTutorialScenePlayed()) {
         return vess::tutorial::misc::TutorialHogManager::instance();
     }
@@ -309,7 +309,7 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
 
     _extraParams = std::move(extraParams);
     const std::string kind = textOf(module0->kind);
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if ((kind == "lsd_timed" && !tutorial.isTutorialPlayed("lsd_scene_tutorial")) ||
         (kind == "std" && !tutorial.isTutorialPlayed("std_scene_tutorial"))) {
         if (!_extraParams || !_extraParams->isObject()) {
@@ -685,7 +685,7 @@ void HogManager::playScene() {
             "special_tile_appeared", [this](platform::Event& e) { onSpecialTileAppeared(e); });
         _lastSpecialObjectTileName = scenePlay_->getSpecialObjectName();
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (kind == "std" && !tutorial.isTutorialPlayed("std_scene_tutorial")) {
         tutorial.tryLaunchingTutorial("std_scene_tutorial");
     }
@@ -730,7 +730,7 @@ void HogManager::startPlay() {
         return;
     }
     started_ = true;
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlaying()) {
         scenePlay_->userReadyToStartScene();
     }
     stopListening(popupRemoved_);
@@ -757,8 +757,8 @@ void HogManager::onSpecialTileAppeared(platform::Event& event) {
     using ::vess::ui::hog::BaseObjectListLayOut;
     if (list->tutorialState == BaseObjectListLayOut::CAN_START) {
         list->tutorialState = BaseObjectListLayOut::STARTED;
-        auto& tutorial = vess::tutorial::TutorialManager::instance();
-        tutorial.lsdTutorialState = vess::tutorial::TutorialManager::LSD_NOT_TRIGGERED;
+        auto& tutorial = vess::managers::TutorialStatus::get();
+        tutorial.setLsdTrigger("NOT_TRIGGERED");
         tutorial.tryLaunchingTutorial("lsd_scene_tutorial");
     } else {
         list->tutorialState = BaseObjectListLayOut::READY;

@@ -33,7 +33,7 @@ class BackgroundAssetObjectLoader;
 namespace r51core::ui {
 class View;
 }
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 class HistoryItem;
 }
 namespace vess::managers {
@@ -225,7 +225,7 @@ public:
         return _animation;
     }
     // The page history saved when the scene view was entered; none outside a run.
-    [[nodiscard]] const std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>>&
+    [[nodiscard]] const std::optional<std::vector<std::shared_ptr<vess::ui::popups::history::HistoryItem>>>&
     craftHistory() const {
         return craftHistory_;
     }
@@ -339,7 +339,7 @@ private:
     platform::MainLoop::TaskId cleanupTimer_ = 0;
     platform::MainLoop::TaskId animationTimeout_ = 0;
     DisplayObjectList lstAllRemainingObjects_;
-    std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>> craftHistory_;
+    std::optional<std::vector<std::shared_ptr<vess::ui::popups::history::HistoryItem>>> craftHistory_;
     // Made with the flow and kept for its life: it outlives every module it plays.
     std::unique_ptr<HogScenePlay> scenePlay_;
     ::vess::managers::WorldHudAccess* worldHud_ = nullptr;

@@ -34,13 +34,13 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
-#include "vess/managers/notifications/GameNotificationManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::crafts::managers {
 
@@ -414,7 +414,7 @@ int CraftSlotManager::getSpeedupCostByGameSlotID(std::uint32_t slotID) const {
 }
 
 bool CraftSlotManager::isFreeSpeedUp() const {
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlaying()) {
         return false;
     }
     const auto quest = vess::managers::RuleManager::instance().getFreeSpeedupQuest();
@@ -837,7 +837,7 @@ void CraftSlotManager::sendCollect(const std::string& command, int gameSlotId,
             if (onPass) {
                 onPass(reply);
             }
-            vess::tutorial::TutorialManager::instance().dispatchEvent(
+            vess::managers::TutorialStatus::get().bus().dispatchEvent(
                 vess::events::TutorialEvent(std::string("collect_craft")));
         },
         [this, generation, onFail](const Reply& reply) {
@@ -880,7 +880,7 @@ void CraftSlotManager::purchaseSlot(ReplyCallback passCallback, ReplyCallback fa
                 return;
             }
             audio::AudioManager::instance().CreateAndPlay(PURCHASE_SLOT_SOUND, "sound");
-            vess::tutorial::TutorialManager::instance().dispatchEvent(
+            vess::managers::TutorialStatus::get().bus().dispatchEvent(
                 vess::events::TutorialEvent(std::string("buy_craft_slot")));
             report_.gemsSpent += price;
             const auto payload = reply ? reply->payload : platform::amf::Value();

@@ -19,19 +19,19 @@ std::shared_ptr<CraftPageRecord> shared(const void* key,
 }
 } // namespace
 
-history::PageData CraftPageRecord::of(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) {
+vess::ui::popups::history::PageData CraftPageRecord::of(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) {
     if (!recipe) {
         return {};
     }
-    return history::PageData(std::static_pointer_cast<history::PageRecord>(
+    return vess::ui::popups::history::PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(
         shared(recipe.get(), [&] { return std::make_shared<CraftPageRecord>(recipe); })));
 }
 
-history::PageData CraftPageRecord::of(const std::shared_ptr<backend::VO::StructureBaseTypeVO>& structure) {
+vess::ui::popups::history::PageData CraftPageRecord::of(const std::shared_ptr<backend::VO::StructureBaseTypeVO>& structure) {
     if (!structure) {
         return {};
     }
-    return history::PageData(std::static_pointer_cast<history::PageRecord>(
+    return vess::ui::popups::history::PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(
         shared(structure.get(), [&] { return std::make_shared<CraftPageRecord>(nullptr, structure); })));
 }
 

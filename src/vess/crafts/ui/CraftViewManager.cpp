@@ -36,9 +36,9 @@
 #include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
@@ -173,10 +173,10 @@ CraftViewManager::SubviewClass CraftViewManager::getSubViewClass(const std::stri
 
 CraftViewManager::ShellPtr CraftViewManager::showCraftingPopup(const std::optional<std::string>& viewType,
                                                                const std::string& craftType,
-                                                               history::PageData data) {
+                                                               vess::ui::popups::history::PageData data) {
     Request request{viewType && !viewType->empty() ? *viewType : CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW,
                     craftType, std::move(data)};
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlaying()) {
         const auto& sync = hubSync_;
         if (sync.checkForSyncCall()) {
             // One slot: an earlier request still waiting is replaced by this one.
@@ -206,7 +206,7 @@ void CraftViewManager::onHubUpdated() {
 }
 
 void CraftViewManager::resetAndShowSubView(const std::string& viewType, const std::string& craftType,
-                                           history::PageData data) {
+                                           vess::ui::popups::history::PageData data) {
     showPage(Request{viewType.empty() ? CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW : viewType, craftType,
                      std::move(data)});
 }
@@ -223,7 +223,7 @@ void CraftViewManager::showPage(const Request& request) {
             page = r51core::assets::WaitingForAssetsSprite::create<views::CraftStandInPage>();
         }
         record->view = page;
-        page->setData(history::PageData(std::static_pointer_cast<history::PageRecord>(record)));
+        page->setData(vess::ui::popups::history::PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(record)));
         if (request.viewType != CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL) {
             tutorialSubView_ = page;
         }
@@ -239,13 +239,13 @@ void CraftViewManager::showPage(const Request& request) {
         }
         (void)front.showSubviewClass(
             getSubViewClass(viewType),
-            history::PageData(std::static_pointer_cast<history::PageRecord>(record)));
+            vess::ui::popups::history::PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(record)));
     }
     runTutorialTriggers(request.viewType);
 }
 
 void CraftViewManager::runTutorialTriggers(const std::string& viewType) {
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     // The lessons of the ingredients' own buttons come only while a quest asks for a craft.
     const bool craftQuestActive = !quests::managers::QuestManager::instance()
                                        .listAllActiveQuestsOfTypeName({CRAFT_ITEM_CATEGORY})
@@ -521,7 +521,7 @@ void CraftViewManager::reset() {
 }
 
 void CraftViewManager::cleanup() {
-    vess::tutorial::TutorialManager::instance().dispatchEvent(
+    vess::managers::TutorialStatus::get().bus().dispatchEvent(
         vess::events::TutorialEvent(std::string(CRAFT_CLOSE_BUTTON_CLICKED)));
 }
 

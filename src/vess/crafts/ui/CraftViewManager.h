@@ -9,8 +9,8 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Singleton.h"
-#include "vess/crafts/history/HistoryItem.h"
-#include "vess/crafts/history/PageData.h"
+#include "vess/ui/popups/history/HistoryItem.h"
+#include "vess/ui/popups/history/PageData.h"
 
 namespace platform {
 class Bitmap;
@@ -50,11 +50,11 @@ class CraftViewManager : public platform::Singleton<CraftViewManager> {
 
 public:
     using ShellPtr = std::shared_ptr<vess::ui::popups::FullScreenPopupPageHolder>;
-    using SubviewClass = history::SubviewClass;
+    using SubviewClass = vess::ui::popups::history::SubviewClass;
     using SubviewPtr = std::shared_ptr<vess::ui::popups::PopupSubview>;
     // Builds a tutorial page from the request's type and data.
     using TutorialPageMaker =
-        std::function<SubviewPtr(const std::string& type, const history::PageData& data)>;
+        std::function<SubviewPtr(const std::string& type, const vess::ui::popups::history::PageData& data)>;
     // The hub's refresh as the workshop waits for it: whether one is due (a true answer starts the
     // interval again), the call, and one wait for its end, failed or not.
     struct HubSyncGate {
@@ -100,10 +100,10 @@ public:
     // The page of `viewType` (none or empty: the kingdom page). Null while the request waits for
     // the hub's refresh.
     ShellPtr showCraftingPopup(const std::optional<std::string>& viewType = std::nullopt,
-                               const std::string& craftType = "", history::PageData data = {});
+                               const std::string& craftType = "", vess::ui::popups::history::PageData data = {});
     // The page at once, without the refresh gate.
     void resetAndShowSubView(const std::string& viewType, const std::string& craftType = "",
-                             history::PageData data = {});
+                             vess::ui::popups::history::PageData data = {});
     // A quest link to a recipe: its details page when no slot holds it, else the slots popup.
     void showCraftingPopupOnQuestLink(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe);
     // Null when a slots popup is already shown or queued.
@@ -153,7 +153,7 @@ private:
     struct Request {
         std::string viewType;
         std::string craftType;
-        history::PageData data;
+        vess::ui::popups::history::PageData data;
     };
 
     void showPage(const Request& request);

@@ -17,7 +17,7 @@
 namespace vess::crafts::ui {
 
 namespace {
-history::PageData pageDataFor(const std::string& viewType, const std::string& craftType,
+vess::ui::popups::history::PageData pageDataFor(const std::string& viewType, const std::string& craftType,
                               const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) {
     if (recipe) {
         return CraftPageRecord::of(recipe);

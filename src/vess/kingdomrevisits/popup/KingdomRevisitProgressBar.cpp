@@ -19,12 +19,12 @@
 #include "vess/events/TutorialEvent.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/kingdomrevisits/popup/KingdomRevisitQuestDescriptionTile.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ITile.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -136,7 +136,7 @@ void KingdomRevisitProgressBar::onCollect() {
 
 // What the reply changes outlives the footer: the building and the tutorial hear of it either way.
 void KingdomRevisitProgressBar::onCollectReply(const platform::amf::Value& payload) {
-    vess::tutorial::TutorialManager::instance().dispatchEvent(
+    vess::managers::TutorialStatus::get().bus().dispatchEvent(
         vess::events::TutorialEvent(std::string(COLLECT_CRAFT)));
     const auto upgraded = payload.isObject() ? payload.get("upgradedStructureVO") : platform::amf::Value();
     if (!upgraded.isObject()) {

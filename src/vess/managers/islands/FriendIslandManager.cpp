@@ -20,10 +20,10 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers::islands {
 
@@ -251,9 +251,9 @@ void FriendIslandManager::showFriendIslandHud() {
         if (hud_ != nullptr) {
             hud_->setViewMode(FRIEND_ISLAND_VIEW);
         }
-        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        auto& tutorial = vess::managers::TutorialStatus::get();
         if (tutorial.isTutorialPlaying()) {
-            tutorial.dispatchEvent(vess::events::TutorialEvent(std::string(FRIEND_VIEW_LOADED)));
+            tutorial.bus().dispatchEvent(vess::events::TutorialEvent(std::string(FRIEND_VIEW_LOADED)));
         }
     } else {
         // The friend mode's back button would find nothing to return from: the player stays where

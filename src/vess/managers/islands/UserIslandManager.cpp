@@ -25,6 +25,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/UserIslandsEvent.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -39,7 +40,6 @@
 #include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -234,7 +234,7 @@ void UserIslandManager::onIslandsData(const VessXmlStaticDataManager::RecordList
     scheduleLocalNotifications();
     GlobalEventManager::instance().removeEventListener(questsRedeemed_);
     questsRedeemed_ = GlobalEventManager::instance().addEventListener(
-        quests::events::QuestEvent::QUESTS_REDEEMED,
+        vess::events::QuestEvent::QUESTS_REDEEMED,
         [this](platform::Event& event) { onQuestsRedeemed(event); });
     islandDataReady_ = true;
     GlobalEventManager::instance().dispatchEvent(platform::Event(USER_ISLAND_MANAGER_READY));
@@ -621,7 +621,7 @@ void UserIslandManager::updateLocalNotifications(const std::string& key) {
 
 void UserIslandManager::onQuestsRedeemed(platform::Event& event) {
     std::vector<std::string> kingdoms;
-    const auto* redeemed = dynamic_cast<quests::events::QuestEvent*>(&event);
+    const auto* redeemed = dynamic_cast<vess::events::QuestEvent*>(&event);
     const auto keys = redeemed != nullptr ? redeemed->keys() : nullptr;
     const auto* tables = quests::managers::QuestManager::instance().questStaticData();
     if (!keys || tables == nullptr) {

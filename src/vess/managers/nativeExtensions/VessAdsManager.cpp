@@ -11,8 +11,8 @@
 #include "vess/datatypes/ABTestValueKeyEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/nativeExtensions/BurstlyEnum.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers::nativeExtensions {
 
@@ -152,7 +152,7 @@ void VessAdsManager::startAdLayer() {
     }
     auto& ads = BurstlyInfoManager::instance();
     ads.initialize(appID, _zoneData.get());
-    if (!tutorial::TutorialManager::instance().isTutorialPlayed(STARTUP_ADS_TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(STARTUP_ADS_TUTORIAL)) {
         return;
     }
     ads.showZone(BurstlyEnum::gameLoader());

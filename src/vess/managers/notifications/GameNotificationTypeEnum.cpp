@@ -9,9 +9,9 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/events/UserIslandsEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers::notifications {
 
@@ -40,7 +40,7 @@ GameNotificationHubWait& hubWait() {
 
 void launchHubTutorial() {
     hubWait().ready.reset();
-    (void)vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(
+    (void)vess::managers::TutorialStatus::get().tryLaunchingTutorial(
         GameNotificationTypeEnum::HUB_TUTORIAL);
 }
 
@@ -65,7 +65,7 @@ void goToHub() {
     auto& userIslands = islands::UserIslandManager::instance();
     GameNotificationTypeEnum::cancelPendingActions();
     const bool played =
-        vess::tutorial::TutorialManager::instance().isTutorialPlayed(GameNotificationTypeEnum::HUB_TUTORIAL);
+        vess::managers::TutorialStatus::get().isTutorialPlayed(GameNotificationTypeEnum::HUB_TUTORIAL);
     // On the hub already, the switch loads no map: the tutorial is not tried from here. The switch's
     // answer does not tell (the hub's switch may wait for its sync first), and a switch without
     // clouds announces its load before it returns: the wait is set up first.

@@ -13,16 +13,16 @@
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
+#include "vess/events/QuestEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::helpers {
 
@@ -88,7 +88,7 @@ void QuestLinkHelper::onShowLink(const std::shared_ptr<backend::VO::QuestTypeVO>
         showStructureForQuest(qTypeVO, *macroQuestVO);
         const auto building = getReferenceStructureEntity(*qTypeVO);
         const auto base = building ? building->structureBaseTypeVO() : nullptr;
-        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        auto& tutorial = vess::managers::TutorialStatus::get();
         if (base && textOf(base->key) == UPGRADE_TUTORIAL_BUILDING &&
             !tutorial.isTutorialPlayed(UPGRADE_TUTORIAL)) {
             static_cast<void>(tutorial.tryLaunchingTutorial(UPGRADE_TUTORIAL));
@@ -130,7 +130,7 @@ void QuestLinkHelper::showKingdomForWorldQuest(const backend::VO::QuestTypeVO& q
 }
 
 void QuestLinkHelper::showUserDavave() {
-    vess::tutorial::TutorialManager::instance().showUserDavaveTutorial();
+    vess::managers::TutorialStatus::get().showUserDavaveTutorial();
     dispatchShowMeComplete();
 }
 

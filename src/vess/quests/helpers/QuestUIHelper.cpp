@@ -17,19 +17,19 @@
 #include "r51core/ui/base/align/Align.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/kingdomrevisits/popup/KingdomRevisitQuestDescriptionPopup.h"
 #include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/components/hud/QuestColumn.h"
@@ -92,7 +92,7 @@ vess::ui::UIFilters::FilterList QuestUIHelper::getGlowFilter(const std::vector<s
     if (tasks.empty()) {
         return {};
     }
-    const auto& tutorial = vess::tutorial::TutorialManager::instance();
+    const auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying()) {
         const std::string tutorialKey = tutorial.getKey();
         const bool own =

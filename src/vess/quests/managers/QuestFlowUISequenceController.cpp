@@ -13,11 +13,11 @@
 #include "r51core/popups/PopupCategory.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/UserState.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 
 namespace vess::quests::managers {

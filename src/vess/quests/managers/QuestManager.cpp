@@ -14,9 +14,11 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -24,9 +26,7 @@
 #include "vess/managers/util/AssetPreloader.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestKeys.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::quests::managers {

@@ -15,17 +15,17 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/AssetPreloader.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestKeys.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::quests::managers {
@@ -451,7 +451,7 @@ void QuestManager::queueQuestIntro(const UserMacroQuest& userMacroQuestVO) {
                          return (sa && !sa->isWorldQuest()) && (sb && sb->isWorldQuest());
                      });
     vess::events::TutorialEvent event(QUEST_INTRO_STARTED, textOf(staticQuest->key));
-    vess::tutorial::TutorialManager::instance().dispatchEvent(event);
+    vess::managers::TutorialStatus::get().bus().dispatchEvent(event);
 }
 
 QuestManager::UserMacroQuest QuestManager::NextQuestIntro() {

@@ -11,12 +11,12 @@
 #include "r51core/debug/Profiler.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetPreloader.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/managers/QuestKeys.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::quests::managers {
@@ -112,13 +112,13 @@ void QuestStaticData::onMacroQuestTypes(const vess::managers::StaticDataRequests
     r51core::debug::Profiler::exit("initMacroQuestTypes");
     r51core::debug::Profiler::report();
 
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isFirstTutorialPlayed()) {
         callReady();
         return;
     }
     // A new player's quests start when the tutorial says so; until then its first kingdom loads.
-    initQuests_ = tutorial.addEventListener(INIT_QUESTS, [this](platform::Event&) {
+    initQuests_ = tutorial.bus().addEventListener(INIT_QUESTS, [this](platform::Event&) {
         initQuests_.remove();
         callReady();
     });

@@ -21,7 +21,7 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/events/TutorialEvent.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 
 namespace vess::screens {
 
@@ -43,9 +43,9 @@ std::optional<platform::gpu::Touch> firstInPhase(const platform::gpu::TouchEvent
 void announceTransitionEnd() {
     r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
         ZoomDragStage3DScreen::STRUCTURE_TRANSITION_COMPLETED);
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying()) {
-        tutorial.dispatchEvent(vess::events::TutorialEvent(
+        tutorial.bus().dispatchEvent(vess::events::TutorialEvent(
             std::string(ZoomDragStage3DScreen::STRUCTURE_TRANSITION_COMPLETE_TUTORIAL)));
     }
 }

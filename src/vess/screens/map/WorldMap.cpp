@@ -17,9 +17,9 @@
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/QuestStaticData.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
@@ -430,7 +430,7 @@ void WorldMap::markLoaded() {
     }
     setIsLoaded(true);
     calculateScale();
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlayed(FIRST_KINGDOM_TUTORIAL) || !tutorial.isFirstTutorialPlayed()) {
         return;
     }
@@ -439,7 +439,7 @@ void WorldMap::markLoaded() {
         return;
     }
     // Held by the map: a map that goes before the definitions are in starts nothing.
-    tutorialReady_ = tutorial.addEventListener(
+    tutorialReady_ = tutorial.bus().addEventListener(
         std::string(vess::events::TutorialEvent::TUTORIAL_MANAGER_READY), [this](platform::Event&) {
             tutorialReady_.reset();
             startFirstKingdomTutorial();
@@ -447,7 +447,7 @@ void WorldMap::markLoaded() {
 }
 
 void WorldMap::startFirstKingdomTutorial() {
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     const auto story = quests::managers::QuestManager::instance().getActiveStoryQuestForKingdom(
         quests::managers::QuestStaticData::FIRST_KINGDOM, {"normal"});
     const std::string storyKey = story ? backend::VO::textOf(story->key) : std::string();

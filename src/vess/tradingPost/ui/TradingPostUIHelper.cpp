@@ -7,8 +7,8 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/views/TradingPostMainPageView.h"
 #include "vess/ui/popups/AlertPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -24,7 +24,7 @@ TradingPostUIHelper::DetailsPageMaker& detailsPageMaker() {
 
 std::shared_ptr<vess::ui::popups::PopupSubview>
 TradingPostUIHelper::makePage(const std::string& viewType, const std::string& tradeType, const Recipe& data) {
-    using datatypes::TradeViewTypeEnum;
+    using vess::datatypes::TradeViewTypeEnum;
     if (viewType == TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW) {
         return datatypes::TradeTypeEnum::getListViewClassFor(tradeType)(tradeType);
     }

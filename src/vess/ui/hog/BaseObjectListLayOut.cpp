@@ -10,9 +10,9 @@
 #include "r51core/ui/base/align/Align.h"
 #include "vess/datatypes/hog/LSDSceneStateEnum.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/ISceneFlow.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::ui::hog {
 
@@ -198,7 +198,7 @@ bool BaseObjectListLayOut::createSpecialTiles(bool timed) {
         auto& record = it->second;
         tile->makeObjectTileSpecial(timed, record.interval, record.interval_ini);
         record.state = S::TILE_VISIBLE;
-        if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(LSD_SCENE_TUTORIAL) &&
+        if (!vess::managers::TutorialStatus::get().isTutorialPlayed(LSD_SCENE_TUTORIAL) &&
             tutorialState == NOT_STARTED) {
             tutorialState = CAN_START;
         }

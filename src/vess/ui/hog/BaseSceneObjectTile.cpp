@@ -18,8 +18,8 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/triggers/ISpecialObjectHud.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -30,8 +30,8 @@ namespace {
 constexpr double BAR_ANIMATION_MS = 1000;
 constexpr double TUTORIAL_FILL = 0.25;
 
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 } // namespace
 
@@ -473,9 +473,9 @@ void BaseSceneObjectTile::refreshBar() {
     _specialSlotBar1->setProgress(elapsed, specialSlotInterval_);
     auto& probe = tutorial();
     if (shownBefore < TUTORIAL_FILL && probe.isTutorialPlaying() &&
-        probe.lsdTutorialState != LSD_TUTORIAL_TRIGGERED) {
-        probe.dispatchEvent(vess::events::TutorialEvent(std::string("step_completed")));
-        probe.lsdTutorialState = LSD_TUTORIAL_TRIGGERED;
+        probe.lsdTrigger() != LSD_TUTORIAL_TRIGGERED) {
+        probe.bus().dispatchEvent(vess::events::TutorialEvent(std::string("step_completed")));
+        probe.setLsdTrigger(LSD_TUTORIAL_TRIGGERED);
         audio_->Stop(TIMER_LOOP);
         _timer->stop();
     }

@@ -5,7 +5,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 
@@ -78,7 +78,7 @@ void SceneObjectTile::setText(const std::string& text) {
 
 void SceneObjectTile::showMainLayer() {
     BaseSceneObjectTile::showMainLayer();
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (isMarkedSpecial() && !tutorial.isTutorialPlaying() &&
         !tutorial.isTutorialPlayed(BaseObjectListLayOut::LSD_SCENE_TUTORIAL)) {
         r51core::managers::GlobalEventManager::instance().dispatchEvent(SpecialTileAppearedEvent(this));

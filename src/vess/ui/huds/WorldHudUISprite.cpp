@@ -16,9 +16,9 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/t4/ui/T4QuestColumn.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
@@ -300,7 +300,7 @@ void WorldHudUISprite::hubTutorialCheck() {
     if (!active || *active != HUB) {
         return;
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isTutorialPlaying() && tutorial.isFirstTutorialPlayed() &&
         tutorial.isTutorialPlayed("qel_kingdom_quest_3")) {
         tutorial.tryLaunchingTutorial("davave_island_tutorial");

@@ -11,7 +11,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/GamePausedPopupManager.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 
@@ -87,7 +87,7 @@ void SplashOverlayComponent::onHudReady() {
 
 void SplashOverlayComponent::worldReady() {
     worldReady_ = true;
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isFirstTutorialPlayed()) {
         // A new player does not wait for the HUD.
         hudReady_ = true;
@@ -100,7 +100,7 @@ void SplashOverlayComponent::tryToHide() {
     if (!worldReady_ || !hudReady_) {
         return;
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isFirstTutorialPlayed()) {
         if (askedForVideo_) {
             return;

@@ -19,11 +19,11 @@
 #include "vess/common/AudioPaths.h"
 #include "vess/datatypes/ConversationCharacters.h"
 #include "vess/datatypes/VessConversationTagEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -38,7 +38,7 @@ namespace {
 using datatypes::ConversationCharacters;
 using datatypes::Dialog;
 using datatypes::VessConversationTagEnum;
-using quests::events::QuestEvent;
+using vess::events::QuestEvent;
 
 void log(const std::string& line) {
     platform::trace("AnimatedConversationPopup: " + line);

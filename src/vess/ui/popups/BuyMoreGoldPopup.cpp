@@ -7,7 +7,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
 namespace vess::ui::popups {
@@ -46,7 +46,7 @@ void BuyMoreGoldPopup::onButtonClicked(platform::Event* e) {
     // Gems have no list page in this build (they are sold for real money): asking for it would throw
     // before anything opened and leave the button dead. The trading post opens on its page of trade
     // types instead, as the gem counter opens it.
-    using tradingPost::datatypes::TradeViewTypeEnum;
+    using vess::datatypes::TradeViewTypeEnum;
     using tradingPost::ui::TradingPostUIHelper;
     const bool listed = TradingPostUIHelper::hasListPage(TRADE_TYPE);
     if (!listed) {

@@ -4,8 +4,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/IdlePopupRegistry.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/views/VovidavuPopupView.h"
 
@@ -36,7 +36,7 @@ bool VovidavuPopup::canShowPopup() {
         }
     }
     return !managers::DavaveIslandManager::instance().visitedDavave() &&
-           vess::tutorial::TutorialManager::instance().isTutorialPlayed(CART_CRAFT_TUTORIAL);
+           vess::managers::TutorialStatus::get().isTutorialPlayed(CART_CRAFT_TUTORIAL);
 }
 
 void VovidavuPopup::registerIdlePopup() {

@@ -1,6 +1,6 @@
 #include "vess/ui/settings/SettingsPageCleanup.h"
 
-#include "vess/crafts/history/PopupHistoryManager.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/settings/UserSettingsView.h"
 

@@ -10,7 +10,7 @@ namespace vess::ui::settings {
 
 void SettingsPages::showSettingsView() {
     (void)popups::PopupManagerBV::instance().showSubviewClass(
-        crafts::history::SubviewClass::of<UserSettingsView>());
+        vess::ui::popups::history::SubviewClass::of<UserSettingsView>());
 }
 
 void SettingsPages::showLanguageSelectionView() {

@@ -8,7 +8,7 @@
 #include "platform/gpu/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/VessUIManager.h"
 
 namespace vess::ui::stage3DEffects {
@@ -28,7 +28,7 @@ std::string soundOf(const std::string& character, int index) {
 std::shared_ptr<CraftInklingAnimation> CraftInklingAnimation::create() {
     auto ink = std::make_shared<CraftInklingAnimation>();
     auto& random = platform::Random::instance();
-    const bool tutorial = vess::tutorial::TutorialManager::instance().isTutorialPlaying();
+    const bool tutorial = vess::managers::TutorialStatus::get().isTutorialPlaying();
     const auto pick = static_cast<std::size_t>(std::floor(random.next() * CHARACTERS.size()));
     ink->character_ = tutorial ? CHARACTERS[0] : CHARACTERS[std::min(pick, CHARACTERS.size() - 1)];
     const int sound = std::min(3, static_cast<int>(std::floor(random.next() * 4)));

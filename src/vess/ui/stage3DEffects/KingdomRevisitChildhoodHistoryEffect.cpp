@@ -9,7 +9,7 @@
 #include "platform/gpu/Sprite.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 
@@ -48,7 +48,7 @@ void KingdomRevisitChildhoodHistoryEffect::onArtArrived() {
     }
     forEachClip(true);
     dialogueEnded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        quests::events::QuestEvent::QUEST_DIALOGUE_ENDED,
+        vess::events::QuestEvent::QUEST_DIALOGUE_ENDED,
         [end = guarded([this] { onDialogueEnded(); })](platform::Event&) { end(); });
     // The dialogue goes on in front of the picture.
     auto callback = std::move(callback_);

@@ -9,8 +9,8 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -20,8 +20,8 @@
 namespace vess::ui::stage3DEffects {
 
 namespace {
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 } // namespace
 
@@ -148,7 +148,7 @@ void UnhideChacaterBuildingSequence::complete() {
                             ? parts_.activeIsland()
                             : managers::islands::UserIslandManager::instance().getActiveIsland();
     if (island && *island == FIRST_KINGDOM) {
-        auto* bus = &tutorial();
+        auto* bus = &tutorial().bus();
         stepCompleted_ = bus->addEventListener(STEP_COMPLETED, [this, keep](platform::Event&) {
             stepCompleted_ = platform::ScopedListener();
             releaseBlocker();
@@ -167,7 +167,7 @@ void UnhideChacaterBuildingSequence::complete() {
                                                });
         // A refused save sends no "end_tutorial": without this a tutorial with no step to complete
         // would leave input blocked for good.
-        saveFailed_ = bus->addSaveFailedHook([this, keep] {
+        saveFailed_ = tutorial().addSaveFailedHook([this, keep] {
             auto hold = keep;
             stepCompleted_ = platform::ScopedListener();
             tutorialEnded_ = platform::ScopedListener();

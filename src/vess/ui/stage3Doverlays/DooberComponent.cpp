@@ -16,9 +16,9 @@
 #include "platform/gpu/Tween.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
@@ -35,7 +35,7 @@ std::set<std::shared_ptr<DooberComponent>>& flying() {
 }
 
 platform::EventDispatcher& tutorialBus() {
-    return vess::tutorial::TutorialManager::instance();
+    return vess::managers::TutorialStatus::get().bus();
 }
 
 // Back-in with the toolkit's overshoot of 1.70158.

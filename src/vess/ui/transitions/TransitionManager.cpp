@@ -6,9 +6,9 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/util/AssetPreloader.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 
 namespace vess::ui::transitions {
@@ -86,9 +86,9 @@ void TransitionManager::finishTransitionComplete() {
     auto transition = current_;
     transition->setLoadingComplete();
     r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(TRANSITION_COMPLETE);
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying()) {
-        tutorial.dispatchEvent(vess::events::TutorialEvent(std::string(ISLAND_TRANSITION_COMPLETE)));
+        tutorial.bus().dispatchEvent(vess::events::TutorialEvent(std::string(ISLAND_TRANSITION_COMPLETE)));
     }
 }
 

@@ -40,8 +40,8 @@
 
 namespace {
 
-using vess::crafts::history::PageData;
-using vess::crafts::history::SubviewClass;
+using vess::ui::popups::history::PageData;
+using vess::ui::popups::history::SubviewClass;
 using vess::crafts::ui::CraftPageRecord;
 using vess::crafts::ui::CraftViewManager;
 using vess::crafts::ui::CraftViewTypeEnum;

@@ -13,6 +13,7 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
+#include "vess/TutorialStatusWired.h"
 #include "vess/managers/HubScoreRecorder.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"

@@ -23,6 +23,7 @@
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "vess/TutorialStatusWired.h"
 #include "vess/achievements/AchievementManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/notifications/RecordingNotificationService.h"

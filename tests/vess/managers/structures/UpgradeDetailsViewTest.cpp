@@ -41,10 +41,10 @@ protected:
         auto page = r51core::assets::WaitingForAssetsSprite::create<UpgradeDetailsView>();
         auto record = std::make_shared<vess::ui::popups::PopupViewData>(
             "upgrade_details_view", baseKey,
-            keyOnly ? vess::crafts::history::PageData()
+            keyOnly ? vess::ui::popups::history::PageData()
                     : CraftPageRecord::of(staticData.getStructureBaseTypeByKey(baseKey)));
-        page->setData(vess::crafts::history::PageData(
-            std::static_pointer_cast<vess::crafts::history::PageRecord>(record)));
+        page->setData(vess::ui::popups::history::PageData(
+            std::static_pointer_cast<vess::ui::popups::history::PageRecord>(record)));
         return page;
     }
     std::vector<gamedata2::SentCall> upgrades() {

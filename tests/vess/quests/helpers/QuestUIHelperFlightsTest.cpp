@@ -8,11 +8,11 @@
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/AssetDownloadFixture.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
@@ -22,7 +22,7 @@
 namespace vess::testing {
 namespace {
 
-using quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using quests::helpers::QuestUIHelper;
 using ui::stage3Doverlays::DooberComponent;
 

@@ -10,8 +10,8 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/structures/IslandFixture.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 
 namespace questtest {
@@ -19,7 +19,7 @@ namespace questtest {
 using islandtest::macroQuest;
 using islandtest::questTask;
 using platform::amf::Value;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 
 // The quest manager on the real gateway over the fake transport, with the islands of the islands'

@@ -25,7 +25,7 @@
 #include "tracker/TrackedLines.h"
 #include "tracker/Tracker.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/ui/popups/QuestDescriptionView.h"
 #include "vess/tutorial/ui/TutorialQuestActionTile.h"
 #include "vess/tutorial/ui/TutorialQuestDescriptionView.h"
@@ -37,7 +37,7 @@ namespace {
 
 using platform::amf::Value;
 using vess::datatypes::VessAssetDescriptorEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::tutorial::ui::TutorialQuestActionTile;
 using vess::tutorial::ui::TutorialQuestDescriptionPopup;
 using vess::tutorial::ui::TutorialQuestDescriptionView;

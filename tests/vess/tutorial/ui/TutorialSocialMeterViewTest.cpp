@@ -108,7 +108,7 @@ protected:
     // The tutorial page in the page holder, shown on the queue as the page popups are.
     std::shared_ptr<TutorialSocialMeterView> open(bool waitForArt = true) {
         holder_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
-        holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<TutorialSocialMeterView>());
+        holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<TutorialSocialMeterView>());
         popup_ = host(holder_);
         queue().displayPopup(popup_);
         auto page = std::dynamic_pointer_cast<TutorialSocialMeterView>(holder_->subView());

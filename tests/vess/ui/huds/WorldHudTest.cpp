@@ -14,11 +14,11 @@
 #include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
@@ -706,7 +706,7 @@ TEST_F(HudMenuRulesTest, TheCraftButtonGlowsForAnActiveCraftingTaskAndLooksAgain
     questtest::seedQuests({questtest::task("tt", "tapped", "qel")}, {questtest::macro("m2", "qel", "tt")},
                           {questtest::userQuest("tt", "m2")});
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
-        platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
+        platform::Event(vess::events::QuestEvent::QUESTS_REFRESHED));
     EXPECT_TRUE(craft->buttonClip()->filters().empty()) << "no crafting task is active any more";
     quests.reset();
 }

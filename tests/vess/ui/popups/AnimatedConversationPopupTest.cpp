@@ -17,15 +17,15 @@
 #include "support/VirtualTime.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/common/AudioPaths.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/WorldEvents.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/popups/ConversationParts.h"
 
 namespace {
 
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::ui::popups::AnimatedConversationPopup;
 using vess::ui::popups::ConversationParts;
 using Log = std::vector<std::string>;

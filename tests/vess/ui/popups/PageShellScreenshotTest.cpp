@@ -58,8 +58,8 @@ protected:
 
 TEST_F(PageShellScreenshotTest, TheShellWithTwoPagesAndItsBackButton) {
     auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "first");
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "second");
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<ColourPage>(), "first");
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<ColourPage>(), "second");
     ASSERT_TRUE(runUntil([&] { return holder->isAllReady(); })) << "the art never came";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     vess::ui::UILayoutManager::instance().validateStack();

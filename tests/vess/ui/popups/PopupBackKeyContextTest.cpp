@@ -73,8 +73,8 @@ protected:
 
 TEST_F(PopupBackKeyContextTest, TheBackKeyWalksBackThePageHistoryThenClosesTheShell) {
     auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
-    auto first = holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<Page>(), "first");
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<Page>(), "second");
+    auto first = holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<Page>(), "first");
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<Page>(), "second");
     auto shell = showInQueue(holder);
     ASSERT_EQ(queue().lastStagedPopup(), shell);
     EXPECT_EQ(context.kindOf(shell), vess::device::StagedPopupKind::PagedFullScreen);
@@ -91,8 +91,8 @@ TEST_F(PopupBackKeyContextTest, TheBackKeyWalksBackThePageHistoryThenClosesTheSh
 
 TEST_F(PopupBackKeyContextTest, TheFrontsSharedShellGoesBackToo) {
     auto& front = vess::ui::popups::PopupManagerBV::instance();
-    front.showSubviewClass(vess::crafts::history::SubviewClass::of<Page>(), "first");
-    auto shell = front.showSubviewClass(vess::crafts::history::SubviewClass::of<Page>(), "second");
+    front.showSubviewClass(vess::ui::popups::history::SubviewClass::of<Page>(), "first");
+    auto shell = front.showSubviewClass(vess::ui::popups::history::SubviewClass::of<Page>(), "second");
     pump();
     ASSERT_EQ(queue().lastStagedPopup(), shell);
     pressBack();

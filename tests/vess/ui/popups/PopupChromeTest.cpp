@@ -7,10 +7,10 @@
 #include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/ui/base/text/CustomTextField.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/ui/popups/components/HistoryButton.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 #include "vess/ui/popups/views/backgrounds/FullPopupBackground.h"
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackground.h"
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackgroundFlags.h"
@@ -22,8 +22,8 @@
 namespace {
 
 using r51core::assets::WaitingForAssetsSprite;
-using vess::crafts::history::HistoryItem;
-using vess::crafts::history::PopupHistoryManager;
+using vess::ui::popups::history::HistoryItem;
+using vess::ui::popups::history::PopupHistoryManager;
 using vess::ui::popups::FullPopupBackground;
 using vess::ui::popups::PopupHeaderBase;
 using vess::ui::popups::PopupPageHolderView;
@@ -170,7 +170,7 @@ TEST_F(PopupChromeTest, ArtWithoutAPart) {
         startPipeline();
         serveArt(c.edit);
         auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
-        holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<PlainPage>());
+        holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<PlainPage>());
         pump();
         EXPECT_EQ(refreshCode(), c.refreshCode);
         if (c.refreshCode == 0) {
@@ -194,8 +194,8 @@ TEST_F(PopupChromeTest, OnAndroidTheBackButtonStaysHidden) {
     serveArt();
     auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
     pump();
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<PlainPage>(), "a");
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<PlainPage>(), "b");
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<PlainPage>(), "a");
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<PlainPage>(), "b");
     EXPECT_TRUE(holder->historyManager()->hasHistory());
     EXPECT_FALSE(shown(holder->header()->backButton()));
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-using vess::crafts::history::PageData;
-using vess::crafts::history::SubviewClass;
+using vess::ui::popups::history::PageData;
+using vess::ui::popups::history::SubviewClass;
 using vess::ui::popups::FullScreenPopupPageHolder;
 using vess::ui::popups::PopupManagerBV;
 using vess::ui::popups::PopupPageHolderView;

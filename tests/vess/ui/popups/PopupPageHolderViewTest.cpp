@@ -7,8 +7,8 @@
 
 #include "PopupArtFixture.h"
 #include "platform/core/Error.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/ui/popups/components/HistoryButton.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/popups/views/base/NewspaperPopupSubview.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using vess::crafts::history::PageData;
-using vess::crafts::history::PopupHistoryManager;
+using vess::ui::popups::history::PageData;
+using vess::ui::popups::history::PopupHistoryManager;
 using vess::ui::popups::ModifiedHeaderPageHolderView;
 using vess::ui::popups::PopupPageHolderView;
 using vess::ui::popups::PopupSubview;
@@ -69,7 +69,7 @@ public:
         }
         auto history = holder->historyManager();
         if (history->history().size() <= 1) {
-            history->addExplicit(nullptr, PageData("home"), vess::crafts::history::SubviewClass::of<PageP>(),
+            history->addExplicit(nullptr, PageData("home"), vess::ui::popups::history::SubviewClass::of<PageP>(),
                                  true);
         }
     }
@@ -80,10 +80,10 @@ std::string entryText(const PopupHistoryManager::ItemPtr& item) {
     if (item->view) {
         out = static_cast<Page&>(*item->view).label();
     } else {
-        for (auto [cls, letter] : {std::pair{vess::crafts::history::SubviewClass::of<PageA>(), 'A'},
-                                   std::pair{vess::crafts::history::SubviewClass::of<PageB>(), 'B'},
-                                   std::pair{vess::crafts::history::SubviewClass::of<PageP>(), 'P'},
-                                   std::pair{vess::crafts::history::SubviewClass::of<PageS>(), 'S'}}) {
+        for (auto [cls, letter] : {std::pair{vess::ui::popups::history::SubviewClass::of<PageA>(), 'A'},
+                                   std::pair{vess::ui::popups::history::SubviewClass::of<PageB>(), 'B'},
+                                   std::pair{vess::ui::popups::history::SubviewClass::of<PageP>(), 'P'},
+                                   std::pair{vess::ui::popups::history::SubviewClass::of<PageS>(), 'S'}}) {
             if (item->viewClass == cls) {
                 out = std::string(1, letter);
             }
@@ -126,7 +126,7 @@ protected:
 // instances) or "copy+" (keeping them).
 void run(PopupPageHolderView& holder, const std::string& step,
          std::vector<PopupHistoryManager::History>& copies) {
-    using vess::crafts::history::SubviewClass;
+    using vess::ui::popups::history::SubviewClass;
     if (step == "back") {
         holder.showLastView();
         return;
@@ -318,12 +318,12 @@ TEST_F(PopupPageHolderViewTest, TheNewspapersStandInHolderGivesWayToTheRealOne) 
 TEST(PopupViewDataTest, EqualByKindTypeAndTheSameDataWhateverThePage) {
     auto shared = std::make_shared<PopupViewData>("inner");
     auto make = [](PageData data) { return std::make_shared<PopupViewData>("workshop", "recipes", data); };
-    auto a = make(PageData(std::static_pointer_cast<vess::crafts::history::PageRecord>(shared)));
-    auto b = make(PageData(std::static_pointer_cast<vess::crafts::history::PageRecord>(shared)));
-    auto c = make(PageData(std::static_pointer_cast<vess::crafts::history::PageRecord>(
+    auto a = make(PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(shared)));
+    auto b = make(PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(shared)));
+    auto c = make(PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(
         std::make_shared<PopupViewData>("inner"))));
     auto asData = [](const std::shared_ptr<PopupViewData>& r) {
-        return PageData(std::static_pointer_cast<vess::crafts::history::PageRecord>(r));
+        return PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(r));
     };
     EXPECT_TRUE(PageData::equal(asData(a), asData(b)));
     EXPECT_FALSE(PageData::equal(asData(a), asData(c))) << "two data objects differ, even when equal inside";

@@ -199,8 +199,8 @@ protected:
 
 TEST_F(PopupViewsTest, APageRefreshesOnEverySetOfItsData) {
     auto page = WaitingForAssetsSprite::create<CountingPage>();
-    page->setData(vess::crafts::history::PageData("a"));
-    page->setData(vess::crafts::history::PageData("a"));
+    page->setData(vess::ui::popups::history::PageData("a"));
+    page->setData(vess::ui::popups::history::PageData("a"));
     EXPECT_EQ(page->refreshes, 2);
     EXPECT_DOUBLE_EQ(page->viewBounds().width, 960) << "the game area until the holder sizes it";
 }

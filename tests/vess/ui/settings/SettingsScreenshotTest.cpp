@@ -39,7 +39,7 @@
 namespace {
 
 using r51core::assets::WaitingForAssetsSprite;
-using vess::crafts::history::SubviewClass;
+using vess::ui::popups::history::SubviewClass;
 using vess::ui::popups::PopupPageHolderView;
 using namespace vess::ui::settings;
 

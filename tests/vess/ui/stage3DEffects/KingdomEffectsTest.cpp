@@ -33,11 +33,11 @@
 #include "vess/VessSharedGame.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/kingdomrevisits/IRevisitIslandScreen.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/tutorial/TutorialTestRun.h"
@@ -327,7 +327,7 @@ TEST_F(KingdomEffectsTest, TheStoryPictureStaysBehindTheDialogueUntilItEnds) {
     step(10000);
     EXPECT_FALSE(story->isDisposed());
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
-        vess::quests::events::QuestEvent(vess::quests::events::QuestEvent::QUEST_DIALOGUE_ENDED));
+        vess::events::QuestEvent(vess::events::QuestEvent::QUEST_DIALOGUE_ENDED));
     EXPECT_TRUE(story->isDisposed());
     EXPECT_FALSE(loop->isPlaying());
     EXPECT_EQ(ends, 1);

@@ -15,8 +15,8 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogLootRewardController.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/core/VessUIComponent.h"
@@ -95,11 +95,11 @@ void HogInkPot::moveLeftAnimation(bool showInkDropMoment) {
             return;
         }
         waitingForTutorial_ = true;
-        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        auto& tutorial = vess::managers::TutorialStatus::get();
         // Listening before the post: a tutorial that answers at once is not missed.
-        resume_ = tutorial.addEventListener(std::string(vess::events::TutorialEvent::RESUME_INK_ANIMATION),
+        resume_ = tutorial.bus().addEventListener(std::string(vess::events::TutorialEvent::RESUME_INK_ANIMATION),
                                             [this](platform::Event&) { onResumeInkAnimation(); });
-        tutorial.dispatchEvent(vess::events::TutorialEvent(std::string("ink_drop")));
+        tutorial.bus().dispatchEvent(vess::events::TutorialEvent(std::string("ink_drop")));
     });
 }
 

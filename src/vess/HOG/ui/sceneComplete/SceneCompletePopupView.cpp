@@ -36,12 +36,12 @@
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/SceneEnergyCost.h"
 #include "vess/managers/nativeExtensions/BurstlyEnum.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/RecordItemLists.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
@@ -815,7 +815,7 @@ void SceneCompletePopupView::onDoneClicked(platform::Event*) {
                            (value.isString() && value.asString() == "2") ||
                            (value.isObject() && value.has("value") && value.get("value").isString() &&
                             value.get("value").asString() == "2");
-        if (adsOn && vess::tutorial::TutorialManager::instance().isTutorialPlayed("qel_kingdom_quest_3")) {
+        if (adsOn && vess::managers::TutorialStatus::get().isTutorialPlayed("qel_kingdom_quest_3")) {
             vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(
                 vess::managers::nativeExtensions::BurstlyEnum::postgameInterstitial());
         }

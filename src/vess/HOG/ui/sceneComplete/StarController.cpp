@@ -10,15 +10,15 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/TutorialEvent.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
 namespace vess::HOG::ui::sceneComplete {
 
 namespace {
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 } // namespace
 
@@ -142,7 +142,7 @@ void StarController::nextStar() {
         sounds().Play(REWARD_SOUND);
         testTutorialTriggers();
         // The reward's start is the moment a tutorial's mastery wait (launched just above) waits for.
-        tutorial().dispatchEvent(
+        tutorial().bus().dispatchEvent(
             vess::events::TutorialEvent(std::string(vess::events::TutorialEvent::MASTERY_STAR_REWARD_EVENT)));
         if (disposed_) {
             return;

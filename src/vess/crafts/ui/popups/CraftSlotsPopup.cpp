@@ -3,7 +3,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "vess/crafts/ui/views/CraftSlotsOverlayView.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 
 namespace vess::crafts::ui::popups {
 
@@ -29,7 +29,7 @@ void CraftSlotsPopup::render() {
 
 void CraftSlotsPopup::onShow() {
     VessPopup::onShow();
-    (void)vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(SLOT_TUTORIAL);
+    (void)vess::managers::TutorialStatus::get().tryLaunchingTutorial(SLOT_TUTORIAL);
 }
 
 } // namespace vess::crafts::ui::popups

@@ -23,7 +23,7 @@
 #include "vess/crafts/ui/components/CraftingImage.h"
 #include "vess/crafts/ui/components/ProgressBar.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 
 namespace vess::crafts::ui::tiles {
@@ -225,7 +225,7 @@ void CraftOutputTile::onCraftCollect() {
 }
 
 void CraftOutputTile::checkForQuennaBasketTutorial() {
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isTutorialPlaying() || tutorial.getKey() != QUENNA_BASKET_TUTORIAL || !actionButton_) {
         return;
     }

@@ -19,7 +19,7 @@ using SubviewPtr = CraftViewManager::SubviewPtr;
 
 // The tutorial's pages are made with their type and recipe, then given the same request as data.
 template <class Page> CraftViewManager::TutorialPageMaker tutorialPage() {
-    return [](const std::string& type, const history::PageData& data) -> SubviewPtr {
+    return [](const std::string& type, const vess::ui::popups::history::PageData& data) -> SubviewPtr {
         auto record = data.as<CraftPageRecord>();
         return r51core::assets::WaitingForAssetsSprite::create<Page>(type, record ? record->recipe : nullptr);
     };

@@ -26,11 +26,11 @@
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/records/RecordItemLists.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
@@ -45,8 +45,8 @@ using vess::ui::popups::PopupViewData;
 constexpr double THUMB_FLY_TIME = 0.6;
 constexpr std::int32_t ISLAND_UNLOCK_TYPE = 1;
 
-vess::tutorial::TutorialManager& tutorial() {
-    return vess::tutorial::TutorialManager::instance();
+vess::managers::ITutorialStatus& tutorial() {
+    return vess::managers::TutorialStatus::get();
 }
 
 // A tween of plain display-list properties, run by the toolkit's juggler.
@@ -136,7 +136,7 @@ void CraftDetailsView::validateHistory() {
     if (island && vess::managers::UserUnlocksManager::instance().isUnlocked(ISLAND_UNLOCK_TYPE, kingdom)) {
         auto entry = std::make_shared<PopupViewData>(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW, kingdom);
         (void)holder->historyManager()->addExplicit(
-            nullptr, history::PageData(std::static_pointer_cast<history::PageRecord>(entry)),
+            nullptr, vess::ui::popups::history::PageData(std::static_pointer_cast<vess::ui::popups::history::PageRecord>(entry)),
             views.getSubViewClass(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), true);
     } else {
         (void)holder->historyManager()->addExplicit(
@@ -309,7 +309,7 @@ bool CraftDetailsView::onStartCraftInstant() {
 
 void CraftDetailsView::onCraftSuccess() {
     startAnimation();
-    tutorial().dispatchEvent(vess::events::TutorialEvent(std::string(START_CRAFT_DONE)));
+    tutorial().bus().dispatchEvent(vess::events::TutorialEvent(std::string(START_CRAFT_DONE)));
     refreshOutput();
 }
 

@@ -4,7 +4,7 @@
 #include "vess/crafts/ui/tiles/CraftOutputTileTutorial.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/events/TutorialEvent.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 
 namespace vess::crafts::ui::views {
 
@@ -13,7 +13,7 @@ std::shared_ptr<tiles::CraftOutputTile> CraftDetailsViewTutorial::makeOutputTile
 }
 
 void CraftDetailsViewTutorial::onCraftSuccess() {
-    vess::tutorial::TutorialManager::instance().dispatchEvent(
+    vess::managers::TutorialStatus::get().bus().dispatchEvent(
         vess::events::TutorialEvent(std::string(START_CRAFT_DONE)));
     refreshOutput();
 }

@@ -17,7 +17,7 @@ void CraftSingleKingdomViewPages::registerPages() {
     // Made afresh for each tutorial request, with the kingdom.
     views.registerTutorialPage(
         CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL,
-        [](const std::string& type, const history::PageData&) -> CraftViewManager::SubviewPtr {
+        [](const std::string& type, const vess::ui::popups::history::PageData&) -> CraftViewManager::SubviewPtr {
             return r51core::assets::WaitingForAssetsSprite::create<CraftSingleKingdomViewTutorial>(type);
         });
 }

@@ -7,7 +7,7 @@
 #include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/align/Align.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/components/PopupHeaderBase.h"
 
@@ -20,7 +20,7 @@ CraftSingleKingdomViewTutorial::CraftSingleKingdomViewTutorial(ConstructionKey k
 }
 
 bool CraftSingleKingdomViewTutorial::duringFirstCraftTutorial() {
-    return vess::tutorial::TutorialManager::instance().getKey() == FIRST_CRAFT_TUTORIAL;
+    return vess::managers::TutorialStatus::get().getKey() == FIRST_CRAFT_TUTORIAL;
 }
 
 std::string CraftSingleKingdomViewTutorial::getTitle() const {

@@ -18,9 +18,9 @@
 #include "vess/events/StructureEntityEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/base/states/BaseState.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -78,7 +78,7 @@ StructureGameplayController::TileList StructureGameplayController::getContextMen
     if (type &&
         managers::structures::StructureStaticDataManager::instance().canUpgradeStructure(
             backend::VO::textOf(type->key)) &&
-        vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
+        vess::managers::TutorialStatus::get().isFirstTutorialPlayed()) {
         ContextMenuTile upgrade{ContextMenuTile::SHOW_UPGRADE_TILE, nullptr, {}};
         if (_owner != nullptr) {
             // The entity's own life, seen through its building interface.

@@ -13,14 +13,14 @@
 #include "r51core/popups/events/PopupEvent.h"
 #include "r51core/ui/events/ScreenEvent.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/QuestNoticeArrow.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::ui::components {
 
@@ -35,7 +35,7 @@ r51core::managers::GlobalEventManager& bus() {
     return r51core::managers::GlobalEventManager::instance();
 }
 bool tutorialPlaying() {
-    return vess::tutorial::TutorialManager::instance().isTutorialPlaying();
+    return vess::managers::TutorialStatus::get().isTutorialPlaying();
 }
 } // namespace
 

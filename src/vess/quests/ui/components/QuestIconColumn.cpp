@@ -8,13 +8,13 @@
 #include "platform/core/EventDispatcher.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/QuestIcon.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::ui::components {
 
@@ -57,7 +57,7 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
     if (view && *view == UserIslandManager::FRIEND_ISLAND_VIEW) {
         return;
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     const auto active = managers::QuestManager::instance().getActiveUserMacroQuestsForKingdom(islandKey);
     // Done quests first: each waits only for its tap, and must not be pushed out by the limit.
     auto quests = completedMacroQuests(islandKey, active);
@@ -86,7 +86,7 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
         }
         if (tutorial.isTutorialPlaying()) {
             vess::events::TutorialEvent launched(NEW_QUEST_LAUNCHED, key);
-            tutorial.dispatchEvent(launched);
+            tutorial.bus().dispatchEvent(launched);
         }
         const auto record = quest->getStaticQuestData();
         if (!record || !record->isT4Quest()) {

@@ -11,7 +11,7 @@
 #include "r51core/ui/base/align/Align.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 

@@ -17,7 +17,7 @@
 #include "r51core/ui/base/align/GpuAlign.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/FontFamilyEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/ui/base/text/GameTextGPU.h"
 #include "vess/ui/buttons/GpuButton.h"
 

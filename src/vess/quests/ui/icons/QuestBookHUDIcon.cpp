@@ -13,7 +13,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestBookPopup.h"

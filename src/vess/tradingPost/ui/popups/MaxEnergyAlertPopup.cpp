@@ -7,9 +7,9 @@
 #include "platform/core/ClassRegistry.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
 namespace vess::tradingPost::ui::popups {
@@ -48,7 +48,7 @@ void MaxEnergyAlertPopup::onButtonClicked(int index) {
     AlertPopup::onButtonClicked(index);
     if (index >= 0) {
         (void)TradingPostUIHelper::showTradingPostPopup(
-            datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW, datatypes::TradeTypeEnum::ENERGY);
+            vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW, datatypes::TradeTypeEnum::ENERGY);
     }
 }
 

@@ -5,11 +5,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/tradingPost/datatypes/TradeRecipeItems.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/base/text/GameText.h"
 
@@ -76,7 +76,7 @@ void HintsListSubTile::onMouseClick(platform::Event&) {
         return;
     }
     (void)TradingPostUIHelper::showTradingPostPopup(
-        datatypes::TradeViewTypeEnum::TRADE_TYPE_DETAILS_PAGE_VIEW, datatypes::TradeTypeEnum::HINTS, recipe_);
+        vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_DETAILS_PAGE_VIEW, datatypes::TradeTypeEnum::HINTS, recipe_);
 }
 
 } // namespace vess::tradingPost::ui::tiles

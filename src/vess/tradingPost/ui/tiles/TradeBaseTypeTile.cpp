@@ -4,10 +4,10 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
 namespace vess::tradingPost::ui::tiles {
@@ -85,7 +85,7 @@ void TradeBaseTypeTile::onMouseClick(platform::Event&) {
     if (_tradeType.empty() || isDisposed()) {
         return;
     }
-    (void)TradingPostUIHelper::showTradingPostPopup(datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW,
+    (void)TradingPostUIHelper::showTradingPostPopup(vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW,
                                                     _tradeType);
 }
 

@@ -8,7 +8,7 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/tutorial/ui/TutorialQuestDescriptionPopup.h"
 
@@ -20,7 +20,7 @@ void TutorialQuestDescriptionPopupAction::startStep() {
     }
     std::weak_ptr<TutorialBaseAction> weak = weak_from_this();
     waiting_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        quests::events::QuestEvent::QUESTS_REFRESHED, [weak](platform::Event&) {
+        vess::events::QuestEvent::QUESTS_REFRESHED, [weak](platform::Event&) {
             if (auto self = std::static_pointer_cast<TutorialQuestDescriptionPopupAction>(weak.lock())) {
                 if (self->tryShow()) {
                     self->waiting_.reset();

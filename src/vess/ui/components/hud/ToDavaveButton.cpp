@@ -9,10 +9,10 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/base/text/GameText.h"
@@ -25,7 +25,7 @@ ToDavaveButton::ToDavaveButton(ConstructionKey key) : HudLocationNavButton(key) 
     auto& bus = r51core::managers::GlobalEventManager::instance();
     inkUpdate_ = bus.addEventListener(SOCIAL_INK_UPDATE, [this](platform::Event&) { refreshNotification(); });
     upgrade_ = bus.addEventListener(UPGRADE_EVENT, [this](platform::Event&) { refreshNotification(); });
-    questsRefreshed_ = bus.addEventListener(quests::events::QuestEvent::QUESTS_REFRESHED,
+    questsRefreshed_ = bus.addEventListener(vess::events::QuestEvent::QUESTS_REFRESHED,
                                             [this](platform::Event&) { onQuestsRefreshed(); });
 }
 

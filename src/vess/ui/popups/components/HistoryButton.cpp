@@ -4,8 +4,8 @@
 #include "platform/display/MouseEvent.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 
 namespace vess::ui::popups {
 
@@ -17,13 +17,13 @@ HistoryButton::HistoryButton(ConstructionKey key, std::function<void()> historyR
     setName(NAME);
 }
 
-void HistoryButton::setHistoryManager(const std::shared_ptr<crafts::history::PopupHistoryManager>& value) {
+void HistoryButton::setHistoryManager(const std::shared_ptr<vess::ui::popups::history::PopupHistoryManager>& value) {
     historyManager_ = value;
     if (!value) {
         historyValidationFunction = nullptr;
         return;
     }
-    std::weak_ptr<crafts::history::PopupHistoryManager> weak = value;
+    std::weak_ptr<vess::ui::popups::history::PopupHistoryManager> weak = value;
     historyValidationFunction = [weak] {
         auto history = weak.lock();
         return history && history->hasHistory();

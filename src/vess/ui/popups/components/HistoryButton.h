@@ -5,7 +5,7 @@
 
 #include "vess/ui/base/UIComponentSprite.h"
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 class PopupHistoryManager;
 }
 
@@ -19,12 +19,12 @@ public:
 
     explicit HistoryButton(ConstructionKey key, std::function<void()> historyRevertFunction = nullptr);
 
-    [[nodiscard]] std::shared_ptr<crafts::history::PopupHistoryManager> historyManager() const {
+    [[nodiscard]] std::shared_ptr<vess::ui::popups::history::PopupHistoryManager> historyManager() const {
         return historyManager_.lock();
     }
     // Also makes that history's hasHistory the validation (none for null). Held weakly: the
     // history belongs to the page holder.
-    void setHistoryManager(const std::shared_ptr<crafts::history::PopupHistoryManager>& value);
+    void setHistoryManager(const std::shared_ptr<vess::ui::popups::history::PopupHistoryManager>& value);
     // The validation's answer; false without one.
     [[nodiscard]] bool isActive() const {
         return historyValidationFunction ? historyValidationFunction() : false;
@@ -42,7 +42,7 @@ protected:
     virtual void onClicked(platform::Event& event);
 
 private:
-    std::weak_ptr<crafts::history::PopupHistoryManager> historyManager_;
+    std::weak_ptr<vess::ui::popups::history::PopupHistoryManager> historyManager_;
     std::shared_ptr<platform::Sprite> button_;
     platform::ScopedListener click_;
 };

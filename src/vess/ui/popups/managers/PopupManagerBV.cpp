@@ -113,7 +113,7 @@ PopupManagerBV::displayPopupHolder(const std::shared_ptr<PopupPageHolderView>& p
 }
 
 PopupManagerBV::ShellPtr PopupManagerBV::showSubviewClass(const SubviewClass& subViewClass,
-                                                          crafts::history::PageData viewData,
+                                                          vess::ui::popups::history::PageData viewData,
                                                           bool disposeOld) {
     return showSubviewClassWithHolderView(subViewClass, nullptr, std::move(viewData), disposeOld);
 }
@@ -121,7 +121,7 @@ PopupManagerBV::ShellPtr PopupManagerBV::showSubviewClass(const SubviewClass& su
 PopupManagerBV::ShellPtr
 PopupManagerBV::showSubviewClassWithHolderView(const SubviewClass& subViewClass,
                                                const std::shared_ptr<PopupPageHolderView>& holderView,
-                                               crafts::history::PageData viewData, bool disposeOld) {
+                                               vess::ui::popups::history::PageData viewData, bool disposeOld) {
     auto shell = displayPopupHolder(holderView);
     if (const auto& view = shell->view()) {
         view->showSubViewByClass(subViewClass, std::move(viewData), disposeOld);

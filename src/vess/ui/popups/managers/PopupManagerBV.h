@@ -7,9 +7,9 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
 #include "r51core/popups/PopupManager.h"
-#include "vess/crafts/history/PageData.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/ui/popups/PopupCallback.h"
+#include "vess/ui/popups/history/PageData.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 
 namespace r51core::ui {
 class Layer;
@@ -30,8 +30,8 @@ class PopupManagerBV
 
 public:
     using ShellPtr = std::shared_ptr<FullScreenPopupPageHolder>;
-    using History = crafts::history::PopupHistoryManager::History;
-    using SubviewClass = crafts::history::SubviewClass;
+    using History = vess::ui::popups::history::PopupHistoryManager::History;
+    using SubviewClass = vess::ui::popups::history::SubviewClass;
 
     static constexpr const char* ACTIVE_SUBVIEW_READY = "active_subview_ready";
 
@@ -49,12 +49,12 @@ public:
     // A live page of the class with equal data in the history is shown again, else a new one; then
     // "active_subview_ready" goes out on the global bus. Throws without a class, once the shell is
     // obtained.
-    ShellPtr showSubviewClass(const SubviewClass& subViewClass, crafts::history::PageData viewData = {},
+    ShellPtr showSubviewClass(const SubviewClass& subViewClass, vess::ui::popups::history::PageData viewData = {},
                               bool disposeOld = false);
     // `holderView` is used only for a new shell.
     ShellPtr showSubviewClassWithHolderView(const SubviewClass& subViewClass,
                                             const std::shared_ptr<PopupPageHolderView>& holderView = nullptr,
-                                            crafts::history::PageData viewData = {}, bool disposeOld = false);
+                                            vess::ui::popups::history::PageData viewData = {}, bool disposeOld = false);
     // The active shell, made and displayed when there is none; whatever the queue decided.
     ShellPtr displayPopupHolder(const std::shared_ptr<PopupPageHolderView>& popupView = nullptr,
                                 bool usesOverlay = true, bool bypassActive = false);

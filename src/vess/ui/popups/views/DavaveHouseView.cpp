@@ -5,7 +5,7 @@
 namespace vess::ui::popups {
 
 void DavaveHouseView::show() {
-    (void)PopupManagerBV::instance().showSubviewClass(crafts::history::SubviewClass::of<DavaveHouseView>());
+    (void)PopupManagerBV::instance().showSubviewClass(vess::ui::popups::history::SubviewClass::of<DavaveHouseView>());
 }
 
 } // namespace vess::ui::popups

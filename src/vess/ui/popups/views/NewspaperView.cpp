@@ -12,7 +12,7 @@ NewspaperView::NewspaperView(ConstructionKey key) : NewspaperViewShared(key) {}
 
 void NewspaperView::show() {
     (void)PopupManagerBV::instance().showSubviewClassWithHolderView(
-        crafts::history::SubviewClass::of<NewspaperView>(),
+        vess::ui::popups::history::SubviewClass::of<NewspaperView>(),
         r51core::assets::WaitingForAssetsSprite::create<ModifiedHeaderPageHolderView>());
 }
 

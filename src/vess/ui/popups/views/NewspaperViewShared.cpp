@@ -15,10 +15,10 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
@@ -286,7 +286,7 @@ void NewspaperViewShared::showAdZone() {
         platform::trace("burstly has been disabled by AB tests");
         return;
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (tutorial.isTutorialPlaying() || !tutorial.isTutorialPlayed(NEWSPAPER_TUTORIAL) || !burstly_) {
         return;
     }

@@ -19,8 +19,8 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingPostManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -205,7 +205,7 @@ void OutOfEnergyPopupView::onCloseClicked() {
     closeParentPopup();
     const auto* idle = managers::IdlePopupRegistry::instance().find(IDLE_HINT_POPUP);
     if (idle && idle->make &&
-        vess::tutorial::TutorialManager::instance().isTutorialPlayed("ostrel_cart_craft") &&
+        vess::managers::TutorialStatus::get().isTutorialPlayed("ostrel_cart_craft") &&
         (!idle->canShowPopup || idle->canShowPopup())) {
         auto& queue = r51core::popups::PopupManager::instance();
         queue.killActivePopups();

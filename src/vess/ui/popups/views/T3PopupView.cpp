@@ -22,13 +22,13 @@
 #include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
@@ -80,8 +80,8 @@ T3PopupView::T3PopupView(ConstructionKey key) : T3PopupSubview(key) {
     hideUntilAssetsLoad = true;
 }
 
-crafts::history::PageData T3PopupView::pageDataFor(const Row& row) {
-    return row ? crafts::history::PageData(textOf(row->key)) : crafts::history::PageData();
+vess::ui::popups::history::PageData T3PopupView::pageDataFor(const Row& row) {
+    return row ? vess::ui::popups::history::PageData(textOf(row->key)) : vess::ui::popups::history::PageData();
 }
 
 bool T3PopupView::isOpenableUrl(const std::string& url) {
@@ -249,7 +249,7 @@ void T3PopupView::buildSecondStep() {
     writeTexts();
     addChild(clip_);
     showAdBanner();
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isTutorialPlaying() && !tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
         (void)tutorial.tryLaunchingTutorial(THEATER_TUTORIAL);
     }
@@ -339,7 +339,7 @@ void T3PopupView::showAdBanner() {
         platform::trace("burstly has been disabled by AB tests");
         return;
     }
-    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    auto& tutorial = vess::managers::TutorialStatus::get();
     if (!tutorial.isTutorialPlaying() && tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
         vess::managers::nativeExtensions::BurstlyInfoManager::instance().showZone(promopageBannerZone(), 0,
                                                                                   -1);

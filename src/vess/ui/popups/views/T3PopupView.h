@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backend/VO/T3SceneVO.h"
-#include "vess/crafts/history/PageData.h"
+#include "vess/ui/popups/history/PageData.h"
 #include "vess/ui/popups/views/base/T3PopupSubview.h"
 
 namespace platform {
@@ -35,7 +35,7 @@ public:
     explicit T3PopupView(ConstructionKey key);
 
     // The page data for a row: its key.
-    [[nodiscard]] static crafts::history::PageData pageDataFor(const Row& row);
+    [[nodiscard]] static vess::ui::popups::history::PageData pageDataFor(const Row& row);
     // Whether the more tile may hand `url` to the leave-app gate: absolute http and https only.
     [[nodiscard]] static bool isOpenableUrl(const std::string& url);
     // The ad zone of the promotion pages on this platform.

@@ -39,7 +39,7 @@ protected:
     }
     std::shared_ptr<InventoryPopupView> open() {
         holder_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
-        holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<InventoryPopupView>());
+        holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<InventoryPopupView>());
         stage->addChild(holder_);
         auto page = [this] { return std::dynamic_pointer_cast<InventoryPopupView>(holder_->subView()); };
         EXPECT_TRUE(pumpUntil([&] {

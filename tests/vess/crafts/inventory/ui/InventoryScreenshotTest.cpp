@@ -143,7 +143,7 @@ protected:
 TEST_F(InventoryScreenshotTest, TheInventoryListsThePacksFirstWithTheirCountsAndUseButtons) {
     using vess::crafts::inventory::ui::InventoryPopupView;
     auto holder = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
-    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<InventoryPopupView>());
+    holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<InventoryPopupView>());
     auto page = [&] { return std::dynamic_pointer_cast<InventoryPopupView>(holder->subView()); };
     ASSERT_TRUE(runUntil([&] { return page() && page()->isAllReady() && tilesDrawn(*page()); }))
         << "the art never came";

@@ -18,8 +18,6 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/crafts/history/HistoryItem.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -33,6 +31,8 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/ui/popups/history/HistoryItem.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
 
@@ -98,8 +98,8 @@ protected:
         auto page = WaitingForAssetsSprite::create<CraftDetailsView>();
         auto record = std::make_shared<vess::ui::popups::PopupViewData>(
             CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW, GENERAL, CraftPageRecord::of(recipe(PAGE_RECIPE)));
-        page->setData(vess::crafts::history::PageData(
-            std::static_pointer_cast<vess::crafts::history::PageRecord>(record)));
+        page->setData(vess::ui::popups::history::PageData(
+            std::static_pointer_cast<vess::ui::popups::history::PageRecord>(record)));
         return page;
     }
 };
@@ -167,7 +167,7 @@ TEST_F(DetailsPageCalls, CraftNowSendsTheTilesSumAndNothingWhileTheSlotsAreBusyO
 // workshop page gets none.
 TEST_F(DetailsPageCalls, APageOpenedFirstGetsOneBackEntryByItsKingdom) {
     auto& views = vess::crafts::ui::CraftViewManager::instance();
-    using vess::crafts::history::SubviewClass;
+    using vess::ui::popups::history::SubviewClass;
     // Two distinct classes stand for the two pages, so that the entry tells which one it names.
     views.registerPage(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW,
                        SubviewClass::of<vess::crafts::ui::views::CraftedEverythingDetailsView>());

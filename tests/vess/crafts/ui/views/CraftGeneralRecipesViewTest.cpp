@@ -47,8 +47,8 @@ using vess::ui::CategoryTitle;
 using suppliestest::generalRecipe;
 using suppliestest::generatedRecipes;
 
-vess::crafts::history::PageData pageData() {
-    return std::shared_ptr<vess::crafts::history::PageRecord>(
+vess::ui::popups::history::PageData pageData() {
+    return std::shared_ptr<vess::ui::popups::history::PageRecord>(
         std::make_shared<vess::ui::popups::PopupViewData>(
             std::string(vess::crafts::ui::CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW)));
 }

@@ -83,7 +83,7 @@ protected:
 TEST_F(CraftKingdomPageScreenshotTest, FourKingdomsOpenLockedAndOneWithoutItsPicture) {
     auto holder = WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
     auto page = std::dynamic_pointer_cast<CraftKingdomPageView>(
-        holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<CraftKingdomPageView>()));
+        holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<CraftKingdomPageView>()));
     ASSERT_TRUE(page);
     auto drawn = [&] {
         if (!holder->isAllReady() || !page->tileSheet() || page->tileSheet()->numItems() != 4) {

@@ -59,7 +59,7 @@ TEST_F(CraftSuppliesScreenshotTest, TheColumnOfCategoriesUnderTheirTitleBars) {
     r51core::device::StageReference::setStage(stage.get());
     auto holder = WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
     auto page = std::dynamic_pointer_cast<CraftGeneralRecipesView>(
-        holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<CraftGeneralRecipesView>()));
+        holder->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<CraftGeneralRecipesView>()));
     ASSERT_TRUE(page);
     auto root = std::make_shared<platform::Sprite>();
     root->setScaleX(0.5);

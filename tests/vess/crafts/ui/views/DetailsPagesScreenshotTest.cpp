@@ -164,8 +164,8 @@ TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {
     auto page = WaitingForAssetsSprite::create<CraftDetailsView>();
     auto request = std::make_shared<vess::ui::popups::PopupViewData>(
         "details_page_view", GENERAL, vess::crafts::ui::CraftPageRecord::of(recipe));
-    page->setData(vess::crafts::history::PageData(
-        std::static_pointer_cast<vess::crafts::history::PageRecord>(request)));
+    page->setData(vess::ui::popups::history::PageData(
+        std::static_pointer_cast<vess::ui::popups::history::PageRecord>(request)));
     page->setViewBounds(platform::Rectangle(0, 0, 900, 480));
     auto root = halfSize(page);
     auto drawn = [&] {
@@ -258,8 +258,8 @@ TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAnd
     auto page = WaitingForAssetsSprite::create<UpgradeDetailsView>();
     auto request = std::make_shared<vess::ui::popups::PopupViewData>(
         "upgrade_details_view", base, vess::crafts::ui::CraftPageRecord::of(baseType));
-    page->setData(vess::crafts::history::PageData(
-        std::static_pointer_cast<vess::crafts::history::PageRecord>(request)));
+    page->setData(vess::ui::popups::history::PageData(
+        std::static_pointer_cast<vess::ui::popups::history::PageRecord>(request)));
     page->setViewBounds(platform::Rectangle(0, 0, 900, 480));
     auto root = halfSize(page);
     auto drawn = [&] {

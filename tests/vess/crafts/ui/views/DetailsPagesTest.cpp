@@ -98,12 +98,12 @@ protected:
         EXPECT_TRUE(page->isAllReady()) << "the page's art never came";
         return page;
     }
-    static vess::crafts::history::PageData
+    static vess::ui::popups::history::PageData
     request(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe, const std::string& type) {
         auto record = std::make_shared<vess::ui::popups::PopupViewData>("details_page_view", type,
                                                                         CraftPageRecord::of(recipe));
-        return vess::crafts::history::PageData(
-            std::static_pointer_cast<vess::crafts::history::PageRecord>(record));
+        return vess::ui::popups::history::PageData(
+            std::static_pointer_cast<vess::ui::popups::history::PageRecord>(record));
     }
     static bool outputReady(const DetailsViewBase& page) {
         return !page.craftOutputTile() || page.craftOutputTile()->uiCreated();

@@ -17,7 +17,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using vess::datatypes::VessAssetDescriptorEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 using vess::quests::ui::components::QuestActionTile;
 

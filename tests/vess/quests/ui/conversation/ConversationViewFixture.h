@@ -39,10 +39,10 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/TempDir.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -159,8 +159,8 @@ public:
 class RecordingPlayer : public platform::EventDispatcher {
 public:
     RecordingPlayer() {
-        for (const char* type : {vess::quests::events::QuestEvent::SHOW_NEXT_DIALOG,
-                                 vess::quests::events::QuestEvent::SKIP_ALL_DIALOGS}) {
+        for (const char* type : {vess::events::QuestEvent::SHOW_NEXT_DIALOG,
+                                 vess::events::QuestEvent::SKIP_ALL_DIALOGS}) {
             heard_.emplace_back(
                 addEventListener(type, [this](platform::Event& e) { events.push_back(e.type()); }));
         }

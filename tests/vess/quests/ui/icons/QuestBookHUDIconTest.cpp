@@ -15,7 +15,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/audio/AudioManager.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
 #include "vess/quests/ui/popups/QuestBookPopup.h"
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(button->icon());
     }
     static void refreshed() {
-        platform::Event e(vess::quests::events::QuestEvent::QUESTS_REFRESHED);
+        platform::Event e(vess::events::QuestEvent::QUESTS_REFRESHED);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
     }
     [[nodiscard]] int booksInQueue() const {

@@ -10,7 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/display/Multitouch.h"
 #include "vess/datatypes/VessPopupCategoryEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/popups/AnimatedConversationPopup.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using vess::datatypes::VessPopupCategoryEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::quests::ui::popups::AnimatedPopupProxy;
 using vess::ui::popups::ConversationParts;
 using namespace vesspopuptest;

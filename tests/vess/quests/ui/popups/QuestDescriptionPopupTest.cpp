@@ -21,7 +21,7 @@
 #include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/components/rewards/RewardsItem.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
@@ -35,7 +35,7 @@ namespace {
 
 using platform::amf::Value;
 using vess::datatypes::VessAssetDescriptorEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 using vess::quests::managers::VideoInstance;
 using vess::quests::ui::popups::QuestDescriptionPopup;

@@ -11,9 +11,9 @@
 #include "../../../ui/popups/VessPopupTestSupport.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "gallerysupport/QuestSeed.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -27,10 +27,11 @@
 #include "support/net/FakeHttpTransport.h"
 #include "tracker/TrackedLines.h"
 #include "tracker/Tracker.h"
+#include "vess/TutorialStatusWired.h"
 #include "vess/datatypes/VessPopupCategoryEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/PlayerStatsTracker.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -49,7 +50,7 @@
 namespace {
 
 using vess::datatypes::VessPopupCategoryEnum;
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::tutorial::TutorialManager;
 using vess::tutorial::datatypes::StepsVO;
 using vess::tutorial::tutorialActions::conversation::ConversationActionRows;

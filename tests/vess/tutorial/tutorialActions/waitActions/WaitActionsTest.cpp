@@ -257,7 +257,7 @@ TEST_F(WaitSteps, ThePopupWaitFollowsThePageOfTheHolderUpAtItsStartAndKeepsTheBl
     play("popup_action", "<name>message_center</name>");
     EXPECT_EQ(blocker(), 1);
     EXPECT_TRUE(GlobalEventManager::instance().hasEventListener("active_subview_ready"));
-    front.showSubviewClass(vess::crafts::history::SubviewClass::of<FrontPage>());
+    front.showSubviewClass(vess::ui::popups::history::SubviewClass::of<FrontPage>());
     pump(500);
     EXPECT_EQ(completed(), 0) << "another page";
     EXPECT_EQ(blocker(), 1);

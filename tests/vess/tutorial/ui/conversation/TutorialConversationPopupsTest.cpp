@@ -16,7 +16,8 @@
 #include "r51core/assets/loading/AssetsStorage.h"
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
 #include "r51core/managers/I18nManager.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/TutorialStatusWired.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/quests/ui/components/IConversationView.h"
 #include "vess/stage3DUI/Stage3DUIComponent.h"
 #include "vess/tutorial/ui/conversation/TutorialAnimatedPopupProxy.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-using vess::quests::events::QuestEvent;
+using vess::events::QuestEvent;
 using vess::tutorial::datatypes::StepsVO;
 using vess::tutorial::ui::conversation::InklingAnimatedPopupProxy;
 using vess::tutorial::ui::conversation::animated::CraftingRecipeConversationPopupTutorial;

@@ -16,8 +16,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/QuestEvent.h"
 #include "vess/managers/T3SceneManager.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
 #include "vess/ui/components/hud/MiscIconsColumn.h"
@@ -118,12 +118,12 @@ TEST_F(HudNavigationButtonsTest, TheHubButtonAnnouncesEverySlideInAndItsGlowFoll
     EXPECT_TRUE(hub->btnReady);
 
     auto& bus = r51core::managers::GlobalEventManager::instance();
-    bus.dispatchEvent(platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
+    bus.dispatchEvent(platform::Event(vess::events::QuestEvent::QUESTS_REFRESHED));
     EXPECT_TRUE(hub->filters().empty()) << "without a glow the refresh changes nothing";
     hub->setQuestGlow();
     EXPECT_EQ(hub->filters().size(), 1U) << "the gold glow";
     // No "tapped" task is active: the quest glow is none.
-    bus.dispatchEvent(platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
+    bus.dispatchEvent(platform::Event(vess::events::QuestEvent::QUESTS_REFRESHED));
     EXPECT_TRUE(hub->filters().empty());
 }
 

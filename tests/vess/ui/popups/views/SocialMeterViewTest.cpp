@@ -125,7 +125,7 @@ protected:
     }
     std::shared_ptr<SocialMeterView> open() {
         holder_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
-        holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<SocialMeterView>());
+        holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<SocialMeterView>());
         stage->addChild(holder_);
         auto page = [this] { return std::dynamic_pointer_cast<SocialMeterView>(holder_->subView()); };
         EXPECT_TRUE(pumpUntil([&] { return page() && page()->clip(); })) << "the page was never built";
@@ -222,7 +222,7 @@ TEST_F(SocialMeterViewTest, ATapOnTheFullMetersTileClosesThePageAndStartsItsScen
     holdInk(150);
 
     holder_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupPageHolderView>();
-    holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<SocialMeterView>());
+    holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<SocialMeterView>());
     queue().displayPopup(host(holder_));
     auto page = [this] { return std::dynamic_pointer_cast<SocialMeterView>(holder_->subView()); };
     ASSERT_TRUE(pumpUntil([&] { return page() && page()->sceneTile() && page()->sceneTile()->playButton(); }))

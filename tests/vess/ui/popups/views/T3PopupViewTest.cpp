@@ -210,7 +210,7 @@ protected:
     std::shared_ptr<T3PopupView> open() {
         holder_ =
             r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::ModifiedHeaderPageHolderView>();
-        holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<T3PopupView>(),
+        holder_->showSubViewByClass(vess::ui::popups::history::SubviewClass::of<T3PopupView>(),
                                     T3PopupView::pageDataFor(row));
         stage->addChild(holder_);
         auto page = [this] { return std::dynamic_pointer_cast<T3PopupView>(holder_->subView()); };

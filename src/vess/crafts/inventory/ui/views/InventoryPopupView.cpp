@@ -12,7 +12,7 @@ namespace vess::crafts::inventory::ui {
 
 std::shared_ptr<vess::ui::popups::FullScreenPopupPageHolder> InventoryPopupView::show() {
     return vess::ui::popups::PopupManagerBV::instance().showSubviewClass(
-        crafts::history::SubviewClass::of<InventoryPopupView>());
+        vess::ui::popups::history::SubviewClass::of<InventoryPopupView>());
 }
 
 void InventoryPopupView::setupScrollBar(const std::shared_ptr<vess::ui::ScrollContainer>& container) {

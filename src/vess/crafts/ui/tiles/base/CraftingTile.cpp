@@ -25,8 +25,8 @@
 #include "vess/crafts/ui/components/SpeedUpButton.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftingEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 
 namespace vess::crafts::ui::tiles::base {
@@ -167,7 +167,7 @@ void CraftingTile::updateUI() {
             actionButton_->setVisible(true);
             actionButton_->refresh();
             addTitleAndImage();
-            auto& tutorial = vess::tutorial::TutorialManager::instance();
+            auto& tutorial = vess::managers::TutorialStatus::get();
             if (!(tutorial.isTutorialPlaying() && tutorial.getKey() == CART_TUTORIAL)) {
                 enableButtons();
             }

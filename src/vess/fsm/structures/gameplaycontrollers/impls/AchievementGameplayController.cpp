@@ -4,7 +4,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/ComingSoonPopup.h"
 
@@ -23,14 +23,14 @@ AchievementGameplayController::AchievementGameplayController(entities::WorldObje
 }
 
 void AchievementGameplayController::registerOverlay(const OverlayPtr& overlay, bool showAllOverlays) {
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         DavaveIslandGameplayController::registerOverlay(overlay, showAllOverlays);
     }
 }
 
 void AchievementGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
+    vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
 }
 
 void AchievementGameplayController::showClickUI() {

@@ -6,7 +6,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/NewspaperManager.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -15,7 +15,7 @@ using backend::seams::SeamRegistry;
 
 namespace {
 bool tutorialPlayed(const char* name) {
-    return vess::tutorial::TutorialManager::instance().isTutorialPlayed(name);
+    return vess::managers::TutorialStatus::get().isTutorialPlayed(name);
 }
 } // namespace
 
@@ -44,7 +44,7 @@ void NewspaperGameplayController::registerOverlay(const OverlayPtr& overlay, boo
 
 void NewspaperGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
+    vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
 }
 
 void NewspaperGameplayController::showClickUI() {

@@ -10,7 +10,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
-#include "vess/tutorial/TutorialManager.h"
+#include "vess/managers/TutorialStatus.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -29,7 +29,7 @@ ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEnti
 
 void ResearchGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
@@ -69,7 +69,7 @@ bool ResearchGameplayController::applyServerState() {
 void ResearchGameplayController::showClickUI() {
     playSound(SOUND);
     helperReset();
-    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
+    vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
     const std::string state = currentStateName();
     auto& workshop = SeamRegistry::instance().get<backend::seams::IWorkshop>();
     if (state == "work" || state == "work_complete") {

@@ -15,9 +15,9 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/SocialMeterController.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -66,7 +66,7 @@ SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObje
 
 void SocialMeterGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onSocialInkUpdated();
@@ -93,7 +93,7 @@ bool SocialMeterGameplayController::applyServerState() {
 
 void SocialMeterGameplayController::showClickUI() {
     playSound(SOUND);
-    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
+    vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
     helperReset();
     checkForRewards();
 }

@@ -8,8 +8,8 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/ComingSoonPopup.h"
 #include "vess/ui/popups/T3IntroPopup.h"
 
@@ -39,7 +39,7 @@ TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity
 
 void TheaterGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     auto& events = tiers();
@@ -74,7 +74,7 @@ bool TheaterGameplayController::applyServerState() {
 }
 
 void TheaterGameplayController::showClickUI() {
-    if (vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
+    if (vess::managers::TutorialStatus::get().isTutorialPlaying()) {
         return;
     }
     if (tiers().getActiveT3Scene()) {

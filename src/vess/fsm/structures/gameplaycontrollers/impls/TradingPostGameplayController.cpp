@@ -6,9 +6,9 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -33,7 +33,7 @@ TradingPostGameplayController::TradingPostGameplayController(entities::WorldObje
 
 void TradingPostGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onUpgrade();
@@ -74,7 +74,7 @@ void TradingPostGameplayController::onUpgrade() {
 
 void TradingPostGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
+    vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
 }
 
 void TradingPostGameplayController::showClickUI() {

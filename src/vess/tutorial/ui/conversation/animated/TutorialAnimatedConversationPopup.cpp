@@ -4,7 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "r51core/managers/I18nManager.h"
-#include "vess/quests/events/QuestEvent.h"
+#include "vess/events/QuestEvent.h"
 
 namespace vess::tutorial::ui::conversation::animated {
 
@@ -61,7 +61,7 @@ bool TutorialAnimatedConversationPopup::advanceLine() {
         return false;
     }
     // What the dialog box's Next button does.
-    dispatchEvent(platform::Event(quests::events::QuestEvent::SHOW_NEXT_DIALOG));
+    dispatchEvent(platform::Event(vess::events::QuestEvent::SHOW_NEXT_DIALOG));
     return true;
 }
 

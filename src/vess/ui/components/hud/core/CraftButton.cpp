@@ -14,11 +14,11 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/QuestEvent.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
-#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
@@ -79,10 +79,10 @@ void CraftButton::onAssetsArrived() {
     refreshGlow();
     auto& bus = r51core::managers::GlobalEventManager::instance();
     slotUpdate_ = bus.addEventListener(CRAFT_SLOT_UPDATE, [this](platform::Event&) { setFlagVisibility(); });
-    questsRefreshed_ = bus.addEventListener(quests::events::QuestEvent::QUESTS_REFRESHED,
+    questsRefreshed_ = bus.addEventListener(vess::events::QuestEvent::QUESTS_REFRESHED,
                                             [this](platform::Event&) { refreshGlow(); });
     // A tutorial that starts may be the one of a crafting quest, whose glow the button takes on.
-    tutorialStarted_ = vess::tutorial::TutorialManager::instance().addEventListener(
+    tutorialStarted_ = vess::managers::TutorialStatus::get().bus().addEventListener(
         TUTORIAL_START, [this](platform::Event&) { refreshGlow(); });
     UIComponentSprite::onAssetsArrived();
 }

@@ -22,12 +22,12 @@
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/tradingPost/datatypes/TradeTypeEnum.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -218,7 +218,7 @@ std::string EnergyComponent::timerText() const {
 void EnergyComponent::onTap() {
     audio::AudioManager::instance().CreateAndPlay(TAP_SOUND, audio::AudioConstants::SOUND);
     (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(
-        tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW,
+        vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW,
         tradingPost::datatypes::TradeTypeEnum::ENERGY);
 }
 

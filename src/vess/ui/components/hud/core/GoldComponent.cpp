@@ -8,9 +8,9 @@
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
-#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
@@ -61,8 +61,8 @@ void GoldComponent::onTap() {
     // for "Real_cash". The counter still opens the trading post, on its page of trade types, which is
     // otherwise out of the player's reach.
     const std::string view = tradingPost::ui::TradingPostUIHelper::hasListPage(TRADE_TYPE)
-                                 ? tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW
-                                 : tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_MAIN_PAGE_VIEW;
+                                 ? vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW
+                                 : vess::datatypes::TradeViewTypeEnum::TRADE_TYPE_MAIN_PAGE_VIEW;
     (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(view, TRADE_TYPE);
 }
 

@@ -17,9 +17,9 @@
 
 namespace vess::ui::popups {
 
-using crafts::history::HistoryItem;
-using crafts::history::PageData;
-using crafts::history::PopupHistoryManager;
+using vess::ui::popups::history::HistoryItem;
+using vess::ui::popups::history::PageData;
+using vess::ui::popups::history::PopupHistoryManager;
 using datatypes::VessAssetDescriptorEnum;
 using r51core::ui::Align;
 

@@ -4,7 +4,7 @@
 
 #include "platform/display/Rectangle.h"
 #include "r51core/ui/base/align/Padding.h"
-#include "vess/crafts/history/PopupHistoryManager.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 #include "vess/ui/popups/views/base/FullScreenPopupView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
@@ -18,7 +18,7 @@ class PopupHeaderBase;
 class PopupPageHolderView : public FullScreenPopupView {
 public:
     using SubviewPtr = std::shared_ptr<PopupSubview>;
-    using SubviewClass = crafts::history::SubviewClass;
+    using SubviewClass = vess::ui::popups::history::SubviewClass;
 
     static constexpr const char* NULL_CLASS_ERROR = "subViewClass must not be null";
     static constexpr const char* PAPER_CHILD = "clip_mc";
@@ -31,17 +31,17 @@ public:
     SubviewPtr showSubView(const SubviewPtr& subView, bool disposeOld = false, bool allowHistory = true);
     // A live page of the class with equal data in the history is shown again (and recorded again);
     // otherwise a new page of the class gets the data and is shown. Throws without a class.
-    SubviewPtr showSubViewByClass(const SubviewClass& subViewClass, crafts::history::PageData viewData = {},
+    SubviewPtr showSubViewByClass(const SubviewClass& subViewClass, vess::ui::popups::history::PageData viewData = {},
                                   bool disposeOld = false, bool allowHistory = true);
     template <class T>
-    SubviewPtr showSubViewByClass(crafts::history::PageData viewData = {}, bool disposeOld = false,
+    SubviewPtr showSubViewByClass(vess::ui::popups::history::PageData viewData = {}, bool disposeOld = false,
                                   bool allowHistory = true) {
         return showSubViewByClass(SubviewClass::of<T>(), std::move(viewData), disposeOld, allowHistory);
     }
     // Goes back: the page left is disposed and the history is not recorded again.
     void showLastView(bool excludeCurrent = true);
     // The entry to go back to, the current one dropped first when `excludeCurrent`.
-    [[nodiscard]] crafts::history::PopupHistoryManager::ItemPtr getLastSubview(bool excludeCurrent = true);
+    [[nodiscard]] vess::ui::popups::history::PopupHistoryManager::ItemPtr getLastSubview(bool excludeCurrent = true);
 
     [[nodiscard]] const SubviewPtr& subView() const { return pageView_; }
     [[nodiscard]] const std::shared_ptr<PopupHeaderBase>& header() const { return header_; }
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] const HeaderClass& headerClass() const { return headerClass_; }
     // Another class builds a new header of it (the plain header for null).
     void setHeaderClass(const HeaderClass& value);
-    [[nodiscard]] const std::shared_ptr<crafts::history::PopupHistoryManager>& historyManager() const {
+    [[nodiscard]] const std::shared_ptr<vess::ui::popups::history::PopupHistoryManager>& historyManager() const {
         return historyManager_;
     }
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& paper() const { return paperBG_; }
@@ -69,7 +69,7 @@ protected:
 
     [[nodiscard]] virtual platform::Rectangle calculateSubViewArea() const;
     virtual void updateSubViewSize();
-    virtual void addToHistory(const SubviewPtr& view, const crafts::history::PageData& viewData = {},
+    virtual void addToHistory(const SubviewPtr& view, const vess::ui::popups::history::PageData& viewData = {},
                               const SubviewClass& subViewClass = {});
 
     [[nodiscard]] double paperMargin() const { return 15 * scaleFactor; }
@@ -78,7 +78,7 @@ protected:
     std::shared_ptr<platform::DisplayObject> paperBG_;
     std::shared_ptr<PopupHeaderBase> header_;
     HeaderClass headerClass_;
-    std::shared_ptr<crafts::history::PopupHistoryManager> historyManager_;
+    std::shared_ptr<vess::ui::popups::history::PopupHistoryManager> historyManager_;
     platform::Rectangle pageViewBounds_;
 };
 

@@ -43,7 +43,7 @@ void PopupSubview::setParentHolderBgVisible(bool value) {
     }
 }
 
-void PopupSubview::setData(crafts::history::PageData value) {
+void PopupSubview::setData(vess::ui::popups::history::PageData value) {
     data_ = std::move(value);
     refresh();
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/display/Rectangle.h"
-#include "vess/crafts/history/PageData.h"
 #include "vess/ui/base/UIComponentSprite.h"
 #include "vess/ui/base/WidgetClass.h"
+#include "vess/ui/popups/history/PageData.h"
 
 namespace vess::ui::popups {
 
@@ -34,9 +34,9 @@ public:
     // The holder's paper and background.
     void setParentHolderBgVisible(bool value);
 
-    [[nodiscard]] const crafts::history::PageData& data() const { return data_; }
+    [[nodiscard]] const vess::ui::popups::history::PageData& data() const { return data_; }
     // Every set refreshes the page.
-    void setData(crafts::history::PageData value);
+    void setData(vess::ui::popups::history::PageData value);
 
     [[nodiscard]] const platform::Rectangle& viewBounds() const { return viewBounds_; }
     // The view bounds in the page's own coordinates: the holder gives them in its coordinates and
@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<PopupPageHolderView> ownHolder_;
     std::string i18Title_;
     std::string i18Group_;
-    crafts::history::PageData data_;
+    vess::ui::popups::history::PageData data_;
     platform::Rectangle viewBounds_;
 };
 

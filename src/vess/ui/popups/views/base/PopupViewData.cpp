@@ -2,10 +2,10 @@
 
 namespace vess::ui::popups {
 
-bool PopupViewData::equals(const crafts::history::PageRecord& other) const {
+bool PopupViewData::equals(const vess::ui::popups::history::PageRecord& other) const {
     const auto* o = dynamic_cast<const PopupViewData*>(&other);
     return o != nullptr && type == o->type && viewType == o->viewType &&
-           crafts::history::PageData::sameValue(data, o->data);
+           vess::ui::popups::history::PageData::sameValue(data, o->data);
 }
 
 } // namespace vess::ui::popups

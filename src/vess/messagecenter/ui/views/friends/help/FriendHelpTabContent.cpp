@@ -15,11 +15,11 @@
 #include "vess/events/FriendsEvent.h"
 #include "vess/managers/FriendStatusHelper.h"
 #include "vess/managers/FriendsData.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/messagecenter/ui/views/friends/help/FriendsHelpTile.h"
 #include "vess/messagecenter/ui/views/friends/help/HelpOutcome.h"
 #include "vess/messagecenter/ui/views/friends/help/SocialDooberComponent.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -322,7 +322,7 @@ void FriendHelpTabContent::updateLayout() {
         tile->setX(std::max((width - tile->tileWidth()) / 2, 0.0));
     }
     if (!readySentFromLayout_ && checkIfReady() &&
-        tutorial::TutorialManager::instance().isTutorialPlaying()) {
+        vess::managers::TutorialStatus::get().isTutorialPlaying()) {
         readySentFromLayout_ = true;
         dispatchReady();
     }

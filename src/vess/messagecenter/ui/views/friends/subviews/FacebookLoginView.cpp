@@ -10,8 +10,8 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserSocialNetworksManager.h"
-#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
@@ -101,7 +101,7 @@ void FacebookLoginView::onAssetsArrived() {
             (void)GameText::shrinkTextSizeToWidth(*_labelTf, room, 2, 8, true);
         }
         // Before the tutorial counts as played the clip's own visibility stands.
-        if (tutorial::TutorialManager::instance().isTutorialPlayed(FB_CONNECT_TUTORIAL)) {
+        if (vess::managers::TutorialStatus::get().isTutorialPlayed(FB_CONNECT_TUTORIAL)) {
             for (const auto& part : {std::static_pointer_cast<platform::DisplayObject>(_costTf),
                                      std::static_pointer_cast<platform::DisplayObject>(_labelTf),
                                      _joinMc->getChildByName("gems")}) {

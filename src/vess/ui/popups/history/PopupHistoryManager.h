@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "vess/crafts/history/HistoryItem.h"
+#include "vess/ui/popups/history/HistoryItem.h"
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 
 // The back history of a page holder: entries oldest first, the last standing for the page on
 // screen.
@@ -61,4 +61,4 @@ private:
     History history_;
 };
 
-} // namespace vess::crafts::history
+} // namespace vess::ui::popups::history

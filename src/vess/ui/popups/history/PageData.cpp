@@ -1,8 +1,8 @@
-#include "vess/crafts/history/PageData.h"
+#include "vess/ui/popups/history/PageData.h"
 
 #include <typeinfo>
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 
 bool PageData::sameValue(const PageData& a, const PageData& b) {
     if (a.value_.index() != b.value_.index()) {
@@ -29,4 +29,4 @@ bool PageData::equal(const PageData& a, const PageData& b) {
     return typeid(first) == typeid(second) && first.equals(second);
 }
 
-} // namespace vess::crafts::history
+} // namespace vess::ui::popups::history

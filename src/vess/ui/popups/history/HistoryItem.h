@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "vess/crafts/history/PageData.h"
 #include "vess/ui/base/WidgetClass.h"
+#include "vess/ui/popups/history/PageData.h"
 
 namespace vess::ui::popups {
 class PopupSubview;
 }
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 
 using SubviewClass = vess::ui::WidgetClass<vess::ui::popups::PopupSubview>;
 
@@ -26,4 +26,4 @@ public:
     SubviewClass viewClass;
 };
 
-} // namespace vess::crafts::history
+} // namespace vess::ui::popups::history

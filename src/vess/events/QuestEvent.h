@@ -8,7 +8,7 @@
 
 #include "platform/core/Event.h"
 
-namespace vess::quests::events {
+namespace vess::events {
 
 // The quest events of the global bus. What `data` holds depends on the type: `QUESTS_REDEEMED`
 // carries a `KeyList` (the quest manager's list object itself, which it replaces, never empties,
@@ -55,4 +55,4 @@ private:
     std::any data_;
 };
 
-} // namespace vess::quests::events
+} // namespace vess::events

@@ -1,10 +1,10 @@
-#include "vess/crafts/history/PopupHistoryManager.h"
+#include "vess/ui/popups/history/PopupHistoryManager.h"
 
 #include <algorithm>
 
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 
 void PopupHistoryManager::stripPages(const History& entries) {
     for (const auto& item : entries) {
@@ -120,4 +120,4 @@ PopupHistoryManager::ItemPtr PopupHistoryManager::pop() {
     return last;
 }
 
-} // namespace vess::crafts::history
+} // namespace vess::ui::popups::history

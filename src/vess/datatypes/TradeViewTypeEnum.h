@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vess::tradingPost::datatypes {
+namespace vess::datatypes {
 
 // The trading post's pages, as its opener names them.
 struct TradeViewTypeEnum {
@@ -9,4 +9,4 @@ struct TradeViewTypeEnum {
     static constexpr const char* TRADE_TYPE_DETAILS_PAGE_VIEW = "details_page_view";
 };
 
-} // namespace vess::tradingPost::datatypes
+} // namespace vess::datatypes

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-namespace vess::crafts::history {
+namespace vess::ui::popups::history {
 
 // A record given to a page as its data, shared by reference. Two records are the same object or
 // they differ, unless the record's class offers its own comparison (as PopupViewData does).
@@ -53,4 +53,4 @@ private:
     std::variant<std::monostate, bool, double, std::string, std::shared_ptr<PageRecord>> value_;
 };
 
-} // namespace vess::crafts::history
+} // namespace vess::ui::popups::history
