@@ -22,6 +22,7 @@ endif()
 # Paths are printed from SOURCE_ROOT when given, so that an editor can open them from the output.
 set(shown_dir "${VESS_DIR}")
 if(SOURCE_ROOT)
+  get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
   file(RELATIVE_PATH shown_dir "${SOURCE_ROOT}" "${VESS_DIR}")
 endif()
 
