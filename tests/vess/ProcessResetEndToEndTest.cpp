@@ -12,6 +12,7 @@
 #include "backend/VessDataManager.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
@@ -145,7 +146,13 @@ TEST_F(StartupDataRun, ResetLeavesEveryManagerAsAFreshProcessHasItAndTheRunSucce
     EXPECT_NE(afterRun, fresh); // the run did change what is observed
 
     EXPECT_TRUE(platform::ProcessReset::resetAll().empty());
-    const Snapshot afterReset = observe();
+    Snapshot afterReset = observe();
+    // The fixture ran the game on its virtual clock, installed before the first snapshot; the reset
+    // hands the loop back to the real clock, as a fresh process has it, and the fixture puts its
+    // clock back for the second run.
+    EXPECT_EQ(platform::MainLoop::instance().virtualClock(), nullptr) << "the reset keeps the fixture's clock";
+    platform::desktop::ScriptRun::useVirtualClock();
+    afterReset["loop"] = observe().at("loop");
     for (const auto& [key, value] : fresh) {
         EXPECT_EQ(afterReset.at(key), value) << key;
     }
