@@ -67,7 +67,9 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/screens/map/TestMapScreen.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
@@ -985,6 +987,10 @@ int main(int argc, char** argv) {
         }
         steps = std::move(*parsed);
     }
+
+    // The pages' widgets ask the tutorial through its status, which the game's table installs at
+    // its start; the gallery builds no game root, so it installs the same manager itself.
+    vess::managers::TutorialStatus::install(&vess::tutorial::TutorialManager::instance());
 
     fs::path content = o.content;
     bool temporary = content.empty();
