@@ -53,7 +53,6 @@ public:
     }
 
     void settleWork() { inFlight_.settle(); }
-    [[nodiscard]] double frameMs() const { return frameMs_; }
 
 private:
     platform::desktop::InFlightWork inFlight_;
