@@ -522,13 +522,11 @@ TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) 
 TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsAssets) {
     startServer();
     startGame();
-    // Stopped once the staged download has begun: the loader manager's reset drops its queue.
-    // Most runs stop half-way through it; in some the settling of the work in flight before a frame
-    // carries the whole download through the chain of deliveries that started it (not yet a
-    // function of the run alone), and the restart then comes after the download but still before
-    // the start's end, which the rest of the test holds just the same.
+    // Stopped once the staged download has begun and before the start has ended. The settling of
+    // the work in flight before a frame carries the first stage through the chain of loopback
+    // deliveries that started it, so the restart comes with that stage done (80) on every run.
     ASSERT_TRUE(runUntil([&] { return game->isloadStartedForAssets(); }, 10));
-    ASSERT_LE(game->getPercentAssetsDownloaded(), 80);
+    ASSERT_EQ(game->getPercentAssetsDownloaded(), 80);
     ASSERT_EQ(game->startupsReached(), 0);
     game->forceGameRefresh();
     ASSERT_TRUE(reachesStartup(1));

@@ -33,8 +33,10 @@ void InFlightWork::settle() {
         } while (outside && std::chrono::steady_clock::now() < deadline);
         loop.poll();
         // What is left may wait on the loop's clock alone (a scripted transport's replies, a retry
-        // after a delay): only the frame moves that on, and waiting here would only stall it.
-        if (!busy() || (!files.hasPendingWork() && !http.transport().advanceUnreported(0))) {
+        // after a delay): only the frame moves that on, and waiting here would only stall it. A
+        // reply that has already ended is not such work, however quickly it came.
+        if (!busy() || (!files.hasPendingWork() && !http.transport().advanceUnreported(0) &&
+                        !http.transport().hasEndedUnreported())) {
             stuck_ = false;
             return;
         }

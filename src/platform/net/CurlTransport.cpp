@@ -302,6 +302,11 @@ bool CurlTransport::advanceUnreported(double maxWaitMs) {
     return waiting();
 }
 
+bool CurlTransport::hasEndedUnreported() const {
+    // A transfer leaves the table when its end is reported.
+    return std::any_of(transfers_.begin(), transfers_.end(), [](const auto& t) { return t.second->ended; });
+}
+
 void CurlTransport::poll() {
     perform();
 

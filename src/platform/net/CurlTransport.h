@@ -23,6 +23,7 @@ public:
     void start(TransferId id, const HttpRequest& request, TransferEvents events) override;
     void cancel(TransferId id) override;
     bool advanceUnreported(double maxWaitMs) override;
+    [[nodiscard]] bool hasEndedUnreported() const override;
 
     [[nodiscard]] std::size_t runningCount() const { return transfers_.size(); }
 

@@ -55,6 +55,11 @@ public:
         static_cast<void>(maxWaitMs);
         return false;
     }
+    // Whether a transfer has ended and waits for the loop's next pass to be reported. A loopback
+    // server can answer within the very pass that started the transfer, so a run that settles its
+    // work in flight asks this as well: such a reply belongs to the same settling as the one whose
+    // delivery started it, not to the next frame.
+    [[nodiscard]] virtual bool hasEndedUnreported() const { return false; }
 };
 
 } // namespace platform::net
