@@ -233,6 +233,8 @@ wiring::Wires VessSharedGame::installTable() {
     auto* const hud = &parts.worldHud;
     auto* const engine = &parts.worldEngine;
     auto* const clouds = &parts.islandTransitions;
+    // The order is the start's, and the destructor's backward: a subsystem whose rows stand apart
+    // in it is called once for each run of them.
     return wiring::joined({
         {
             {"IPopupFront: GamePopupFront",
