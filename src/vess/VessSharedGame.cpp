@@ -13,25 +13,16 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/IVxkManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
-#include "platform/amf/ClassAliasRegistry.h"
-#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
-#include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Multitouch.h"
 #include "platform/display/NativeApplication.h"
@@ -45,7 +36,6 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/AssetDescriptor.h"
-#include "r51core/assets/AssetDescriptorEnum.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
@@ -71,43 +61,26 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/social/FacebookMobile.h"
 #include "r51core/ui/core/View.h"
-#include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "r51core/utils/MiscUtils.h"
-#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
-#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
-#include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/achievements/AchievementCommand.h"
 #include "vess/achievements/AchievementManager.h"
 #include "vess/common/GpuAppSize.h"
-#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
-#include "vess/crafts/managers/CraftSeams.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
-#include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
-#include "vess/crafts/ui/CraftViewTypeEnum.h"
-#include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
-#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
-#include "vess/crafts/ui/tiles/CraftUnlockTile.h"
-#include "vess/crafts/ui/views/CraftDetailsPages.h"
-#include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
-#include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
-#include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
-#include "vess/friendladder/FriendsPanel.h"
 #include "vess/friendladder/HelpingCommands.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
-#include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/kingdomrevisits/KingdomArcsCommand.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/AnimationManager.h"
@@ -121,20 +94,16 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
-#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
-#include "vess/managers/SocialFriendProfiles.h"
-#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
-#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -158,58 +127,23 @@
 #include "vess/managers/nativeExtensions/NativeStartupCommand.h"
 #include "vess/managers/nativeExtensions/VessNativeExtensionManager.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
+#include "vess/managers/structures/IStructureEntityFactory.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
-#include "vess/messagecenter/MessageCenterBaseTabContent.h"
 #include "vess/messagecenter/MessageCenterManager.h"
-#include "vess/messagecenter/MessageCenterSender.h"
-#include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/messagecenter/MessageCentreCommand.h"
 #include "vess/messagecenter/MessageCommand.h"
-#include "vess/messagecenter/SocialTabContainer.h"
-#include "vess/messagecenter/ui/tabs/GiftsTabContent.h"
-#include "vess/messagecenter/ui/tabs/InvitesTabContent.h"
-#include "vess/messagecenter/ui/tabs/MessageTab.h"
-#include "vess/messagecenter/ui/tabs/MessagesTabContent.h"
-#include "vess/messagecenter/ui/views/friends/FacebookFriendsTabContent.h"
-#include "vess/messagecenter/ui/views/friends/FriendPickerSubviews.h"
-#include "vess/messagecenter/ui/views/friends/GooglePlayFriendsTabContent.h"
-#include "vess/messagecenter/ui/views/friends/StrangerFriendsTabContent.h"
-#include "vess/messagecenter/ui/views/friends/help/FriendHelpTabContent.h"
-#include "vess/messagecenter/ui/views/friends/subviews/FacebookInviteView.h"
-#include "vess/messagecenter/ui/views/friends/subviews/FacebookLoginView.h"
-#include "vess/quests/helpers/ClickLinkHandler.h"
-#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/quests/managers/VideoInstance.h"
-#include "vess/quests/ui/conversation/QuestConversationNativeView.h"
-#include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
-#include "vess/quests/ui/popups/AnimatedPopupProxy.h"
 #include "vess/quests/ui/popups/QuestBookCommand.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
-#include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/syncedgame/AccountPopups.h"
-#include "vess/syncedgame/MobileWelcomePopup.h"
-#include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/tradingPost/TradeCommand.h"
-#include "vess/tradingPost/ui/TradingPostUIHelper.h"
-#include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/TutorialManagerProbe.h"
-#include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
-#include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
-#include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
-#include "vess/tutorial/tutorialActions/highlightActions/DavaveButtonHighlightAction.h"
-#include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
-#include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
-#include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
-#include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
-#include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/tutorial/utils/TutorialSavesCommand.h"
@@ -217,32 +151,19 @@
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
-#include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
-#include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
-#include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
-#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/TextInputDialogPopup.h"
-#include "vess/ui/popups/VovidavuPopup.h"
-#include "vess/ui/popups/VovidavuPopupController.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorCommand.h"
-#include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/KingdomUnlockCommand.h"
-#include "vess/ui/popups/views/NewspaperView.h"
-#include "vess/ui/popups/views/SocialMeterView.h"
-#include "vess/ui/popups/views/T3PopupView.h"
-#include "vess/ui/popups/views/UnlockViewBase.h"
-#include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/KingdomHudCommand.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
@@ -250,10 +171,19 @@
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
-#include "vess/vaz/VazPostManager.h"
 #include "vess/viz/VIZManager.h"
-#include "vxk/BaseController.h"
-#include "vxk/VXKManager.h"
+#include "vess/wiring/CraftWiring.h"
+#include "vess/wiring/FriendLadderWiring.h"
+#include "vess/wiring/HubWiring.h"
+#include "vess/wiring/KingdomRevisitsWiring.h"
+#include "vess/wiring/MessageCenterWiring.h"
+#include "vess/wiring/QuestWiring.h"
+#include "vess/wiring/RootParts.h"
+#include "vess/wiring/SocialWiring.h"
+#include "vess/wiring/T4Wiring.h"
+#include "vess/wiring/TradingPostWiring.h"
+#include "vess/wiring/TutorialWiring.h"
+#include "vess/wiring/VazWiring.h"
 // Last: its namespace vess::ui::managers would shadow vess::managers in the headers above.
 #include "vess/ui/managers/Stage3DCacheManager.h"
 
@@ -286,726 +216,137 @@ void log(const std::string& message, const char* method = nullptr) {
 void setStatus(const std::string& status) {
     rootState().status = status;
 }
-
-backend::seams::SeamRegistry& seams() {
-    return backend::seams::SeamRegistry::instance();
-}
 } // namespace
 
 // --- tables ------------------------------------------------------------------------------------
 
-const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
+wiring::Wires VessSharedGame::installTable() {
     using namespace backend::seams;
-    // Rows that stack over what the registry holds keep the replaced one for the calls they leave
-    // alone; taking such a row back puts the default in again.
-    static const std::vector<Wire> wires = {
-        {"IPopupFront: GamePopupFront", [](VessSharedGame& g) { seams().set<IPopupFront>(g.popupFront_); },
-         [](VessSharedGame&) { seams().set<IPopupFront>(nullptr); }},
-        // The registry does not own the root: the destructor takes it back before the root goes.
-        {"IGameRoot: the root",
-         [](VessSharedGame& g) {
-             seams().set<IGameRoot>(std::shared_ptr<IGameRoot>(std::shared_ptr<void>(), &g));
-         },
-         [](VessSharedGame&) { seams().set<IGameRoot>(nullptr); }},
-        // The maps, the HUD, the scenes and the pages below the tutorial ask it and report to it
-        // through its status; the manager lives for the process, the status is taken back first.
-        {"TutorialStatus: TutorialManager",
-         [](VessSharedGame&) { vm::TutorialStatus::install(&vess::tutorial::TutorialManager::instance()); },
-         [](VessSharedGame&) { vm::TutorialStatus::install(nullptr); }},
-        // What a queued refresh restarts; taken back before the root goes.
-        {"the root a refresh restarts", [](VessSharedGame& g) { liveRoot() = &g; },
-         [](VessSharedGame& g) {
-             if (liveRoot() == &g) {
-                 liveRoot() = nullptr;
-             }
-         }},
-        // The player's social networks open the account popups, which sit above them, and log in
-        // through the framework's social interfaces.
-        {"UserSocialNetworksManager: account popups, social interfaces",
-         [](VessSharedGame&) {
-             vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
-             vm::UserSocialNetworksManager::instance().setLogins(
-                 std::make_shared<vm::SocialInterfacesLogins>());
-         },
-         [](VessSharedGame&) {
-             vm::UserSocialNetworksManager::instance().setPopups({});
-             vm::UserSocialNetworksManager::instance().setLogins(nullptr);
-         }},
-        // The scene run, the scene-complete board and the hub's social building read the friends'
-        // details and profiles through the player's social networks.
-        {"IFriendProfiles: SocialFriendProfiles",
-         [](VessSharedGame&) { seams().set<IFriendProfiles>(std::make_shared<vm::SocialFriendProfiles>()); },
-         [](VessSharedGame&) { seams().set<IFriendProfiles>(nullptr); }},
-        // The HUD's social button and badge, the hub, the scenes and the workshop reach the message
-        // centre through the seam; the manager is a singleton of the process, so the registry only
-        // points at it.
-        {"IMessageCenter: MessageCenterManager",
-         [](VessSharedGame&) {
-             seams().set<IMessageCenter>(std::shared_ptr<IMessageCenter>(
-                 std::shared_ptr<void>(), &vess::messagecenter::MessageCenterManager::instance()));
-         },
-         [](VessSharedGame&) { seams().set<IMessageCenter>(nullptr); }},
-        // The message centre's sending side: requests to friends, the replies' queue, the
-        // ask-friends popup and `msg send`. The manager outlives it: the row takes it back first.
-        {"MessageCenterManager: MessageCenterSender",
-         [](VessSharedGame&) {
-             auto& manager = vess::messagecenter::MessageCenterManager::instance();
-             manager.setSending(std::make_shared<vess::messagecenter::MessageCenterSender>(manager));
-         },
-         [](VessSharedGame&) { vess::messagecenter::MessageCenterManager::instance().setSending(nullptr); }},
-        // The social SDK's manager, made (and its library initialised) once per process; a platform
-        // without the extension leaves the seam's null and tells why. Unreadable SDK reports go to
-        // the error overlay.
-        {"IVxkManager: VXKManager",
-         [](VessSharedGame&) {
-             vxk::BaseController::setErrorReport([](const std::exception& error, const std::string& message) {
-                 const auto* own = dynamic_cast<const platform::Error*>(&error);
-                 viz::VIZManager::instance().logError(1, own, message);
-             });
-             try {
-                 const auto& manager = vxk::VXKManager::instance();
-                 seams().set<IVxkManager>(manager);
-             } catch (const std::exception& e) {
-                 platform::trace(std::string("VXKManager could not start: ") + e.what());
-             }
-         },
-         [](VessSharedGame&) {
-             seams().set<IVxkManager>(nullptr);
-             vxk::BaseController::setErrorReport(nullptr);
-         }},
-        // The gifts tab: the grid of gift materials, then the gift picker.
-        {"MessageCenterTabView: GiftsTabContent",
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, [] {
-                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<
-                             vess::messagecenter::tabs::GiftsTabContent>());
-                 });
-         },
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::GIFTS_TAB, nullptr);
-         }},
-        // The message centre page's invites tab and the pickers of its three sub-tabs.
-        {"MessageCenterTabView: InvitesTabContent",
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, [] {
-                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<
-                             vess::messagecenter::tabs::InvitesTabContent>());
-                 });
-             using vess::messagecenter::tabs::InvitesTabContent;
-             namespace friends = vess::messagecenter::friends;
-             InvitesTabContent::registerPickerClass(InvitesTabContent::STRANGER_TAB, [] {
-                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                     r51core::assets::WaitingForAssetsSprite::create<friends::StrangerFriendsTabContent>());
-             });
-             InvitesTabContent::registerPickerClass(InvitesTabContent::FACEBOOK_TAB, [] {
-                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                     r51core::assets::WaitingForAssetsSprite::create<friends::FacebookFriendsTabContent>());
-             });
-             InvitesTabContent::registerPickerClass(InvitesTabContent::GOOGLEPLAY_TAB, [] {
-                 return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                     r51core::assets::WaitingForAssetsSprite::create<friends::GooglePlayFriendsTabContent>());
-             });
-             // The gift picker and the ask-friends popup show the Facebook views when nobody is listed.
-             friends::FriendPickerSubviews::registerLoginView([] {
-                 return std::static_pointer_cast<platform::DisplayObject>(
-                     r51core::assets::WaitingForAssetsSprite::create<friends::subviews::FacebookLoginView>());
-             });
-             // The community tab's new play id comes from the native dialogs' text input.
-             friends::StrangerFriendsTabContent::setTextInputDialog(
-                 [](const std::string& title, std::function<void(const std::string&)> callback) {
-                     vess::managers::NativeDialogsManager::instance().showInputTextDialog(
-                         title, std::move(callback));
-                 });
-             friends::FriendPickerSubviews::registerInviteView([] {
-                 return std::static_pointer_cast<platform::DisplayObject>(
-                     r51core::assets::WaitingForAssetsSprite::create<
-                         friends::subviews::FacebookInviteView>());
-             });
-         },
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::INVITES_TAB, nullptr);
-             using vess::messagecenter::tabs::InvitesTabContent;
-             for (const char* id : {InvitesTabContent::STRANGER_TAB, InvitesTabContent::FACEBOOK_TAB,
-                                    InvitesTabContent::GOOGLEPLAY_TAB}) {
-                 InvitesTabContent::registerPickerClass(id, nullptr);
-             }
-             vess::messagecenter::friends::FriendPickerSubviews::registerLoginView(nullptr);
-             vess::messagecenter::friends::FriendPickerSubviews::registerInviteView(nullptr);
-             vess::messagecenter::friends::StrangerFriendsTabContent::setTextInputDialog(nullptr);
-         }},
-        // The messages tab's content and its header with the count flag.
-        {"MessageCenterTabView: MessagesTabContent, MessageTab",
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, [] {
-                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<
-                             vess::messagecenter::MessagesTabContent>());
-                 });
-             vess::messagecenter::SocialTabContainer::setMessageTabClass(
-                 vess::ui::TabContainer::tabKind<vess::messagecenter::MessageTab>());
-         },
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::MESSAGE_TAB, nullptr);
-             vess::messagecenter::SocialTabContainer::setMessageTabClass(nullptr);
-         }},
-        // The message centre's friends tab, and the friends ladder the UI shell puts beside the world HUD.
-        {"MessageCenterTabView: FriendHelpTabContent; VessUIManager: FriendsPanel",
-         [](VessSharedGame&) {
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::FRIENDS_TAB, [] {
-                     return std::static_pointer_cast<vess::messagecenter::MessageCenterBaseTabContent>(
-                         r51core::assets::WaitingForAssetsSprite::create<
-                             vess::messagecenter::friends::help::FriendHelpTabContent>());
-                 });
-             vess::ui::VessUIManager::instance().setFriendsPanelSource(
-                 [](bool make) -> std::shared_ptr<r51core::ui::UIComponent> {
-                     using vess::friendladder::FriendsPanel;
-                     if (!make && !FriendsPanel::isInstantiated()) {
-                         return nullptr;
-                     }
-                     return FriendsPanel::instance();
-                 });
-         },
-         [](VessSharedGame&) {
-             vess::ui::VessUIManager::instance().setFriendsPanelSource(nullptr);
-             vess::messagecenter::MessageCenterTabView::registerContentClass(
-                 vess::messagecenter::MessageCenterTabView::FRIENDS_TAB, nullptr);
-         }},
-        {"ITracker: PlayerStatsTracker",
-         [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
-         [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
-        {"IConnectionTexts: BadConnectionTextEnum",
-         [](VessSharedGame&) {
-             seams().set<IConnectionTexts>(vess::datatypes::BadConnectionTextEnum::connectionTexts());
-         },
-         [](VessSharedGame&) { seams().set<IConnectionTexts>(nullptr); }},
-        {"ICraftSlots: CraftSlotsSeam",
-         [](VessSharedGame&) { seams().set<ICraftSlots>(vess::crafts::managers::CraftSlotsSeam::make()); },
-         [](VessSharedGame&) { seams().set<ICraftSlots>(nullptr); }},
-        // The workshop's openers, for the HUD, the popups and the quest links below it; `craft open`.
-        {"IWorkshop: CraftWorkshop",
-         [](VessSharedGame&) {
-             seams().set<IWorkshop>(std::make_shared<vess::crafts::ui::CraftWorkshop>());
-             vess::crafts::managers::CraftCommand::addSubcommand(
-                 "open", &vess::crafts::ui::openWorkshopCommand, "[VIEW [TYPE [KEY]]]");
-         },
-         [](VessSharedGame&) {
-             vess::crafts::managers::CraftCommand::removeSubcommand("open");
-             seams().set<IWorkshop>(nullptr);
-         }},
-        {"IWorkshopHeader: CraftWorkshopHeader",
-         [](VessSharedGame&) {
-             seams().set<IWorkshopHeader>(std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
-         },
-         [](VessSharedGame&) { seams().set<IWorkshopHeader>(nullptr); }},
-        // The refused craft's alert, which only the inventory's screens can draw.
-        {"CraftSlotManager: ItemLimitPopup",
-         [](VessSharedGame&) {
-             vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(
-                 &vess::crafts::inventory::ui::ItemLimitPopup::show);
-         },
-         [](VessSharedGame&) {
-             vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr);
-         }},
-        {"IKingdomScenes: StructureSeams",
-         [](VessSharedGame&) {
-             seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
-         },
-         [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
-        // With the output tile's picture, which the workshop's tiles draw.
-        {"ICraftingBuildings: CraftOutputTileDrawer",
-         [](VessSharedGame&) {
-             seams().set<ICraftingBuildings>(
-                 std::make_shared<vess::crafts::ui::tiles::CraftOutputTileDrawer>());
-             // The details pages in the workshop's registry, and `craft details`.
-             vess::crafts::ui::views::CraftDetailsPages::registerPages();
-             vess::crafts::ui::views::CraftDetailsPages::registerSubcommands();
-         },
-         [](VessSharedGame&) {
-             vess::crafts::ui::views::CraftDetailsPages::removeSubcommands();
-             vess::crafts::ui::views::CraftDetailsPages::unregisterPages();
-             seams().set<ICraftingBuildings>(nullptr);
-         }},
-        // The unlock popups sit below the workshop, whose unlock tile they hold.
-        {"the workshop's unlock tile handed to the unlock popups: CraftUnlockTile",
-         [](VessSharedGame&) {
-             vess::ui::popups::UnlockViewBase::setUnlockTileMaker(
-                 &vess::crafts::ui::tiles::CraftUnlockTile::make);
-         },
-         [](VessSharedGame&) { vess::ui::popups::UnlockViewBase::setUnlockTileMaker(nullptr); }},
-        // A kingdom's recipe page in the workshop's registry, and `craft page`.
-        {"the single-kingdom recipe page: CraftSingleKingdomViewPages",
-         [](VessSharedGame&) {
-             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerPages();
-             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerSubcommands();
-         },
-         [](VessSharedGame&) {
-             vess::crafts::ui::views::CraftSingleKingdomViewPages::removeSubcommands();
-             vess::crafts::ui::views::CraftSingleKingdomViewPages::unregisterPages();
-         }},
-        // The supplies page in the workshop's registry.
-        {"the supplies page: CraftGeneralRecipesView",
-         [](VessSharedGame&) {
-             vess::crafts::ui::CraftViewManager::instance().registerPage(
-                 vess::crafts::ui::CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW,
-                 vess::crafts::ui::CraftViewManager::SubviewClass::of<
-                     vess::crafts::ui::views::CraftGeneralRecipesView>());
-         },
-         [](VessSharedGame&) {
-             vess::crafts::ui::CraftViewManager::instance().registerPage(
-                 vess::crafts::ui::CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW, {});
-         }},
-        // The managers and the transitions sit below the world engine, so its parts are handed in.
-        {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
-         [](VessSharedGame& g) {
-             vess::screens::map::WorldMap::setEntitySource(g.worldEngine_->entitySource());
-             vm::islands::UserIslandManager::instance().setWorldMaps(g.worldEngine_.get());
-             vm::islands::FriendIslandManager::instance().setWorldMaps(g.worldEngine_.get());
-             vm::structures::PlayerStructureManager::instance().setEntityFactory(g.worldEngine_.get());
-             vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(
-                 g.worldEngine_.get());
-         },
-         [](VessSharedGame&) {
-             vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(nullptr);
-             vm::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
-             vm::islands::FriendIslandManager::instance().setWorldMaps(nullptr);
-             vm::islands::UserIslandManager::instance().setWorldMaps(nullptr);
-             vess::screens::map::WorldMap::setEntitySource(nullptr);
-         }},
-        {"the world HUD handed to the islands, the buildings and the transitions",
-         [](VessSharedGame& g) {
-             vm::islands::UserIslandManager::instance().setWorldHud(g.worldHud_.get());
-             vm::islands::FriendIslandManager::instance().setWorldHud(g.worldHud_.get());
-             vm::structures::PlayerStructureManager::instance().setWorldHud(g.worldHud_.get());
-             vess::ui::transitions::TransitionManager::instance().setWorldHud(g.worldHud_.get());
-         },
-         [](VessSharedGame&) {
-             vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
-             vm::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
-             vm::islands::FriendIslandManager::instance().setWorldHud(nullptr);
-             vm::islands::UserIslandManager::instance().setWorldHud(nullptr);
-         }},
-        // The islands switch views under the UI's clouds, which sit above the managers.
-        {"the cloud transitions handed to the islands and the friend visits",
-         [](VessSharedGame& g) {
-             vm::islands::UserIslandManager::instance().setTransitions(g.islandTransitions_.get());
-             vm::islands::FriendIslandManager::instance().setTransitions(g.islandTransitions_.get());
-         },
-         [](VessSharedGame&) {
-             vm::islands::FriendIslandManager::instance().setTransitions(nullptr);
-             vm::islands::UserIslandManager::instance().setTransitions(nullptr);
-         }},
-        // The scene tiles sit below the scene flow: the HUD that makes them hands it on.
-        {"the scene flow handed to the world HUD's scene tiles",
-         [](VessSharedGame&) {
-             vess::ui::huds::WorldHUD::setSceneFlow(&vess::HOG::managers::HogManager::instance());
-         },
-         [](VessSharedGame&) { vess::ui::huds::WorldHUD::setSceneFlow(nullptr); }},
-        // The building controllers and the scene flow are made far from the root.
-        {"the world HUD handed to the building controllers and the scene flow",
-         [](VessSharedGame& g) {
-             vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(g.worldHud_.get());
-             vess::HOG::managers::HogManager::instance().setWorldHud(g.worldHud_.get());
-         },
-         [](VessSharedGame&) {
-             vess::HOG::managers::HogManager::instance().setWorldHud(nullptr);
-             vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
-         }},
-        // The building and island controllers sit below the GPU UI's overlays: they make them here.
-        {"the GPU UI's overlays made for the building and island controllers",
-         [](VessSharedGame&) {
-             (void)vess::fsm::gameplaycontrollers::GameplayOverlays::set(
-                 std::make_shared<vess::ui::stage3Doverlays::worldobjects::Stage3DOverlayMaker>());
-         },
-         [](VessSharedGame&) { (void)vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr); }},
-        // The settings manager sits below the UI, so the UI's pages are handed to it here.
-        {"UserSettingsManager: SettingsPages",
-         [](VessSharedGame&) {
-             vm::UserSettingsManager::instance().setSettingsPages(
-                 std::make_shared<vess::ui::settings::SettingsPages>());
-         },
-         [](VessSharedGame&) { vm::UserSettingsManager::instance().setSettingsPages(nullptr); }},
-        {"IPopupQueue: GamePopupQueue",
-         [](VessSharedGame&) {
-             seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>());
-         },
-         [](VessSharedGame&) { seams().set<IPopupQueue>(nullptr); }},
-        // The quests' reward flight and link handler sit above the managers that use them.
-        {"QuestUIHelper::showDoobers handed to the buildings",
-         [](VessSharedGame&) {
-             vm::structures::PlayerStructureManager::instance().setDooberFlight(
-                 [](const std::string& itemKey, double quantity, std::pair<double, double> from,
-                    std::pair<double, double> to) {
-                     // (0, 0) is the building manager's "no HUD point": the HUD's own is asked then.
-                     std::optional<platform::Point> destination;
-                     if (to.first != 0 || to.second != 0) {
-                         destination = platform::Point{to.first, to.second};
-                     }
-                     vess::quests::helpers::QuestUIHelper::showDoobers(
-                         itemKey, platform::toInt32(quantity), {from.first, from.second}, destination);
-                 });
-         },
-         [](VessSharedGame&) {
-             vm::structures::PlayerStructureManager::instance().setDooberFlight(nullptr);
-         }},
-        {"ClickLinkHandler handed to the newspaper",
-         [](VessSharedGame&) {
-             vm::NewspaperManager::instance().setLinkOpener(&vess::quests::helpers::ClickLinkHandler::open);
-         },
-         [](VessSharedGame&) { vm::NewspaperManager::instance().setLinkOpener(nullptr); }},
-        // The hub's newspaper and house pages sit above the managers that open them.
-        {"NewspaperView handed to the newspaper",
-         [](VessSharedGame&) {
-             vm::NewspaperManager::instance().setPageOpener(&vess::ui::popups::NewspaperView::show);
-         },
-         [](VessSharedGame&) { vm::NewspaperManager::instance().setPageOpener(nullptr); }},
-        {"DavaveHouseView handed to the hub manager",
-         [](VessSharedGame&) {
-             vm::DavaveIslandManager::instance().setHousePageOpener(&vess::ui::popups::DavaveHouseView::show);
-         },
-         [](VessSharedGame&) { vm::DavaveIslandManager::instance().setHousePageOpener(nullptr); }},
-        // The quests play where the HUD shows the map; their flow shows what the UI hands it.
-        {"the world HUD and the quest flow's screens handed to the quests",
-         [](VessSharedGame& g) {
-             using vess::quests::helpers::QuestUIHelper;
-             auto& quests = vess::quests::managers::QuestManager::instance();
-             quests.setWorldHud(g.worldHud_.get());
-             vess::quests::managers::QuestFlowUIParts parts;
-             parts.makeConversationPopup = [](vess::quests::managers::QuestFlowUIParts::Macro macroQuest,
-                                              std::function<void()> onClose, bool isIntro,
-                                              std::vector<std::string> categories, bool showOverUI,
-                                              bool useUITransparency) {
-                 return vess::quests::managers::QuestFlowUIParts::PopupPtr(
-                     r51core::ui::UIComponent::create<vess::quests::ui::popups::AnimatedPopupProxy>(
-                         std::move(macroQuest), std::move(onClose), isIntro, std::move(categories),
-                         showOverUI, useUITransparency));
-             };
-             parts.showQuestRewardDoobers = &QuestUIHelper::showQuestRewardDoobers;
-             parts.showQuestCompleteBannerAnimation = &QuestUIHelper::showQuestCompleteBannerAnimation;
-             parts.showQuestProgressBannerAnimation = &QuestUIHelper::showQuestProgressBannerAnimation;
-             parts.isContainQuest = &QuestUIHelper::isQuestIconInHud;
-             parts.addMacroQuestIcon = &QuestUIHelper::addQuestIconToHud;
-             parts.showQuestDescription = &QuestUIHelper::showQuestDescription;
-             quests.setQuestFlowUIParts(std::move(parts));
-         },
-         [](VessSharedGame&) {
-             auto& quests = vess::quests::managers::QuestManager::instance();
-             quests.setQuestFlowUIParts({});
-             quests.setWorldHud(nullptr);
-         }},
-        // The code below the game asks the tutorial manager through the probe; the tutorial's steps
-        // reach the hub button and the hub's overlays through the parts handed to the manager.
-        {"ITutorialProbe: TutorialManagerProbe, and the hub steps handed to TutorialManager",
-         [](VessSharedGame&) {
-             vess::tutorial::TutorialManager::HubSteps steps;
-             steps.setQuestGlow = [] {
-                 using vess::ui::huds::WorldHUD;
-                 const auto sprite =
-                     WorldHUD::isInstantiated() ? WorldHUD::instance()->worldHudSprite() : nullptr;
-                 if (sprite && sprite->davaveButton()) {
-                     sprite->davaveButton()->setQuestGlow();
-                 }
-             };
-             steps.setHubOverlaysVisible = [](bool visible) {
-                 auto& hub = vm::DavaveIslandManager::instance();
-                 visible ? hub.showAllOverlays() : hub.hideAllOverlays();
-             };
-             vess::tutorial::TutorialManager::instance().setHubSteps(std::move(steps));
-             seams().set<ITutorialProbe>(std::make_shared<vess::tutorial::TutorialManagerProbe>());
-         },
-         [](VessSharedGame&) {
-             seams().set<ITutorialProbe>(nullptr);
-             vess::tutorial::TutorialManager::instance().setHubSteps({});
-         }},
-        // The first-start intro's video, welcome, loading screen and HUD sit above the tutorial.
-        {"the first-start intro's parts handed to TutorialManager",
-         [](VessSharedGame&) {
-             using Parts = vess::tutorial::TutorialManager::IntroParts;
-             Parts parts;
-             parts.playIntroVideo = [](Parts::Callback onStarted,
-                                       Parts::Callback onComplete) -> Parts::Callback {
-                 std::weak_ptr<HOG::ui::VideoUI> player =
-                     HOG::ui::VideoUI::playIntroVideo(std::move(onStarted), std::move(onComplete));
-                 // Asked for from within the player's own end: it goes on the loop's next turn.
-                 return [player] {
-                     platform::MainLoop::instance().post([player] {
-                         if (auto p = player.lock(); p && !p->disposed()) {
-                             p->dispose();
-                         }
-                     });
-                 };
-             };
-             parts.showWelcomePopup = [](Parts::Callback startGame) {
-                 (void)vess::syncedgame::MobileWelcomePopup::show(std::move(startGame));
-             };
-             parts.showLoadingScreen = [](const std::vector<std::string>& downloads) {
-                 vess::ui::overlays::WorldLoadingScreen::instance().attachToStage();
-                 vess::ui::overlays::KingdomLoadingProgressBar::instance().attachProgressBarToStage(
-                     downloads);
-             };
-             parts.removeLoadingScreen = [] {
-                 vess::ui::overlays::WorldLoadingScreen::instance().removeFromStage();
-             };
-             parts.hideWorldHud = [] {
-                 using vess::ui::huds::WorldHUD;
-                 if (WorldHUD::isInstantiated() && WorldHUD::instance()->worldHudSprite()) {
-                     WorldHUD::instance()->worldHudSprite()->hide();
-                 }
-             };
-             vess::tutorial::TutorialManager::instance().setIntroParts(std::move(parts));
-         },
-         [](VessSharedGame&) { vess::tutorial::TutorialManager::instance().setIntroParts({}); }},
-        // The highlight steps sit above the maps and the HUD they point at; their overlays switch
-        // the GPU stage the root makes.
-        {"the highlight steps in TutorialManager's step table, the GPU stage to the tutorial's input switch",
-         [](VessSharedGame& g) {
-             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource([&g] { return g.gpuStage().get(); });
-             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::installStepRows(
-                 vess::tutorial::TutorialManager::instance().stepTable());
-         },
-         [](VessSharedGame&) {
-             vess::tutorial::tutorialActions::highlightActions::HighlightActionFactory::uninstallStepRows(
-                 vess::tutorial::TutorialManager::instance().stepTable());
-             vess::tutorial::ui::TutorialInputSwitch::setGpuStageSource(nullptr);
-         }},
-        // The game-control and animation steps sit above the maps, the HUD and the scene they switch;
-        // their input switch reaches the GPU stage the root makes.
-        {"the game-control and animation steps in TutorialManager's step table, the GPU stage to MiscUtils",
-         [](VessSharedGame& g) {
-             r51core::utils::MiscUtils::setGpuStageSource([&g] { return g.gpuStage().get(); });
-             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
-             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::installStepRows(
-                 table);
-             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::installStepRows(table);
-             vess::tutorial::tutorialActions::sceneActions::SceneActionRows::installStepRows(table);
-         },
-         [](VessSharedGame&) {
-             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
-             vess::tutorial::tutorialActions::sceneActions::SceneActionRows::uninstallStepRows(table);
-             vess::tutorial::tutorialActions::animationActions::AnimationActionRows::uninstallStepRows(table);
-             vess::tutorial::tutorialActions::gameControlActions::GameControlActionRows::uninstallStepRows(
-                 table);
-             r51core::utils::MiscUtils::setGpuStageSource(nullptr);
-         }},
-        // The conversation steps sit above the crafting pages and the scene they point at; the
-        // manager's hint conversation, the ink characters' preload and the console's next line
-        // reach the conversations through what is handed in here.
-        {"the conversation steps in TutorialManager's step table, the hint conversation and the ink preload",
-         [](VessSharedGame&) {
-             using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
-             ConversationActionRows::installStepRows(vess::tutorial::TutorialManager::instance().stepTable());
-             ConversationActionRows::installParts();
-         },
-         [](VessSharedGame&) {
-             using vess::tutorial::tutorialActions::conversation::ConversationActionRows;
-             ConversationActionRows::uninstallParts();
-             ConversationActionRows::uninstallStepRows(
-                 vess::tutorial::TutorialManager::instance().stepTable());
-         }},
-        // The waits and view moves sit above the maps, pages and ladder they follow and drive.
-        {"the wait and view-move steps in TutorialManager's step table",
-         [](VessSharedGame&) {
-             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
-             vess::tutorial::tutorialActions::waitActions::WaitActionFactory::installStepRows(table);
-             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::installStepRows(table);
-         },
-         [](VessSharedGame&) {
-             auto& table = vess::tutorial::TutorialManager::instance().stepTable();
-             vess::tutorial::tutorialActions::transitionActions::TransitionActionRows::uninstallStepRows(
-                 table);
-             vess::tutorial::tutorialActions::waitActions::WaitActionFactory::uninstallStepRows(table);
-         }},
-        // The quest manager sits below the scene's video player, so the root hands the player in.
-        {"the quest videos handed to the quests: VideoInstance on VideoUI",
-         [](VessSharedGame&) {
-             using vess::quests::managers::VideoInstance;
-             VideoInstance::Player player;
-             player.gpuVideoAllowed = [] { return vess::HOG::ui::VideoUI::isStageVideoSupported(); };
-             player.play = [](const VideoInstance::Choice& choice, VideoInstance::Callback done) {
-                 vess::HOG::ui::VideoUI::Options options;
-                 options.onComplete = std::move(done);
-                 options.forceClassicVideo = choice.forceClassicVideo;
-                 std::string url = choice.path;
-                 if (url.rfind("app:/", 0) != 0) {
-                     const auto ad = r51core::assets::AssetDescriptor::makeAssetDescriptor(url);
-                     url = r51core::assets::AssetsCatalog::instance().getAssetURL(*ad);
-                 }
-                 (void)vess::HOG::ui::VideoUI::create(url, {0, 0, choice.width, choice.height},
-                                                      std::move(options));
-             };
-             vess::quests::managers::QuestManager::instance().setVideoFactory(
-                 VideoInstance::factoryOn(std::move(player)));
-         },
-         [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
-        // The desktop has no system text input: the native dialogs fall back on the game's own.
-        {"ITextInputDialog: GameTextInputDialog",
-         [](VessSharedGame&) {
-             seams().set<backend::seams::ITextInputDialog>(
-                 std::make_shared<vess::ui::popups::GameTextInputDialog>());
-         },
-         [](VessSharedGame&) { seams().set<backend::seams::ITextInputDialog>(nullptr); }},
-        {"IUpgradeEffects: UpgradeEffects",
-         [](VessSharedGame&) {
-             seams().set<IUpgradeEffects>(std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(
-                 &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make));
-         },
-         [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
-        // The dialogue player sits below the conversation views and the scene's hints: handed in here.
-        {"ConversationParts: the conversation views and the scene's idle-hint lock",
-         [](VessSharedGame&) {
-             using vess::ui::popups::ConversationParts;
-             auto& parts = ConversationParts::current();
-             parts.makeNativeView = [](std::vector<std::string> charNames, platform::EventDispatcher* parent,
-                                       std::function<void()> ready) -> ConversationParts::View {
-                 return vess::quests::ui::conversation::QuestConversationNativeView::create(
-                     std::move(charNames), parent, std::move(ready));
-             };
-             parts.makeStage3DView = [](std::vector<std::string> charNames, platform::EventDispatcher* parent,
-                                        std::function<void()> ready, bool showOverUI,
-                                        bool useUITransparency) -> ConversationParts::View {
-                 return vess::quests::ui::conversation::QuestConversationStage3DView::create(
-                     std::move(charNames), parent, std::move(ready), showOverUI, useUITransparency);
-             };
-             parts.lockSceneIdleHint = []() -> std::function<void()> {
-                 auto& hog = vess::HOG::managers::HogManager::instance();
-                 if (!hog.isSceneActive() || !hog.scenePlay().hints()) {
-                     return nullptr;
-                 }
-                 const auto& hints = hog.scenePlay().hints();
-                 hints->lockIdleTimer();
-                 // Only the controller that was locked is released, and only while it lives.
-                 std::weak_ptr<vess::HOG::controllers::HintController> locked = hints;
-                 return [locked] {
-                     if (auto controller = locked.lock()) {
-                         controller->releaseIdleTimer();
-                     }
-                 };
-             };
-         },
-         [](VessSharedGame&) { vess::ui::popups::ConversationParts::current() = {}; }},
-        // The hub's managers sit below the scene flow, the popups and the building controllers.
-        {"the scene flow, the out-of-energy popup and the hub buildings' facepiles handed to the hub",
-         [](VessSharedGame&) {
-             auto& theatre = vm::T3SceneManager::instance();
-             theatre.setSceneFlow(&vess::HOG::managers::HogManager::instance());
-             theatre.setOutOfEnergyOpener([](const std::string& triggerOrigin) {
-                 auto popup = r51core::ui::UIComponent::create<vess::ui::popups::OutOfEnergyPopup>();
-                 popup->setTriggerOrigin(triggerOrigin);
-                 r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
-             });
-             vm::DavaveIslandManager::instance().setFacepileUpdater([](const std::string& baseKey,
-                                                                       const std::vector<std::string>& urls) {
-                 using vess::fsm::gameplaycontrollers::DavaveIslandGameplayController;
-                 const auto entity =
-                     vm::structures::PlayerStructureManager::instance().getStructureByBaseId(baseKey);
-                 const auto* owner = dynamic_cast<const vess::entities::WorldObjectEntity*>(entity.get());
-                 const auto controller = owner ? std::dynamic_pointer_cast<DavaveIslandGameplayController>(
-                                                     owner->gameplayController())
-                                               : nullptr;
-                 if (!controller) {
-                     return false;
-                 }
-                 controller->updateFacepile(urls);
-                 return true;
-             });
-         },
-         [](VessSharedGame&) {
-             vm::DavaveIslandManager::instance().setFacepileUpdater(nullptr);
-             auto& theatre = vm::T3SceneManager::instance();
-             theatre.setOutOfEnergyOpener(nullptr);
-             theatre.setSceneFlow(nullptr);
-         }},
-        // The hub's managers sit below the theatre and meter pages, which the root hands them here;
-        // the idle hint joins the idle popups' table, and its flow is told how to leave a scene.
-        {"the hub pages handed to the hub managers: T3PopupView, SocialMeterView; VovidavuPopup",
-         [](VessSharedGame&) {
-             using namespace vess::ui::popups;
-             vm::T3SceneManager::instance().setPageOpener([](const vm::T3SceneManager::Row& row) {
-                 (void)PopupManagerBV::instance().showSubviewClassWithHolderView(
-                     PopupManagerBV::SubviewClass::of<T3PopupView>(),
-                     r51core::assets::WaitingForAssetsSprite::create<ModifiedHeaderPageHolderView>(),
-                     T3PopupView::pageDataFor(row));
-             });
-             vm::DavaveIslandManager::instance().setSocialMeterPageOpener([] {
-                 (void)PopupManagerBV::instance().showSubviewClass(
-                     PopupManagerBV::SubviewClass::of<SocialMeterView>());
-             });
-             VovidavuPopup::registerIdlePopup();
-             VovidavuPopupController::instance().setSceneExit(
-                 [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
-             VovidavuPopupController::instance().setHubHighlightStarter(
-                 &vess::tutorial::tutorialActions::highlightActions::DavaveButtonHighlightAction::
-                     startForShowMe);
-         },
-         [](VessSharedGame&) {
-             using namespace vess::ui::popups;
-             VovidavuPopupController::instance().endFlow();
-             VovidavuPopupController::instance().setSceneExit(nullptr);
-             VovidavuPopupController::instance().setHubHighlightStarter(nullptr);
-             VovidavuPopup::unregisterIdlePopup();
-             vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
-             vm::T3SceneManager::instance().setPageOpener(nullptr);
-         }},
-        // The tier-4 kingdoms sit below the quest screens: their description popup is handed in.
-        {"the tier-4 description popup handed to the tier-4 kingdoms",
-         [](VessSharedGame&) {
-             vm::T4KingdomManager::instance().setDescriptionOpener(
-                 [](const vm::T4KingdomManager::UserMacroQuest& quest) {
-                     auto popup =
-                         r51core::ui::UIComponent::create<vess::t4::ui::popup::T4QuestDescriptionPopup>(
-                             quest);
-                     (void)r51core::popups::PopupManager::instance().displayPopup(popup);
-                 });
-         },
-         [](VessSharedGame&) { vm::T4KingdomManager::instance().setDescriptionOpener(nullptr); }},
-        // The pause manager sits below the UI, so the UI's alert is handed to it here.
-        {"GamePausedPopupManager: GamePausedAlert",
-         [](VessSharedGame&) {
-             vess::managers::GamePausedPopupManager::instance().setAlertFactory(
-                 &vess::ui::popups::makeGamePausedAlert);
-         },
-         [](VessSharedGame&) {
-             vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr);
-         }},
-        // The manager lives for the process: the registry holds it without owning it.
-        {"IVazPosts: VazPostManager",
-         [](VessSharedGame&) {
-             seams().set<IVazPosts>(
-                 std::shared_ptr<IVazPosts>(std::shared_ptr<void>(), &vess::vaz::VazPostManager::instance()));
-         },
-         [](VessSharedGame&) { seams().set<IVazPosts>(nullptr); }},
-        // The trading post's opener sits below its detail page, a workshop details page; the
-        // trading post manager's success alert is the trading post's.
-        {"the trading post's detail page and success alert: TradingPostDetailPageView",
-         [](VessSharedGame&) {
-             using vess::tradingPost::ui::TradingPostUIHelper;
-             TradingPostUIHelper::setDetailsPageMaker(
-                 &vess::tradingPost::ui::views::details::TradingPostDetailPageView::make);
-             vm::TradingPostManager::instance().succeedAlert = &TradingPostUIHelper::showTradeSucceededAlert;
-         },
-         [](VessSharedGame&) {
-             vm::TradingPostManager::instance().succeedAlert = nullptr;
-             vess::tradingPost::ui::TradingPostUIHelper::setDetailsPageMaker(nullptr);
-         }},
-        // The revisits sit below the island map and the banner, so they are handed in; stateless.
-        {"the island map and the revisit banner handed to the revisits: RevisitIslandScreen",
-         [](VessSharedGame&) {
-             static vess::screens::map::RevisitIslandScreen screen;
-             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(&screen);
-         },
-         [](VessSharedGame&) {
-             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(nullptr);
-         }},
-    };
-    return wires;
+    using wiring::handIn;
+    using wiring::onInstance;
+    using wiring::seam;
+    namespace islands = vm::islands;
+    namespace structures = vm::structures;
+    using vess::ui::transitions::TransitionManager;
+    const wiring::RootParts parts{*worldHud_, *worldEngine_, *islandTransitions_, popupFront_,
+                                  [this] { return gpuStage_.get(); }};
+    auto* const hud = &parts.worldHud;
+    auto* const engine = &parts.worldEngine;
+    auto* const clouds = &parts.islandTransitions;
+    // The order is the start's, and the destructor's backward: a subsystem whose rows stand apart
+    // in it is called once for each run of them.
+    return wiring::joined({
+        {
+            {"IPopupFront: GamePopupFront",
+             {seam<IPopupFront>([front = parts.popupFront] { return front; })}},
+            // The registry does not own the root: the destructor takes it back before the root goes.
+            {"IGameRoot: the root", {seam<IGameRoot>([this] { return wiring::unowned<IGameRoot>(*this); })}},
+        },
+        wiring::tutorialStatusWires(),
+        {
+            // What a queued refresh restarts; taken back before the root goes.
+            {"the root a refresh restarts",
+             {{[this] { liveRoot() = this; },
+               [this] {
+                   if (liveRoot() == this) {
+                       liveRoot() = nullptr;
+                   }
+               }}}},
+        },
+        wiring::socialNetworkWires(),
+        wiring::messageCenterWires(),
+        wiring::socialSdkWires(),
+        wiring::messageCenterTabWires(),
+        wiring::friendLadderWires(),
+        {
+            {"ITracker: PlayerStatsTracker",
+             {seam<ITracker>([] { return std::make_shared<vm::PlayerStatsTracker>(); })}},
+            {"IConnectionTexts: BadConnectionTextEnum", {seam<IConnectionTexts>([] {
+                 return vess::datatypes::BadConnectionTextEnum::connectionTexts();
+             })}},
+        },
+        wiring::craftWires(),
+        {
+            {"IKingdomScenes: StructureSeams",
+             {seam<IKingdomScenes>([] { return structures::StructureSeams::kingdomScenes(); })}},
+        },
+        wiring::craftPageWires(),
+        {
+            // The managers and the transitions sit below the world engine, so its parts are handed in.
+            {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
+             {handIn(&vess::screens::map::WorldMap::setEntitySource,
+                     [engine] { return engine->entitySource(); }),
+              handIn(onInstance<&islands::UserIslandManager::setWorldMaps>, [engine] { return engine; }),
+              handIn(onInstance<&islands::FriendIslandManager::setWorldMaps>, [engine] { return engine; }),
+              handIn(
+                  [](vm::structures::IStructureEntityFactory* factory) {
+                      structures::PlayerStructureManager::instance().setEntityFactory(factory);
+                  },
+                  [engine] { return engine; }),
+              handIn(onInstance<&TransitionManager::setCloudRendererFactory>, [engine] { return engine; })}},
+            {"the world HUD handed to the islands, the buildings and the transitions",
+             {handIn(onInstance<&islands::UserIslandManager::setWorldHud>, [hud] { return hud; }),
+              handIn(onInstance<&islands::FriendIslandManager::setWorldHud>, [hud] { return hud; }),
+              handIn(onInstance<&structures::PlayerStructureManager::setWorldHud>, [hud] { return hud; }),
+              handIn(onInstance<&TransitionManager::setWorldHud>, [hud] { return hud; })}},
+            // The islands switch views under the UI's clouds, which sit above the managers.
+            {"the cloud transitions handed to the islands and the friend visits",
+             {handIn(onInstance<&islands::UserIslandManager::setTransitions>, [clouds] { return clouds; }),
+              handIn(onInstance<&islands::FriendIslandManager::setTransitions>,
+                     [clouds] { return clouds; })}},
+            // The scene tiles sit below the scene flow: the HUD that makes them hands it on.
+            {"the scene flow handed to the world HUD's scene tiles",
+             {handIn(&vess::ui::huds::WorldHUD::setSceneFlow,
+                     [] { return &vess::HOG::managers::HogManager::instance(); })}},
+            // The building controllers and the scene flow are made far from the root.
+            {"the world HUD handed to the building controllers and the scene flow",
+             {handIn(&vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud,
+                     [hud] { return hud; }),
+              handIn(onInstance<&vess::HOG::managers::HogManager::setWorldHud>, [hud] { return hud; })}},
+            // The building and island controllers sit below the GPU UI's overlays: they make them here.
+            {"the GPU UI's overlays made for the building and island controllers",
+             {handIn(
+                 [](std::shared_ptr<vess::fsm::gameplaycontrollers::GameplayOverlays::Maker> maker) {
+                     (void)vess::fsm::gameplaycontrollers::GameplayOverlays::set(std::move(maker));
+                 },
+                 [] {
+                     return std::make_shared<vess::ui::stage3Doverlays::worldobjects::Stage3DOverlayMaker>();
+                 })}},
+            // The settings manager sits below the UI, so the UI's pages are handed to it here.
+            {"UserSettingsManager: SettingsPages",
+             {handIn(onInstance<&vm::UserSettingsManager::setSettingsPages>,
+                     [] { return std::make_shared<vess::ui::settings::SettingsPages>(); })}},
+            {"IPopupQueue: GamePopupQueue",
+             {seam<IPopupQueue>([] { return std::make_shared<vess::ui::popups::GamePopupQueue>(); })}},
+        },
+        wiring::questHandInWires(),
+        wiring::hubPageWires(),
+        wiring::questFlowWires(parts),
+        wiring::tutorialWires(parts),
+        wiring::questVideoWires(),
+        {
+            // The desktop has no system text input: the native dialogs fall back on the game's own.
+            {"ITextInputDialog: GameTextInputDialog", {seam<ITextInputDialog>([] {
+                 return std::make_shared<vess::ui::popups::GameTextInputDialog>();
+             })}},
+            {"IUpgradeEffects: UpgradeEffects", {seam<IUpgradeEffects>([] {
+                 return std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(
+                     &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make);
+             })}},
+        },
+        wiring::questConversationWires(),
+        wiring::hubWires(),
+        wiring::t4Wires(),
+        {
+            // The pause manager sits below the UI, so the UI's alert is handed to it here.
+            {"GamePausedPopupManager: GamePausedAlert",
+             {handIn(onInstance<&vm::GamePausedPopupManager::setAlertFactory>,
+                     &vess::ui::popups::makeGamePausedAlert)}},
+        },
+        wiring::vazWires(),
+        wiring::tradingPostWires(),
+        wiring::kingdomRevisitsWires(),
+    });
 }
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
@@ -1532,8 +873,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     // things were first made, so the holder is made before the shell: it lets go of its count
     // before the shell's reset forgets every count.
     (void)vess::ui::transitions::TransitionManager::instance();
-    for (const auto& wire : installTable()) {
-        wire.install(*this);
+    wires_ = installTable();
+    for (const auto& wire : wires_) {
+        wire.install();
     }
     runTable(*this, constructionSteps());
 }
@@ -1565,9 +907,8 @@ VessSharedGame::~VessSharedGame() {
     if (staticSplash_ && staticSplash_->parent() != nullptr) {
         staticSplash_->parent()->removeChild(staticSplash_.get());
     }
-    const auto& wires = installTable();
-    for (auto wire = wires.rbegin(); wire != wires.rend(); ++wire) {
-        wire->uninstall(*this);
+    for (auto wire = wires_.rbegin(); wire != wires_.rend(); ++wire) {
+        wire->uninstall();
     }
     vess::managers::GamePausedPopupManager::instance().setGpuStage({});
     vess::ui::managers::Stage3DCacheManager::instance().setGpuStage(nullptr, nullptr);

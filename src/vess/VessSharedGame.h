@@ -11,6 +11,7 @@
 #include "platform/core/MainLoop.h"
 #include "r51core/Game.h"
 #include "r51core/ui/core/Screen.h"
+#include "vess/wiring/Wire.h"
 
 namespace platform {
 class Sprite;
@@ -52,9 +53,9 @@ class WorldEngineAdapter;
 // in place, on the same process, stage, renderer and singletons.
 //
 // The steps of construction, of being added to the stage, of the one-time initialisation, of every
-// start, of the main managers and of `startup` are held as tables in their fixed order. A table
-// holds only steps whose manager exists in the program; the subsystems still to come add their
-// rows where their managers stand in the order.
+// start, of the main managers and of `startup` are held as tables in their fixed order. The install
+// table wires the core and the world itself and takes each subsystem's rows from that subsystem's
+// wiring, in start order.
 class VessSharedGame : public r51core::Game,
                        public r51core::ui::Screen,
                        public backend::seams::IGameRoot,
@@ -84,16 +85,6 @@ public:
     [[nodiscard]] static const std::vector<Step>& rootAdditionSteps();
     [[nodiscard]] static const std::vector<Step>& mainManagerSteps();
     [[nodiscard]] static const std::vector<Step>& startupSteps();
-
-    // A row of the install table: one wire between the game and a collaborator it keeps for its
-    // whole life, put in by `install` and taken back by `uninstall`.
-    struct Wire {
-        const char* name;
-        void (*install)(VessSharedGame& game);
-        void (*uninstall)(VessSharedGame& game);
-    };
-    // Every wire the game puts in place: run forward by the constructor, backward by the destructor.
-    [[nodiscard]] static const std::vector<Wire>& installTable();
 
     // The stage must outlive the game (the runtime's). Runs the install table, then the
     // construction table.
@@ -212,6 +203,10 @@ private:
     // The root whose start a queued refresh runs again; null while none lives.
     [[nodiscard]] static VessSharedGame*& liveRoot();
     static void runTable(VessSharedGame& game, const std::vector<Step>& steps);
+    // Every wire the game puts in place, in start order: the core's and the world's here, each
+    // subsystem's from its own wiring. Built once by the constructor, which runs it forward; the
+    // destructor runs it backward.
+    [[nodiscard]] wiring::Wires installTable();
     void computeStageSize();
     void showStaticSplash();
     // The intro splash of this start on the splash layer, in place of the static one.
@@ -238,6 +233,8 @@ private:
     // The maps, building entities and clouds of the world engine, handed to the islands, the
     // buildings and the transitions by the install table.
     std::unique_ptr<screens::map::WorldEngineAdapter> worldEngine_;
+    // Built after the parts above, which its rows hand out; taken back before they go.
+    wiring::Wires wires_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
     std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;

@@ -1,6 +1,7 @@
 // The wiring of the whole game on the desktop runtime against the local game server: what the
 // install table puts in place after a start, and what the process reset takes down again.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -34,18 +35,30 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/managers/CraftCommand.h"
+#include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/NewspaperManager.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/TradingPostManager.h"
+#include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/messagecenter/MessageCenterManager.h"
+#include "vess/messagecenter/MessageCenterTabView.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace desktopgametest {
@@ -103,6 +116,73 @@ template <class... Seam> std::vector<std::string> forwardingToTheirDefault(SeamL
     return wrong;
 }
 
+template <class Seam> bool seamIn() {
+    return !SeamRegistry::instance().isDefault<Seam>();
+}
+
+// One hand-in of each of the root's calls to a subsystem's wiring, read where the subsystem keeps it:
+// a call the root leaves out, or rows that are not taken back, show here by the wiring's name.
+struct WiringProbe {
+    const char* wiring;
+    std::function<bool()> inPlace;
+};
+const std::vector<WiringProbe>& wiringProbes() {
+    using vess::messagecenter::MessageCenterTabView;
+    static const std::vector<WiringProbe> probes = {
+        {"tutorial status", [] { return vess::managers::TutorialStatus::isInstalled(); }},
+        {"social networks", &seamIn<IFriendProfiles>},
+        {"message centre",
+         [] { return vess::messagecenter::MessageCenterManager::instance().sending() != nullptr; }},
+        {"social SDK", &seamIn<IVxkManager>},
+        {"message centre tabs",
+         [] {
+             bool all = true;
+             for (const char* tab : {MessageCenterTabView::GIFTS_TAB, MessageCenterTabView::INVITES_TAB,
+                                     MessageCenterTabView::MESSAGE_TAB, MessageCenterTabView::FRIENDS_TAB}) {
+                 all = all && MessageCenterTabView::hasContentClass(tab);
+             }
+             return all;
+         }},
+        {"friends ladder", [] { return vess::ui::VessUIManager::instance().hasFriendsPanelSource(); }},
+        {"crafts", [] { return vess::crafts::managers::CraftCommand::hasSubcommand("open"); }},
+        {"craft pages",
+         [] {
+             return vess::crafts::managers::CraftCommand::hasSubcommand(
+                 vess::crafts::ui::views::CraftDetailsPages::NAME);
+         }},
+        {"quest hand-ins", [] { return vess::managers::NewspaperManager::instance().hasLinkOpener(); }},
+        {"hub pages", [] { return vess::managers::NewspaperManager::instance().hasPageOpener(); }},
+        {"quest flow", [] { return vess::quests::managers::QuestManager::instance().worldHud() != nullptr; }},
+        {"tutorial",
+         [] { return vess::tutorial::TutorialManager::instance().hubSteps().setQuestGlow != nullptr; }},
+        {"quest videos", [] { return vess::quests::managers::QuestManager::instance().hasVideoFactory(); }},
+        {"quest conversations",
+         [] { return vess::ui::popups::ConversationParts::current().makeNativeView != nullptr; }},
+        {"hub", [] { return vess::managers::T3SceneManager::instance().sceneFlow() != nullptr; }},
+        {"tier-4 kingdoms",
+         [] { return vess::managers::T4KingdomManager::instance().hasDescriptionOpener(); }},
+        {"story posts", &seamIn<IVazPosts>},
+        {"trading post",
+         [] {
+             return vess::tradingPost::ui::TradingPostUIHelper::hasDetailsPageMaker() &&
+                    vess::managers::TradingPostManager::instance().succeedAlert != nullptr;
+         }},
+        {"kingdom revisits",
+         [] { return vess::kingdomrevisits::KingdomRevisitsManager::instance().islandScreen() != nullptr; }},
+    };
+    return probes;
+}
+
+std::vector<std::string> wiringsWhere(bool inPlace) {
+    std::vector<std::string> names;
+    for (const auto& probe : wiringProbes()) {
+        if (probe.inPlace() == inPlace) {
+            names.emplace_back(probe.wiring);
+        }
+    }
+    return names;
+}
+
 TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtTheirDefault) {
     ASSERT_TRUE(reachWorldMap());
     EXPECT_EQ(whereDefaultIs(false, Installed{}), std::vector<std::string>{}) << "still at the default";
@@ -110,6 +190,7 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
         << "installed, but forwarding to the default";
     EXPECT_EQ(whereDefaultIs(true, NotBuilt{}), std::vector<std::string>{}) << "installed though not built";
     EXPECT_TRUE(SeamRegistry::instance().get<IGameRoot>().isGameFullyLoaded());
+    EXPECT_EQ(wiringsWhere(false), std::vector<std::string>{}) << "a subsystem's wiring not in place";
     // The friends ladder is handed to the UI shell, which put it on the HUD layer of the world map.
     EXPECT_TRUE(vess::ui::VessUIManager::instance().hasFriendsPanelSource());
     ASSERT_TRUE(vess::friendladder::FriendsPanel::isInstantiated());
@@ -142,6 +223,7 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
     EXPECT_EQ(BaseGameplayController::worldHud(), nullptr) << "the HUD of a game that is gone";
     EXPECT_EQ(flow.worldHud(), nullptr);
+    EXPECT_EQ(wiringsWhere(true), std::vector<std::string>{}) << "left in place by a game that is gone";
 }
 
 // The banner a building's upgrade ends with, asked of the installed seam as the building controller

@@ -41,6 +41,7 @@ public:
     // The page sits above the managers: the game root hands in its opener and takes it back.
     using PageOpener = std::function<void()>;
     void setPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
+    [[nodiscard]] bool hasPageOpener() const { return pageOpener_ != nullptr; }
     // Checks the action before anything is closed: an unknown type, "take_to_craft" or a location the
     // scene data does not hold is static data the client cannot follow, so the tap is logged and
     // ignored and the popups stay as they are. A kingdom or building that is not there makes a link
@@ -50,6 +51,7 @@ public:
     [[nodiscard]] static std::string adZone();
     // The quests' link handler sits above the managers: the game root hands it in and takes it back.
     void setLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
+    [[nodiscard]] bool hasLinkOpener() const { return linkOpener_ != nullptr; }
     // Sends "update_next_reward_tile" on the open page's daily strip; nothing while no page is open.
     void updateNextRewardTile();
     // The open page hands in its daily strip while it is built and null when it goes; held weakly.

@@ -82,6 +82,7 @@ public:
     // Not owned; the scene flow outlives the manager's use of it (the game root hands it in and
     // takes it back).
     void setSceneFlow(hog::ISceneFlow* flow) { sceneFlow_ = flow; }
+    [[nodiscard]] hog::ISceneFlow* sceneFlow() const { return sceneFlow_; }
 
     T3SceneManager(const T3SceneManager&) = delete;
     T3SceneManager& operator=(const T3SceneManager&) = delete;

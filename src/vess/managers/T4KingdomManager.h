@@ -66,6 +66,7 @@ public:
     void setActiveT4QuestInfo();
 
     void setDescriptionOpener(DescriptionOpener opener) { descriptionOpener_ = std::move(opener); }
+    [[nodiscard]] bool hasDescriptionOpener() const { return descriptionOpener_ != nullptr; }
     // The reveal under way, kept until its reply; null otherwise.
     [[nodiscard]] const std::shared_ptr<UnhideT4Kingdom>& reveal() const { return reveal_; }
     void revealEnded(const UnhideT4Kingdom* reveal);

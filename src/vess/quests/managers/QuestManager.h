@@ -74,6 +74,7 @@ public:
     void setWorldHud(vess::managers::WorldHudAccess* hud) { hud_ = hud; }
     // What plays quest videos; none plays none (logged). Handed in like the HUD.
     void setVideoFactory(VideoInstance::Factory factory) { videoFactory_ = std::move(factory); }
+    [[nodiscard]] bool hasVideoFactory() const { return videoFactory_ != nullptr; }
     [[nodiscard]] vess::managers::WorldHudAccess* worldHud() const { return hud_; }
     // What the quest flow shows; handed in like the HUD, and given to each flow `initialize` makes.
     void setQuestFlowUIParts(QuestFlowUIParts parts);
