@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/MainLoop.h"
 
@@ -125,6 +127,8 @@ public:
     // Set when the dispatcher that owns the table is destroyed. A dispatch under way keeps the table
     // (and its lists) alive, so it can see this and call nobody else on the freed dispatcher.
     bool ownerGone = false;
+    // Only named in the live counts' breakdown; not read once ownerGone is set.
+    const EventDispatcher* owner = nullptr;
 };
 
 std::size_t LiveCounts::eventListeners() {
@@ -134,6 +138,23 @@ std::size_t LiveCounts::eventListeners() {
         n += table->size();
     }
     return n;
+}
+
+std::map<std::string, std::size_t> LiveCounts::eventListenersByHolder() {
+    std::lock_guard lock(liveTables().mutex);
+    std::map<std::string, std::size_t> out;
+    for (const ListenerTable* table : liveTables().tables) {
+        const std::string holder =
+            table->ownerGone || table->owner == nullptr ? "(gone)" : demangle(typeid(*table->owner).name());
+        for (const auto& [type, lists] : table->byType) {
+            const std::size_t n =
+                (lists.bubble ? lists.bubble->size() : 0) + (lists.capture ? lists.capture->size() : 0);
+            if (n != 0) {
+                out[holder + " " + type] += n;
+            }
+        }
+    }
+    return out;
 }
 
 void ListenerHandle::remove() {
@@ -165,6 +186,7 @@ EventDispatcher::~EventDispatcher() {
 ListenerTable& EventDispatcher::table() {
     if (!table_) {
         table_ = std::make_shared<ListenerTable>();
+        table_->owner = this;
     }
     return *table_;
 }
@@ -292,8 +314,10 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     // A listener may destroy the target itself (a timer whose owner drops it on its last tick).
     // The dispatch then ends where it is: every later listener would see a freed target. A target
     // with no table and no ancestors has no listener that could.
-    std::shared_ptr<const ListenerTable> self =
-        table_ || path.empty() ? table_ : (table_ = std::make_shared<ListenerTable>());
+    if (!table_ && !path.empty()) {
+        table();
+    }
+    std::shared_ptr<const ListenerTable> self = table_;
     const auto targetGone = [&self] { return self && self->ownerGone; };
 
     if (!path.empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace platform {
 
@@ -13,6 +15,12 @@ struct LiveCounts {
     [[nodiscard]] static std::size_t displayObjects();
     // Objects of the GPU layer's display tree.
     [[nodiscard]] static std::size_t gpuDisplayObjects();
+
+    // The same counts broken down, for finding what a run failed to release: display objects by
+    // class, listener registrations by the class of the dispatcher holding them and event type
+    // ("HudView click"). A table whose dispatcher is gone (kept by a dispatch under way) is "(gone)".
+    [[nodiscard]] static std::map<std::string, std::size_t> displayObjectsByClass();
+    [[nodiscard]] static std::map<std::string, std::size_t> eventListenersByHolder();
 };
 
 } // namespace platform

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <typeinfo>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
@@ -58,6 +60,14 @@ std::shared_ptr<EventDispatcher> pathEntry(DisplayObject* o) {
 
 std::size_t LiveCounts::displayObjects() {
     return registry().size();
+}
+
+std::map<std::string, std::size_t> LiveCounts::displayObjectsByClass() {
+    std::map<std::string, std::size_t> out;
+    for (const auto& [index, o] : registry()) {
+        ++out[demangle(typeid(*o).name())];
+    }
+    return out;
 }
 
 DisplayObject::DisplayObject() : contentVersion_(nextVersion()), creationIndex_(nextCreationIndex()) {

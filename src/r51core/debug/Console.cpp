@@ -192,8 +192,16 @@ void Console::registerLiveObjectsCommand() {
         return;
     }
     registerCommand(
-        LIVE_OBJECTS, [](const std::vector<std::string>&) { Logger::print(reporter(), liveObjectsLine()); },
-        "Counts the live display objects, textures and event listeners.");
+        LIVE_OBJECTS,
+        [](const std::vector<std::string>& args) {
+            Logger::print(reporter(), liveObjectsLine());
+            if (!args.empty() && lower(args.front()) == "byclass") {
+                for (const auto& line : liveObjectsByClassLines()) {
+                    Logger::print(reporter(), line);
+                }
+            }
+        },
+        "[byClass] - Counts the live display objects, textures and event listeners, optionally by class.");
 }
 
 std::string Console::liveObjectsLine() {
@@ -202,6 +210,17 @@ std::string Console::liveObjectsLine() {
            std::to_string(platform::LiveCounts::gpuDisplayObjects()) + ", textures " +
            std::to_string(platform::gpu::Texture::liveCount()) + ", listeners " +
            std::to_string(platform::LiveCounts::eventListeners());
+}
+
+std::vector<std::string> Console::liveObjectsByClassLines() {
+    std::vector<std::string> out;
+    for (const auto& [name, n] : platform::LiveCounts::displayObjectsByClass()) {
+        out.push_back("  displayObjects " + name + " " + std::to_string(n));
+    }
+    for (const auto& [holderAndType, n] : platform::LiveCounts::eventListenersByHolder()) {
+        out.push_back("  listeners " + holderAndType + " " + std::to_string(n));
+    }
+    return out;
 }
 
 void Console::fps(const std::vector<std::string>& args) {

@@ -48,6 +48,9 @@ public:
     static constexpr const char* LIVE_OBJECTS = "liveObjects";
     static void registerLiveObjectsCommand();
     [[nodiscard]] static std::string liveObjectsLine();
+    // "liveObjects byClass" adds these: one line per display object class and one per listener
+    // holder's class and event type, each with its count, so two readings can be compared line by line.
+    [[nodiscard]] static std::vector<std::string> liveObjectsByClassLines();
 
     // Starts the console on `stage`, which must outlive it (the stage lives as long as the process).
     // A second call does nothing.

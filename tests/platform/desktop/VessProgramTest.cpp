@@ -499,45 +499,62 @@ TEST_F(ScriptOnServer, AServerKilledMidSceneIsAnErrorAndAfterItsRestartThePlayer
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
-// tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects read on
-// the kingdom's map before the first and after each. Nothing of a played scene stays: the GPU
-// display objects and textures are back at their counts before the first scene after every scene
-// (a building tapped before a scene once kept its selection effect in the map it left). The
-// display-list objects and listeners change once with the first scene, and from then on are back
-// at the counts after it after every later scene: the first context menu makes the HUD's tap
-// catcher and the building's tile listener, which the session keeps; the first run clears the
-// buildings' "hog_started" listeners off the scene bus, which loses every listener at each run;
-// the loads the start-up left in the loader queues are taken out; and the clip libraries fetched at
-// the start-up fall back to the memory cache's weak hold 30 s after their fetch.
-// tests/scenes/hundred-scenes.script plays the same for 100 scenes.
+// tests/scenes/live-objects.script: three scenes played by taps, the console's liveObjects by class
+// read on the kingdom's map before the first and after each, once the arrival's one-time things
+// are made (the first menu's tap catcher and tile listener) or gone (the tapped building's
+// selection effect, the memory cache's 30 s hold). Nothing of a played scene stays: every count is
+// back at its value before the first scene after every scene (the map's buildings hear each run's
+// "hog_started", a run once cleared them off the scene bus for good; loaded items in the queues
+// hold no listeners), class by class, but for the clip libraries the start-up loaded for the first
+// scene, which it takes out of their queue; from then on every reading is the same.
 TEST_F(ScriptOnServer, ScenesPlayedByTapsLeaveTheLiveCountsAtTheirBaseline) {
     runCase("scenes/live-objects.script");
-    struct Counts {
+    struct Reading {
         long display = 0, gpu = 0, textures = 0, listeners = 0;
+        std::map<std::string, long> byClass; // "displayObjects CLASS" or "listeners CLASS TYPE"
     };
-    std::vector<Counts> seen;
+    std::vector<Reading> seen;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        Counts c;
+        Reading r;
         if (std::sscanf(line.c_str(),
                         "liveObjects: displayObjects %ld, gpuDisplayObjects %ld, textures %ld, listeners %ld",
-                        &c.display, &c.gpu, &c.textures, &c.listeners) == 4) {
-            seen.push_back(c);
+                        &r.display, &r.gpu, &r.textures, &r.listeners) != 4) {
+            continue;
         }
+        // The script prints the breakdown's lines on the same line, each after a ";".
+        for (auto at = line.find(';'); at != std::string::npos; at = line.find(';', at + 1)) {
+            auto part = line.substr(at + 1, line.find(';', at + 1) - at - 1);
+            part.erase(0, part.find_first_not_of(' '));
+            const auto space = part.rfind(' ');
+            r.byClass[part.substr(0, space)] = std::stol(part.substr(space + 1));
+        }
+        seen.push_back(std::move(r));
     }
     ASSERT_EQ(seen.size(), 4u) << out;
     EXPECT_EQ(tallyBatches().sent("scene.finish"), 3) << out;
-    const Counts& before = seen[0];
-    const Counts& first = seen[1];
+    const Reading& before = seen[0];
+    ASSERT_FALSE(before.byClass.empty()) << out;
+    // The scene's HUD, its device part and tiles, the entry loader and the popup backgrounds.
+    const long startUpLoadsForTheFirstScene = 5;
+    const std::string libraries = "displayObjects platform::media::ClipLibraryRoot";
     for (std::size_t i = 1; i < seen.size(); ++i) {
         SCOPED_TRACE("after scene " + std::to_string(i));
-        EXPECT_EQ(seen[i].gpu, before.gpu) << out;
-        EXPECT_EQ(seen[i].textures, before.textures) << out;
+        const Reading& after = seen[i];
+        EXPECT_EQ(after.gpu, before.gpu) << out;
+        EXPECT_EQ(after.textures, before.textures) << out;
+        EXPECT_EQ(after.listeners, before.listeners) << out;
+        EXPECT_EQ(after.display, before.display - startUpLoadsForTheFirstScene) << out;
+        auto expected = before.byClass;
+        expected[libraries] -= startUpLoadsForTheFirstScene;
+        for (const auto& [name, n] : expected) {
+            const auto found = after.byClass.find(name);
+            EXPECT_EQ(found == after.byClass.end() ? 0 : found->second, n) << name;
+        }
+        for (const auto& [name, n] : after.byClass) {
+            EXPECT_TRUE(expected.count(name) != 0) << name << " " << n << " appeared";
+        }
     }
-    EXPECT_LE(first.display, before.display + 1) << out;
-    EXPECT_LT(first.listeners, before.listeners) << out;
-    EXPECT_EQ(seen.back().display, first.display) << out;
-    EXPECT_EQ(seen.back().listeners, first.listeners) << out;
 }
 
 // A quest redeemed by a tap on its HUD icon, the server misbehaving once on the redeem, each on a

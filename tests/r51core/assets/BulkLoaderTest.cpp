@@ -348,6 +348,13 @@ TEST_F(BulkLoaderTest, ReloadMakesAFinishedQueueUnfinishedAndRunsTheItemAgain) {
     pump(500);
     ASSERT_TRUE(q->isFinished());
     ASSERT_EQ(completes, 1);
+    // A loaded item waits in its queue until its content is taken, and holds no listeners meanwhile;
+    // a reload listens again (the second completion below is heard).
+    for (const char* id : {"r", "s"}) {
+        for (const char* type : {"complete", "error", "open", "progress"}) {
+            EXPECT_FALSE(q->get(id)->hasEventListener(type)) << id << " " << type;
+        }
+    }
     EXPECT_FALSE(q->reload("nothing"));
 
     serve("http://h.test/r.binary", "second");
@@ -357,9 +364,11 @@ TEST_F(BulkLoaderTest, ReloadMakesAFinishedQueueUnfinishedAndRunsTheItemAgain) {
     EXPECT_EQ(q->itemsTotal(), 2);
     EXPECT_EQ(q->items().back()->id(), "r"); // rejoins behind the item of the same priority
     EXPECT_EQ(q->get("r")->status, "");
+    EXPECT_TRUE(q->get("r")->hasEventListener("complete"));
     pump(500);
     EXPECT_TRUE(q->isFinished());
     EXPECT_EQ(completes, 2);
+    EXPECT_FALSE(q->get("r")->hasEventListener("complete"));
     EXPECT_EQ(q->itemsLoaded(), 2);
     EXPECT_EQ(requestsFor("http://h.test/r.binary"), 2u);
     EXPECT_EQ(requestsFor("http://h.test/s.binary"), 1u);

@@ -18,6 +18,9 @@ namespace {
 const Lines HELP_HEADER = {"Keyboard shortcuts: ", "[SHIFT]-TAB - Cycle through autocompleted commands.",
                            "PGUP/PGDN   - Page log view up/down a page.", "", "Commands:"};
 
+// A class of its own, so that its lines in the breakdown are only the ones a test makes.
+class Probe : public platform::Sprite {};
+
 Lines helpWith(const Lines& commands) {
     Lines out = HELP_HEADER;
     out.insert(out.end(), commands.begin(), commands.end());
@@ -44,11 +47,13 @@ TEST_F(ConsoleTest, HelpFiltersByACaseSensitivePrefix) {
     Console::processLine("help");
     EXPECT_EQ(
         messages(),
-        helpWith({"   clear - Clears the console history.", "   fps - Toggle an FPS/Memory usage indicator.",
-                  "   help - [prefix] - List known commands, optionally filtering by prefix.",
-                  "   listDisplayObjects - Outputs the display list.",
-                  "   liveObjects - Counts the live display objects, textures and event listeners.",
-                  "   verbose - Set verbosity level of console output."}));
+        helpWith(
+            {"   clear - Clears the console history.", "   fps - Toggle an FPS/Memory usage indicator.",
+             "   help - [prefix] - List known commands, optionally filtering by prefix.",
+             "   listDisplayObjects - Outputs the display list.",
+             "   liveObjects - [byClass] - Counts the live display objects, textures and event listeners, "
+             "optionally by class.",
+             "   verbose - Set verbosity level of console output."}));
 }
 
 TEST_F(ConsoleTest, ReplacingACommandWarnsAndListsItOnceWithTheNewDescription) {
@@ -155,6 +160,38 @@ TEST_F(ConsoleTest, LiveObjectsCountsWhatIsAliveNow) {
     EXPECT_EQ(after.display, before.display);
     EXPECT_EQ(after.gpu, before.gpu);
     EXPECT_EQ(after.listeners, before.listeners);
+}
+
+// The breakdown names each object by its own class and each listener by the class it sits on and
+// its type, so a reading taken before and one after show what is left over.
+TEST_F(ConsoleTest, LiveObjectsByClassNamesWhatIsAliveByClassAndListenerType) {
+    auto probeLines = [this] {
+        log->got.clear();
+        Console::processLine("liveObjects byClass");
+        Lines out;
+        for (const auto& line : messages()) {
+            if (line.find("Probe") != std::string::npos) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    };
+    const std::string probe = "(anonymous namespace)::Probe";
+    EXPECT_EQ(probeLines(), Lines{});
+    {
+        auto a = std::make_shared<Probe>();
+        auto b = std::make_shared<Probe>();
+        a->addChild(b);
+        platform::ScopedListener one = a->addEventListener("x", [](platform::Event&) {});
+        platform::ScopedListener two = b->addEventListener(
+            "x", [](platform::Event&) {}, true);
+        platform::ScopedListener three = b->addEventListener("y", [](platform::Event&) {});
+        EXPECT_EQ(probeLines(), (Lines{"  displayObjects " + probe + " 2", "  listeners " + probe + " x 2",
+                                       "  listeners " + probe + " y 1"}));
+        three.reset();
+        EXPECT_EQ(probeLines(), (Lines{"  displayObjects " + probe + " 2", "  listeners " + probe + " x 2"}));
+    }
+    EXPECT_EQ(probeLines(), Lines{});
 }
 
 TEST_F(ConsoleTest, VerboseSetsTheLevelAndAFailingCommandIsReported) {

@@ -723,6 +723,10 @@ void BulkLoader::onItemComplete(LoadingItem& raw) {
     auto item = findShared(&raw);
     releaseConnection(raw);
     raw.cleanListeners();
+    // A finished item sends nothing more; a loaded item can wait long in its queue for its content
+    // to be taken (the start-up's loads for the first scene), and would hold five listeners all
+    // that time. A reload listens again.
+    stopListening(raw);
     if (item) {
         _contents[raw.url.url] = raw.content();
     }

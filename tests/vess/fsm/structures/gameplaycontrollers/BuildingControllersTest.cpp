@@ -12,6 +12,7 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/QuestTypeVO.h"
 #include "gallerysupport/QuestSeed.h"
+#include "platform/core/LiveCounts.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/assets/UnreachableCdn.h"
@@ -28,6 +29,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/ControllerFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
@@ -470,6 +472,30 @@ TEST_F(BuildingControllersTest, ACharacterOnAnotherIslandPlaysItsEffectOnceItsKi
     e->setLevel(2);
     e->serverDataChanged();
     EXPECT_EQ(log, (Log{"entity changeRenderVO b_2"}));
+}
+
+// Every run empties the scene bus, so a building hears a run's "hog_started" (which stops its lock
+// loop) only through a registration made after the run before: it makes one again each time the
+// player has left a scene, and one only, however many buildings and runs.
+TEST_F(BuildingControllersTest, ABuildingHearsTheSceneStartOfEveryRun) {
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 0);
+    auto onSceneBus = [] {
+        return platform::LiveCounts::eventListenersByHolder()
+            ["vess::managers::hog::HOGEventManager hog_started"];
+    };
+    EXPECT_EQ(onSceneBus(), 1u);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        vess::managers::hog::HOGEventManager::instance().reset(); // the run clears its module data
+        ASSERT_EQ(onSceneBus(), 0u);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event(NormalStructureGameplayController::EXIT_HOG));
+        EXPECT_EQ(onSceneBus(), 1u);
+    }
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(NormalStructureGameplayController::EXIT_HOG));
+    EXPECT_EQ(onSceneBus(), 1u) << "a left scene with the registration still there adds none";
 }
 
 } // namespace

@@ -83,13 +83,24 @@ NormalStructureGameplayController::NormalStructureGameplayController(entities::W
                 stopLockLoopSound();
             }
         }));
+    listenForSceneStart();
+    // The scene bus loses every listener when a run clears its module data, so each run's
+    // "hog_started" needs a registration made after the previous run: the building makes it again
+    // once the player has left the scene.
+    exitHogHandle_ =
+        bus.addEventListener(EXIT_HOG, guarded([this](platform::Event&) { listenForSceneStart(); }));
+}
+
+void NormalStructureGameplayController::listenForSceneStart() {
+    hogStartedHandle_.remove();
     hogStartedHandle_ = managers::hog::HOGEventManager::instance().addEventListener(
         events::hog::HogEvent::HOG_STARTED, guarded([](platform::Event&) { stopLockLoopSound(); }));
 }
 
 NormalStructureGameplayController::~NormalStructureGameplayController() {
-    for (auto* h : {&sceneUnlockReadyHandle_, &popupAddedHandle_, &backToWorldHandle_, &hogStartedHandle_,
-                    &unlockPopupWait_, &dropStartWait_, &dropCompleteWait_, &menuHiddenWait_}) {
+    for (auto* h :
+         {&sceneUnlockReadyHandle_, &popupAddedHandle_, &backToWorldHandle_, &hogStartedHandle_,
+          &exitHogHandle_, &unlockPopupWait_, &dropStartWait_, &dropCompleteWait_, &menuHiddenWait_}) {
         h->remove();
     }
 }
@@ -358,8 +369,9 @@ void NormalStructureGameplayController::dispose() {
     if (isDisposed()) {
         return;
     }
-    for (auto* h : {&sceneUnlockReadyHandle_, &popupAddedHandle_, &backToWorldHandle_, &hogStartedHandle_,
-                    &unlockPopupWait_, &dropStartWait_, &dropCompleteWait_, &menuHiddenWait_}) {
+    for (auto* h :
+         {&sceneUnlockReadyHandle_, &popupAddedHandle_, &backToWorldHandle_, &hogStartedHandle_,
+          &exitHogHandle_, &unlockPopupWait_, &dropStartWait_, &dropCompleteWait_, &menuHiddenWait_}) {
         h->remove();
     }
     for (const std::shared_ptr<IWorldObjectOverlay>& o :

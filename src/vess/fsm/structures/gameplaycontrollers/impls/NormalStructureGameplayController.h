@@ -27,6 +27,8 @@ public:
     static constexpr const char* LOCK_LOOP_SOUND = "$CATALOG$/sounds/SFX/BV_SFX_LockClickMeLoop.mp3";
     static constexpr const char* SHOW_SCENE_UNLOCK_READY = "SHOW_SCENE_UNLOCK_READY";
     static constexpr const char* POPUP_ADDED_TO_STAGE = "popupEvent_addedToStage";
+    // The scene manager's, sent on the global bus once the player has left a scene.
+    static constexpr const char* EXIT_HOG = "exit_hog";
     static constexpr const char* SCENE_UNLOCK_COMMAND = "scene.unlock";
 
     explicit NormalStructureGameplayController(entities::WorldObjectEntity* owner);
@@ -77,6 +79,7 @@ private:
     void onDropComplete();
     void onSceneUnlockReply(const std::shared_ptr<backend::VO::SceneVO>& scene);
     static void stopLockLoopSound();
+    void listenForSceneStart();
     // The level-up event and the post, once the energy banner has played.
     void finishUpgradeShow();
     [[nodiscard]] std::string islandTitle() const;
@@ -84,7 +87,7 @@ private:
     // The constructor's handlers, and the waits of a tap and of the drop sequence; each removed
     // when it is answered and at disposal.
     platform::ListenerHandle sceneUnlockReadyHandle_, popupAddedHandle_, backToWorldHandle_,
-        hogStartedHandle_;
+        hogStartedHandle_, exitHogHandle_;
     platform::ListenerHandle unlockPopupWait_, dropStartWait_, dropCompleteWait_, menuHiddenWait_;
     // Grows at each drop, so that a picture asked for before it is not used.
     unsigned tileGeneration_ = 0;
