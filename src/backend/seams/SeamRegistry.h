@@ -26,10 +26,12 @@ class IWorkshopHeader;
 class IFriendProfiles;
 class IVxkManager;
 
-// The one place where the code that is built reaches the subsystems that are not: one small
-// interface per subsystem, each with a default that does the least harm and logs, at the most
-// verbose level, what it drops. The change that builds a subsystem installs its implementation
-// here (and deletes what the seam no longer needs).
+// The interfaces a library below the game calls up through: the framework, the back end and the
+// social SDK cannot include the game, so each need of theirs is one small interface here that the
+// game implements and its install table sets. Each seam has a default that does the least harm and
+// logs, at the most verbose level, what it drops; it answers only where nothing is installed (a
+// lower library's own tests), since the game installs every seam before its first start. Game code
+// that needs another part of the game has it handed in or calls it, not through here.
 //
 //     SeamRegistry::instance().get<IPopupQueue>().killActivePopups();
 //     auto previous = SeamRegistry::instance().set<IPopupQueue>(std::make_shared<GamePopupQueue>());

@@ -125,6 +125,8 @@ public:
     // `answered`, when given, hears the server's answer.
     bool disconnectSocialNetwork(std::uint32_t bit, std::function<void(RemovalReply)> answered = nullptr);
     [[nodiscard]] bool isSocialNetworkDataSaved(std::uint32_t bit) const;
+    // The network the player's game is synced with; the web pages' addresses carry it as "synctype"
+    // and "syncid" (`MobileBackendConfigManager::getPageFullURL`).
     [[nodiscard]] std::optional<std::string> syncedSNName() const;
     [[nodiscard]] const std::string& syncedSNID() const { return syncedId_; }
     [[nodiscard]] std::uint32_t getSyncedSNType() const { return syncedBit_; }

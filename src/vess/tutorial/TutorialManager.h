@@ -157,7 +157,8 @@ public:
     void setIntroParts(IntroParts parts) { introParts_ = std::move(parts); }
     // Between the intro's end and the hub island's arrival.
     [[nodiscard]] bool isWaitingForIntroIsland() const { return introIsland_.active(); }
-    // Ends the running tutorial now (after its last step, or the timed scene's found object).
+    // Ends the running tutorial now (after its last step, or the timed scene's found object). The
+    // quest flow's step that waited for the tutorial to leave the screen goes on from here.
     void endTutorial() override;
     // Moves the position to the first later step labelled so; throws "label not found" and changes
     // nothing when none is. Starts nothing: the jump's own end starts the labelled step.
@@ -188,6 +189,8 @@ public:
     void showUserDavaveTutorial() override;
     void setHubSteps(HubSteps steps) { hubSteps_ = std::move(steps); }
     [[nodiscard]] const HubSteps& hubSteps() const { return hubSteps_; }
+    // The "hint_shown" trigger's conversation sits above the manager, so the conversations hand its
+    // maker in; until they do, the trigger saves the hint tutorial as played and only logs.
     void setHintPopupMaker(HintPopupMaker maker) { hintPopupMaker_ = std::move(maker); }
     template <class K, class V> [[nodiscard]] static std::int32_t getCount(const std::map<K, V>& map) {
         return static_cast<std::int32_t>(map.size());

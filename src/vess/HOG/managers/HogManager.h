@@ -70,7 +70,8 @@ class ISceneScreen;
 // run through it.
 //
 // It owns the scene play, so a run plays the same way whoever started it: a tile, a popup or the
-// console. The steps a variant may override are virtual, in the order the flow calls them.
+// console. The steps a variant may override are virtual, in the order the flow calls them. The
+// popups that are steps of a run (out of energy, ready to start, the result tally) it opens itself.
 class HogManager : public platform::Singleton<HogManager>, public ::vess::managers::hog::ISceneFlow {
     friend Singleton;
 

@@ -30,7 +30,10 @@ public:
     // not know.
     [[nodiscard]] static std::optional<std::string>
     getTitleTextByNotificationType(const backend::VO::RequestVO& request);
-    // The button's action. The tile closes the popups first; the notice stays in the list.
+    // The button's action. The tile closes the popups first; the notice stays in the list. Only
+    // "inkling_scene_ready" has one: the hub with its "davave_social" building shown, or, for a
+    // player who has not played the hub's tutorial, that tutorial, started once the hub's map is
+    // ready.
     static void onGameNotificationClicked(const backend::VO::RequestVO& request);
     // Stops a wait for the hub's map that a press left running (a soft restart does too).
     static void cancelPendingActions();

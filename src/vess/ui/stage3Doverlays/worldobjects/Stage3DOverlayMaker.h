@@ -8,7 +8,7 @@
 namespace vess::ui::stage3Doverlays::worldobjects {
 
 // The GPU UI's overlays by class name, for the gameplay controllers: the hub buildings' badges,
-// the locks and the zeppelin. A kind it does not build yet is the controllers' stand-in.
+// the locks and the zeppelin. A kind it does not make is no overlay (see `GameplayOverlays`).
 class Stage3DOverlayMaker final : public fsm::gameplaycontrollers::GameplayOverlays::Maker {
 public:
     [[nodiscard]] std::shared_ptr<fsm::gameplaycontrollers::IWorldObjectOverlay>
