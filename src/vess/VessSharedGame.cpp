@@ -79,6 +79,7 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/managers/TutorialSceneParts.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/achievements/AchievementCommand.h"
@@ -110,6 +111,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 #include "vess/kingdomrevisits/KingdomArcsCommand.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsStatus.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -126,7 +128,9 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/QuestStatus.h"
 #include "vess/managers/RateThisAppManager.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/SocialFriendProfiles.h"
 #include "vess/managers/SocialInterfacesLogins.h"
@@ -184,6 +188,7 @@
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/managers/QuestManagerStatus.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
@@ -201,6 +206,8 @@
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
+#include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
@@ -209,6 +216,8 @@
 #include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 #include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
@@ -216,6 +225,7 @@
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
@@ -312,6 +322,44 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
         {"TutorialStatus: TutorialManager",
          [](VessSharedGame&) { vm::TutorialStatus::install(&vess::tutorial::TutorialManager::instance()); },
          [](VessSharedGame&) { vm::TutorialStatus::install(nullptr); }},
+        // The HUDs, the settings page and the scenes place the tutorial's arrows, and the scene flow
+        // takes the tutorial's scene manager and fixed drops; all are the tutorial's, above them.
+        {"the tutorial's arrows and scene parts",
+         [](VessSharedGame&) {
+             vess::ui::TutorialArrows::install([] { return vess::tutorial::ui::TutorialArrow::make(); },
+                                               [] { return vess::tutorial::ui::DismissableArrow::make(); });
+             vess::HOG::managers::TutorialSceneParts::install(
+                 {[]() -> vess::HOG::managers::HogManager& {
+                      return vess::tutorial::misc::TutorialHogManager::instance();
+                  },
+                  [](const ::backend::VO::UserSceneVO& scene) {
+                      return vess::tutorial::misc::HardCodeNUFInkDrops(scene).rewardList();
+                  }});
+         },
+         [](VessSharedGame&) {
+             vess::HOG::managers::TutorialSceneParts::install({});
+             vess::ui::TutorialArrows::install(nullptr, nullptr);
+         }},
+        // The managers and the player's state ask the quests and the revisits above them through
+        // their statuses, and the hub's sync settles the crafting slots it lists.
+        {"QuestStatus, RevisitStatus and the hub sync's slot settler",
+         [](VessSharedGame&) {
+             static vess::quests::managers::QuestManagerStatus quests;
+             static vess::kingdomrevisits::KingdomRevisitsStatus revisits;
+             vm::QuestStatus::install(&quests);
+             vm::RevisitStatus::install(&revisits);
+             vm::DavaveInfoSyncManager::instance().setSlotSettler([](std::int32_t slotId) {
+                 auto& slots = vess::crafts::managers::CraftSlotManager::instance();
+                 if (const auto held = slots.getSlotById(slotId)) {
+                     (void)slots.updateSlotStatus(held);
+                 }
+             });
+         },
+         [](VessSharedGame&) {
+             vm::DavaveInfoSyncManager::instance().setSlotSettler(nullptr);
+             vm::RevisitStatus::install(nullptr);
+             vm::QuestStatus::install(nullptr);
+         }},
         // What a queued refresh restarts; taken back before the root goes.
         {"the root a refresh restarts", [](VessSharedGame& g) { liveRoot() = &g; },
          [](VessSharedGame& g) {
