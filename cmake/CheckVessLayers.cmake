@@ -30,6 +30,10 @@ endif()
 # second cell holds its places, lowest first, parted by "→"; the backquoted names of one place
 # share it and may include each other. A name with a '/' is a subfolder with a place of its own;
 # its parent folder's other files take the place of the parent's bare name.
+#
+# Only the world's row (its first cell says "world") may cut a top folder into places: who makes
+# whom there runs through several folders. Outside it a top folder has one place, so that each
+# subsystem stays whole and nobody splits a folder to get round the order.
 file(READ "${ORDER}" page)
 string(FIND "${page}" "\n## The folder order" at)
 if(at LESS 0)
@@ -65,6 +69,10 @@ foreach(line IN LISTS section_lines)
   if(NOT cell MATCHES "`")
     continue()
   endif()
+  set(in_world FALSE)
+  if(line MATCHES "^\\|[^|]*[Ww]orld[^|]*\\|")
+    set(in_world TRUE)
+  endif()
   string(REPLACE "→" ";" places "${cell}")
   foreach(place IN LISTS places)
     string(REGEX MATCHALL "`[^`]+`" quoted "${place}")
@@ -77,6 +85,20 @@ foreach(line IN LISTS section_lines)
     if(names)
       list(JOIN names "|" layer)
       list(APPEND layers "${layer}")
+      list(LENGTH layers place_no)
+      if(NOT in_world)
+        # The top folders this place holds, each named once.
+        set(tops "")
+        foreach(name IN LISTS names)
+          string(REGEX REPLACE "/.*$" "" top "${name}")
+          list(APPEND tops "${top}")
+        endforeach()
+        list(REMOVE_DUPLICATES tops)
+        foreach(top IN LISTS tops)
+          list(APPEND places_of_${top} ${place_no})
+          list(APPEND split_tops ${top})
+        endforeach()
+      endif()
     endif()
   endforeach()
 endforeach()
@@ -98,6 +120,22 @@ foreach(layer IN LISTS layers)
   endforeach()
   math(EXPR rank "${rank} + 1")
 endforeach()
+
+# Each cut folder on a line of its own, as the breaks below: a fatal message is wrapped.
+list(REMOVE_DUPLICATES split_tops)
+set(split_count 0)
+foreach(top IN LISTS split_tops)
+  list(LENGTH places_of_${top} count)
+  if(count GREATER 1)
+    list(JOIN places_of_${top} ", " at)
+    message("'${top}' takes places ${at} outside the world's row")
+    math(EXPR split_count "${split_count} + 1")
+  endif()
+endforeach()
+if(split_count GREATER 0)
+  message(FATAL_ERROR "CheckVessLayers: ${split_count} top folder(s) take more than one place outside the world's "
+                      "row of the folder order of ${ORDER}; there a top folder has one place")
+endif()
 
 # The unit of a path below src/vess: the longest name in the order that is a prefix of its folders,
 # or the file's own stem for a top-level file ("UserState.h" is the unit UserState).

@@ -20,11 +20,11 @@
 #include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/QuestStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -200,9 +200,7 @@ void UserState::levelUpdateSucceeded(bool rose) {
     setTrophyScore(TROPHY_STRUCTURE, level_);
     // Only a rise earns the level-up popup; a fall is still announced and sent.
     if (rose) {
-        if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
-            flow->setShowLevelup(true);
-        }
+        managers::QuestStatus::get().showLevelupInFlow();
     }
 }
 

@@ -243,6 +243,7 @@ wiring::Wires VessSharedGame::installTable() {
             {"IGameRoot: the root", {seam<IGameRoot>([this] { return wiring::unowned<IGameRoot>(*this); })}},
         },
         wiring::tutorialStatusWires(),
+        wiring::questStatusWires(),
         {
             // What a queued refresh restarts; taken back before the root goes.
             {"the root a refresh restarts",

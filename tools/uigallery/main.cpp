@@ -67,13 +67,20 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/kingdomrevisits/KingdomRevisitsStatus.h"
+#include "vess/managers/QuestStatus.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/TutorialStatus.h"
+#include "vess/quests/managers/QuestManagerStatus.h"
 #include "vess/screens/map/TestMapScreen.h"
 #include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/BaseIconImage.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 #include "vess/ui/base/text/GameText.h"
@@ -988,9 +995,16 @@ int main(int argc, char** argv) {
         steps = std::move(*parsed);
     }
 
-    // The pages' widgets ask the tutorial through its status, which the game's table installs at
-    // its start; the gallery builds no game root, so it installs the same manager itself.
+    // The pages' widgets ask the tutorial, the quests and the revisits through their statuses and
+    // place the tutorial's arrows, which the game's table installs at its start; the gallery builds
+    // no game root, so it installs them itself.
     vess::managers::TutorialStatus::install(&vess::tutorial::TutorialManager::instance());
+    vess::ui::TutorialArrows::install([] { return vess::tutorial::ui::TutorialArrow::make(); },
+                                      [] { return vess::tutorial::ui::DismissableArrow::make(); });
+    static vess::quests::managers::QuestManagerStatus quests;
+    static vess::kingdomrevisits::KingdomRevisitsStatus revisits;
+    vess::managers::QuestStatus::install(&quests);
+    vess::managers::RevisitStatus::install(&revisits);
 
     fs::path content = o.content;
     bool temporary = content.empty();

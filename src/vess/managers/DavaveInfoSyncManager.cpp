@@ -10,7 +10,6 @@
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
-#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
@@ -131,14 +130,9 @@ void DavaveInfoSyncManager::applyHubRecord(const Value& record) {
             r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
             // The slot manager applied the list on the event; a slot whose time ran out while the
             // player was away is complete now.
-            auto& craftSlots = crafts::managers::CraftSlotManager::instance();
-            for (std::size_t i = 0; i < slots.size(); ++i) {
-                const auto id = numberOf(slots.at(i).get("slot_id"));
-                if (!id) {
-                    continue;
-                }
-                if (const auto held = craftSlots.getSlotById(static_cast<std::int32_t>(*id))) {
-                    (void)craftSlots.updateSlotStatus(held);
+            for (std::size_t i = 0; settleSlot_ && i < slots.size(); ++i) {
+                if (const auto id = numberOf(slots.at(i).get("slot_id"))) {
+                    settleSlot_(static_cast<std::int32_t>(*id));
                 }
             }
         }

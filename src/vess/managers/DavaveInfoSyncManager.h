@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/Value.h"
@@ -38,6 +39,10 @@ public:
     [[nodiscard]] bool initDone() const { return initDone_; }
     // Runs `onUpdate` once, at the next "davave_update_event".
     void waitForNextUpdate(std::function<void()> onUpdate);
+    // Brings one crafting slot's status up to date once the sync's slot list is applied, so that a
+    // slot whose time ran out while the player was away is complete. The slots sit above the
+    // managers, so the crafts' wiring hands this in; without it the list's statuses stand.
+    void setSlotSettler(std::function<void(std::int32_t slotId)> settle) { settleSlot_ = std::move(settle); }
     // Applies one hub record, in the record's order of steps, then sends "davave_update_event".
     void applyHubRecord(const platform::amf::Value& record);
     [[nodiscard]] double syncIntervalMs() const { return syncIntervalMs_; }
@@ -47,7 +52,6 @@ public:
     DavaveInfoSyncManager(const DavaveInfoSyncManager&) = delete;
     DavaveInfoSyncManager& operator=(const DavaveInfoSyncManager&) = delete;
 
-private:
 public:
     explicit DavaveInfoSyncManager(Token) {}
 
@@ -59,6 +63,7 @@ private:
     double syncIntervalMs_ = 0;
     double lastSyncMs_ = 0;
     bool initDone_ = false;
+    std::function<void(std::int32_t)> settleSlot_;
     std::uint64_t hubDataRequest_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<std::function<void()>> waiters_;

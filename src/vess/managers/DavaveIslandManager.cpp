@@ -20,7 +20,8 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/events/DavaveUpgradeEvent.h"
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/QuestStatus.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -29,8 +30,6 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/managers/QuestManager.h"
-#include "vess/quests/managers/QuestStaticData.h"
 
 namespace vess::datatypes::structures {
 
@@ -386,10 +385,8 @@ DavaveIslandManager::KingdomFigures DavaveIslandManager::figuresOf(const std::st
     if (locked) {
         return f;
     }
-    const auto& quests = quests::managers::QuestManager::instance();
-    const auto* data = quests.questStaticData();
-    if (const auto* chain = data ? data->getNormalMacroQuestsByKingdom(islandKey) : nullptr;
-        chain && !chain->empty()) {
+    const auto& quests = QuestStatus::get();
+    if (const auto* chain = quests.getNormalMacroQuestsByKingdom(islandKey); chain && !chain->empty()) {
         f.questsTotal = static_cast<std::int32_t>(chain->size());
         f.questsCompleted = f.questsTotal;
         for (const auto& active : quests.getActiveUserMacroQuestsForKingdom(islandKey)) {
@@ -400,7 +397,7 @@ DavaveIslandManager::KingdomFigures DavaveIslandManager::figuresOf(const std::st
             f.questsCompleted = std::min(f.questsCompleted, macro->priority - 1);
         }
         const auto& current = islands::UserIslandManager::instance().getActiveIsland();
-        auto& revisits = vess::kingdomrevisits::KingdomRevisitsManager::instance();
+        auto& revisits = RevisitStatus::get();
         if (current && revisits.isRevisitActive(*current)) {
             f.questsCompleted = revisits.getActiveQuestIndex();
         }

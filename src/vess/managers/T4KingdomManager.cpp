@@ -12,28 +12,26 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/events/UserIslandsEvent.h"
+#include "vess/managers/QuestStatus.h"
 #include "vess/managers/UnhideT4Kingdom.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/managers/QuestManager.h"
 
 namespace vess::managers {
 
 using backend::VO::textOf;
 using islands::UserIslandManager;
-using vess::events::QuestEvent;
-using quests::managers::QuestManager;
 using r51core::managers::GlobalEventManager;
+using vess::events::QuestEvent;
 
 namespace {
 
-const quests::managers::QuestStaticData::MacroList* t4MacroQuestsOf(const std::string& kingdom) {
-    const auto* tables = QuestManager::instance().questStaticData();
-    return tables != nullptr && !kingdom.empty() ? tables->getT4MacroQuestsByKingdom(kingdom) : nullptr;
+const IQuestStatus::MacroList* t4MacroQuestsOf(const std::string& kingdom) {
+    return !kingdom.empty() ? QuestStatus::get().getT4MacroQuestsByKingdom(kingdom) : nullptr;
 }
 
 bool bothReady() {
-    return UserIslandManager::instance().islandDataReady() && QuestManager::instance().isReady();
+    return UserIslandManager::instance().islandDataReady() && QuestStatus::get().isReady();
 }
 
 } // namespace
@@ -95,8 +93,7 @@ void T4KingdomManager::setActiveT4QuestInfo() {
     // 1.
     clearInfo();
     // 2.
-    auto& quests = QuestManager::instance();
-    const auto table = quests.getActiveUserMacroQuestsKeysByKingdom();
+    const auto table = QuestStatus::get().getActiveUserMacroQuestsKeysByKingdom();
     for (const auto& island : UserIslandManager::instance().getIslandTypeVOListByTier(4)) {
         const std::string key = island ? textOf(island->key) : std::string();
         const auto it = table.find(key);
@@ -158,11 +155,10 @@ T4KingdomManager::Macro T4KingdomManager::getActiveT4MacroQuestVOByIndex(std::in
 }
 
 bool T4KingdomManager::isReadyForUnlock() const {
-    const auto* tables = QuestManager::instance().questStaticData();
-    if (tables == nullptr || activeT4MacroQuestKey_.empty()) {
+    if (activeT4MacroQuestKey_.empty()) {
         return false;
     }
-    const auto macro = tables->getMacroQuestTypeVOByKey(activeT4MacroQuestKey_);
+    const auto macro = QuestStatus::get().getMacroQuestTypeVOByKey(activeT4MacroQuestKey_);
     return macro && macro->isUnlockKingdomQuest();
 }
 

@@ -1,5 +1,6 @@
 #include "vess/wiring/QuestWiring.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,11 +15,17 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/VideoUI.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsStatus.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/QuestStatus.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/managers/QuestManagerStatus.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
@@ -118,6 +125,31 @@ void installConversationParts() {
     parts.lockSceneIdleHint = &lockSceneIdleHint;
 }
 } // namespace
+
+Wires questStatusWires() {
+    return {
+        // The managers and the player's state ask the quests and the revisits above them through
+        // their statuses, and the hub's sync settles the crafting slots it lists.
+        {"QuestStatus, RevisitStatus and the hub sync's slot settler",
+         {{[] {
+               static quests::managers::QuestManagerStatus quests;
+               static kingdomrevisits::KingdomRevisitsStatus revisits;
+               managers::QuestStatus::install(&quests);
+               managers::RevisitStatus::install(&revisits);
+               managers::DavaveInfoSyncManager::instance().setSlotSettler([](std::int32_t slotId) {
+                   auto& slots = crafts::managers::CraftSlotManager::instance();
+                   if (const auto held = slots.getSlotById(slotId)) {
+                       (void)slots.updateSlotStatus(held);
+                   }
+               });
+           },
+           [] {
+               managers::DavaveInfoSyncManager::instance().setSlotSettler(nullptr);
+               managers::RevisitStatus::install(nullptr);
+               managers::QuestStatus::install(nullptr);
+           }}}},
+    };
+}
 
 Wires questHandInWires() {
     return {

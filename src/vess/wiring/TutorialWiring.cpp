@@ -7,12 +7,16 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/utils/MiscUtils.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/TutorialSceneParts.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/TutorialStatus.h"
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialManagerProbe.h"
+#include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
+#include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/tutorial/tutorialActions/animationActions/AnimationActionRows.h"
 #include "vess/tutorial/tutorialActions/conversation/ConversationActionRows.h"
 #include "vess/tutorial/tutorialActions/gameControlActions/GameControlActionRows.h"
@@ -20,7 +24,10 @@
 #include "vess/tutorial/tutorialActions/sceneActions/SceneActionRows.h"
 #include "vess/tutorial/tutorialActions/transitionActions/TransitionActionRows.h"
 #include "vess/tutorial/tutorialActions/waitActions/WaitActionFactory.h"
+#include "vess/tutorial/ui/DismissableArrow.h"
+#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/tutorial/ui/TutorialInputSwitch.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -94,6 +101,22 @@ Wires tutorialStatusWires() {
         // through its status; the manager lives for the process, the status is taken back first.
         {"TutorialStatus: TutorialManager",
          {handIn(&managers::TutorialStatus::install, [] { return &TutorialManager::instance(); })}},
+        // The HUDs, the settings page and the scenes place the tutorial's arrows, and the scene flow
+        // takes the tutorial's scene manager and fixed drops; all are the tutorial's, above them.
+        {"the tutorial's arrows and scene parts",
+         {{[] {
+               ui::TutorialArrows::install([] { return tutorial::ui::TutorialArrow::make(); },
+                                           [] { return tutorial::ui::DismissableArrow::make(); });
+               HOG::managers::TutorialSceneParts::install(
+                   {[]() -> HOG::managers::HogManager& { return tutorial::misc::TutorialHogManager::instance(); },
+                    [](const ::backend::VO::UserSceneVO& scene) {
+                        return tutorial::misc::HardCodeNUFInkDrops(scene).rewardList();
+                    }});
+           },
+           [] {
+               HOG::managers::TutorialSceneParts::install({});
+               ui::TutorialArrows::install(nullptr, nullptr);
+           }}}},
     };
 }
 

@@ -40,6 +40,7 @@
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/StandInSceneScreen.h"
+#include "vess/HOG/managers/TutorialSceneParts.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
@@ -66,8 +67,6 @@
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
-#include "vess/tutorial/misc/TutorialHogManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -153,8 +152,9 @@ HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {}
 // Not a singleton: it hands out one of the two managers' own instances.
 HogManager& HogManager::instance() {
     const auto& tutorial = vess::managers::TutorialStatus::get();
-    if (tutorial.isTutorialPlaying() && !tutorial.isTutorialScenePlayed()) {
-        return vess::tutorial::misc::TutorialHogManager::instance();
+    const auto& tutorialManager = TutorialSceneParts::installed().sceneManager;
+    if (tutorialManager && tutorial.isTutorialPlaying() && !tutorial.isTutorialScenePlayed()) {
+        return tutorialManager();
     }
     return normalInstance();
 }
@@ -513,7 +513,9 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     RewardList rewards;
     if (payload.has("userSceneVO")) {
         if (const auto userScene = backend::VO::UserSceneVO::from(payload.get("userSceneVO"))) {
-            rewards = vess::tutorial::misc::HardCodeNUFInkDrops(*userScene).rewardList();
+            if (const auto& fixedDrops = TutorialSceneParts::installed().fixedInkDrops) {
+                rewards = fixedDrops(*userScene);
+            }
         }
     } else {
         // The fixed drops are counted from the player's record; without it there are none.

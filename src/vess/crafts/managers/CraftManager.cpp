@@ -13,6 +13,7 @@
 #include "vess/UserState.h"
 #include "vess/crafts/datatypes/CraftTypeEnum.h"
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/events/CraftingEvent.h"
@@ -20,7 +21,6 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInventoryManager.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
@@ -48,7 +48,7 @@ CraftManager::CraftManager(Token) {
     events::CraftingEvent::setSlotLookup(
         [](std::int32_t slotId) { return CraftSlotManager::instance().getSlotById(slotId); });
     events::CraftingEvent::setSlotRecipeLookup([](const backend::VO::CraftingSlotVO& slot) {
-        return vess::managers::records::CraftRecordQueries::craftingRecipeBase(slot);
+        return vess::crafts::managers::CraftRecordQueries::craftingRecipeBase(slot);
     });
 }
 

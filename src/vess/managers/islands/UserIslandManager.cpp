@@ -27,12 +27,13 @@
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/events/UserIslandsEvent.h"
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/QuestStatus.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -40,7 +41,6 @@
 #include "vess/managers/notifications/GameNotificationManager.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/quests/managers/QuestManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::managers::islands {
@@ -321,7 +321,7 @@ void UserIslandManager::populateCompletedIslandList() {
     // A kingdom is done when none of its story quests is left and the world quest under way leads
     // to none of its quests.
     completedIslandList_.clear();
-    const auto& quests = quests::managers::QuestManager::instance();
+    const auto& quests = vess::managers::QuestStatus::get();
     for (const auto& key : getUnlockedIslandKeyList()) {
         if (!quests.isAnyKingdomQuestActive(key) &&
             !quests.doesCurrentWorldQuestTriggerAnyKingdomQuest(key)) {
@@ -337,7 +337,7 @@ void UserIslandManager::writeLastIslandVisited() {
 }
 
 bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key) {
-    vess::kingdomrevisits::KingdomRevisitsManager::instance().initRevisitInfoForIsland(key.value_or(""));
+    vess::managers::RevisitStatus::get().initRevisitInfoForIsland(key.value_or(""));
     if (FriendIslandManager::instance().visitMode) {
         return false;
     }
@@ -356,9 +356,7 @@ bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key
         platform::trace("UserIslandManager.switchToIslandView: no active island to show again");
         return false;
     }
-    if (auto* flow = vess::quests::managers::QuestManager::instance().questFlowUIController()) {
-        flow->disposeDialogues();
-    }
+    vess::managers::QuestStatus::get().disposeFlowDialogues();
     auto& hubSync = DavaveInfoSyncManager::instance();
     if (key && *key == DAVAVE && hubSync.checkForSyncCall()) {
         const auto generation = generation_;
@@ -442,7 +440,7 @@ void UserIslandManager::finishTransitionToIslandView() {
     if (visit == DAVAVE) {
         visit = viewType() == FRIEND_ISLAND_VIEW ? "friend_davave" : "user_davave";
     }
-    quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", visit);
+    vess::managers::QuestStatus::get().checkAnyQuestToUpdate("tapped", visit);
     achievements::AchievementManager::instance().checkAnyAchievementToUpdate("tapped", visit);
     if (!visit.empty()) {
         structures::PlayerStructureManager::instance().updateLocksForKingdom(visit);
@@ -460,8 +458,7 @@ void UserIslandManager::addIslandViewSounds(const Island& island) {
     if (!island->key) {
         throw std::logic_error("islandTypeVO.key is coming null");
     }
-    const bool revisit =
-        vess::kingdomrevisits::KingdomRevisitsManager::instance().isRevisitActive(*island->key);
+    const bool revisit = vess::managers::RevisitStatus::get().isRevisitActive(*island->key);
     auto play = [&audio](const backend::VO::Text& plain, const backend::VO::Text& revisitKey, bool inRevisit,
                          const std::string& folder, const char* type) {
         if (!isNullOrEmpty(plain) && !inRevisit) {
@@ -536,7 +533,7 @@ void UserIslandManager::returnToMyView() {
     auto& visits = FriendIslandManager::instance();
     if (visits.visitMode) {
         visits.visitMode = false;
-        quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", "friend_davave");
+        vess::managers::QuestStatus::get().checkAnyQuestToUpdate("tapped", "friend_davave");
         achievements::AchievementManager::instance().checkAnyAchievementToUpdate("tapped", "friend_davave");
     }
     if (activeIslandKey_) {
@@ -623,12 +620,12 @@ void UserIslandManager::onQuestsRedeemed(platform::Event& event) {
     std::vector<std::string> kingdoms;
     const auto* redeemed = dynamic_cast<vess::events::QuestEvent*>(&event);
     const auto keys = redeemed != nullptr ? redeemed->keys() : nullptr;
-    const auto* tables = quests::managers::QuestManager::instance().questStaticData();
-    if (!keys || tables == nullptr) {
+    if (!keys) {
         return;
     }
+    const auto& tables = vess::managers::QuestStatus::get();
     for (const auto& questKey : *keys) {
-        const auto quest = tables->getMacroQuestTypeVOByKey(questKey);
+        const auto quest = tables.getMacroQuestTypeVOByKey(questKey);
         if (!quest || quest->isWorldQuest()) {
             continue;
         }

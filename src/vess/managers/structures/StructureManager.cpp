@@ -11,8 +11,8 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/structures/EntityStateEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
+#include "vess/managers/QuestStatus.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers::structures {
@@ -181,7 +181,7 @@ void StructureManager::checkReady() {
 }
 
 void StructureManager::updateLocksForKingdom(const std::string& islandKey) {
-    const auto& quests = quests::managers::QuestManager::instance();
+    const auto& quests = vess::managers::QuestStatus::get();
     if (islandKey == "davave" || !quests.isReady()) {
         return;
     }

@@ -6,7 +6,7 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
-#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/RevisitStatus.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -31,7 +31,7 @@ public:
     }
     [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
         const auto scene = hog::HogStaticDataManager::instance().getSceneVO(sceneName);
-        return scene && kingdomrevisits::KingdomRevisitsManager::instance().isSceneVisible(*scene);
+        return scene && vess::managers::RevisitStatus::get().isSceneVisible(*scene);
     }
     [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName,
                                          const std::string& theme) const override {

@@ -25,10 +25,10 @@
 #include "vess/datatypes/Dialog.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
+#include "vess/managers/QuestStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
@@ -345,10 +345,8 @@ bool AssetPreloader::macroQuestCountsHere(const std::string& kingdom) const {
 }
 
 void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& macroQuestKeys) {
-    const auto* quests = vess::quests::managers::QuestManager::instance().questStaticData();
-    if (quests == nullptr) {
-        return;
-    }
+    // Before the tables arrive no key names a macro quest, so nothing is fetched.
+    const auto* quests = &vess::managers::QuestStatus::get();
     for (const auto& key : macroQuestKeys) {
         auto macro = quests->getMacroQuestTypeVOByKey(key);
         if (!macro || macro->invisible == 1 || !macroQuestCountsHere(macro->kingdom.value_or(""))) {

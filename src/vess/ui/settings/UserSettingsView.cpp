@@ -32,8 +32,8 @@
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/nativeExtensions/BurstlyInfoManager.h"
 #include "vess/managers/nativeExtensions/VessAdsManager.h"
-#include "vess/tutorial/ui/DismissableArrow.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/AccountNotices.h"
@@ -91,7 +91,7 @@ std::string UserSettingsView::xPromoZone() {
 }
 
 std::shared_ptr<platform::Sprite> UserSettingsView::tapCatcher() const {
-    return arrow_ && arrow_->catcherShown() ? arrow_->catcher() : nullptr;
+    return dismissable_ != nullptr && dismissable_->catcherShown() ? dismissable_->catcher() : nullptr;
 }
 
 void UserSettingsView::addAssetsRequired() {
@@ -207,7 +207,9 @@ void UserSettingsView::updateLayout() {
         arrow_->setX(inPage.x + inPage.width / 2);
         arrow_->setY(inPage.y);
         arrow_->setRotation(-90);
-        arrow_->updateRect(toggle->getBounds(stage()));
+        if (dismissable_ != nullptr) {
+            dismissable_->updateRect(toggle->getBounds(stage()));
+        }
     }
 }
 
@@ -274,12 +276,17 @@ void UserSettingsView::onOrvaneTapped() {
 }
 
 void UserSettingsView::createHighlight() {
-    arrow_ = tutorial::ui::DismissableArrow::make();
+    arrow_ = vess::ui::TutorialArrows::makeDismissable();
+    dismissable_ = dynamic_cast<vess::ui::IDismissableArrow*>(arrow_.get());
+    if (dismissable_ == nullptr) {
+        arrow_.reset();
+        return;
+    }
     addChild(arrow_);
     // The arrow's own catcher, above the popups, takes the next tap anywhere and dismisses it; only
     // a tap on the toggle reaches the toggle.
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    arrow_->addInvisibleSprite([this, weak](platform::MouseEvent& e) {
+    dismissable_->addInvisibleSprite([this, weak](platform::MouseEvent& e) {
         if (auto self = weak.lock(); self && !isDisposed() && column_ && column_->FBButton()) {
             column_->FBButton()->callClickHandler(e);
         }
@@ -317,6 +324,7 @@ void UserSettingsView::dispose() {
     zoneFetched_ = false;
     hasZone_ = false;
     column_.reset();
+    dismissable_ = nullptr;
     arrow_.reset();
 }
 

@@ -20,9 +20,10 @@ namespace r51core::ui {
 class UIComponent;
 }
 
-namespace vess::tutorial::ui {
-class DismissableArrow;
-}
+namespace vess::ui {
+class IDismissableArrow;
+class UIComponentSprite;
+} // namespace vess::ui
 
 namespace vess::ui::settings {
 
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::TextField>& privacyLink() const { return privacy_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& versionLine() const { return version_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& userIdLine() const { return userId_; }
-    [[nodiscard]] const std::shared_ptr<tutorial::ui::DismissableArrow>& highlightArrow() const {
+    [[nodiscard]] const std::shared_ptr<vess::ui::UIComponentSprite>& highlightArrow() const {
         return arrow_;
     }
     // The full-screen tap catcher of the highlight; null once tapped or gone with the page.
@@ -85,7 +86,9 @@ private:
     std::shared_ptr<platform::TextField> privacy_;
     std::shared_ptr<platform::TextField> version_;
     std::shared_ptr<platform::TextField> userId_;
-    std::shared_ptr<tutorial::ui::DismissableArrow> arrow_;
+    std::shared_ptr<vess::ui::UIComponentSprite> arrow_;
+    // The same arrow as a dismissable one; null while there is no arrow. Lives as long as arrow_.
+    vess::ui::IDismissableArrow* dismissable_ = nullptr;
     std::vector<platform::ScopedListener> clicks_;
     bool zoneFetched_ = false;
     bool hasZone_ = false;

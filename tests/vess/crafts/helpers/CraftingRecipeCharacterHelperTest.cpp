@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vess/crafts/CraftFixture.h"
-#include "vess/managers/records/CraftRecordQueries.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 
 namespace crafttest {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(CharacterRecipes, AKingdomWithoutAnEntityMapIsLockedAndAnEmptyMapUnlocksT
 }
 
 TEST_F(CharacterRecipes, ACharacterRecipeAnswersItsBuildingsLevelTitleAndImage) {
-    using vess::managers::records::CraftRecordQueries;
+    using vess::crafts::managers::CraftRecordQueries;
     putCraftWorld();
     startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "hero_1")});
     putCharacterChain();

@@ -1,4 +1,4 @@
-#include "vess/managers/records/CraftRecordQueries.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using backend::VO::CraftingRecipeGeneralVO;
 using backend::VO::CraftingRecipeIslandVO;
 using backend::VO::CraftingRecipeQuestVO;
-using vess::managers::records::CraftRecordQueries;
+using vess::crafts::managers::CraftRecordQueries;
 
 class CraftRecords : public CraftFixture {
 protected:

@@ -1,7 +1,5 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 
-#include "vess/tutorial/ui/TutorialArrow.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -28,6 +26,7 @@
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -223,9 +222,11 @@ void BaseHOGSceneTopHudShared::onAssetsArrived() {
     }
     initTextFields();
     // At the hint button's right edge with rotation 0, the arrow lies right of it, pointing left.
-    _hintIdleArrow = tutorial::ui::TutorialArrow::make();
-    _hintIdleArrow->setVisible(false);
-    addChild(_hintIdleArrow);
+    _hintIdleArrow = vess::ui::TutorialArrows::make();
+    if (_hintIdleArrow) {
+        _hintIdleArrow->setVisible(false);
+        addChild(_hintIdleArrow);
+    }
     initComboBar();
     if (info_.hints) {
         info_.hints->initializeHints(*this, info_.sceneName);

@@ -10,8 +10,8 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/Layer.h"
-#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/TutorialArrows.h"
 
 namespace vess::HOG::ui::sceneComplete {
 
@@ -58,14 +58,17 @@ void TutorialSceneCompletePopupView::addTutorialArrow() {
     if (!arrowAsked() || _arrow || isDisposed()) {
         return;
     }
-    _arrow = tutorial::ui::TutorialArrow::make();
+    _arrow = vess::ui::TutorialArrows::make();
+    if (!_arrow) {
+        return;
+    }
     if (_arrow->isAllReady()) {
         showArrow();
         return;
     }
     // A failed download never sends it: the arrow is then never shown, and Done works as ever.
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    arrowReady_ = _arrow->addEventListener(tutorial::ui::TutorialArrow::ASSETS_READY_EVENT,
+    arrowReady_ = _arrow->addEventListener(vess::ui::UIComponentSprite::ASSETS_READY_EVENT,
                                            [this, weak](platform::Event&) {
                                                if (auto self = weak.lock(); self && !isDisposed()) {
                                                    arrowReady_ = platform::ScopedListener();

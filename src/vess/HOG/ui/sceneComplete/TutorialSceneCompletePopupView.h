@@ -9,8 +9,8 @@
 namespace r51core::ui {
 class UIComponent;
 }
-namespace vess::tutorial::ui {
-class TutorialArrow;
+namespace vess::ui {
+class UIComponentSprite;
 }
 
 namespace vess::HOG::ui::sceneComplete {
@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] const platform::amf::Value& extraParams() const { return extraParams_; }
     // The arrow once made (on the final page with the flag), else null.
-    [[nodiscard]] const std::shared_ptr<tutorial::ui::TutorialArrow>& arrow() const { return _arrow; }
+    [[nodiscard]] const std::shared_ptr<vess::ui::UIComponentSprite>& arrow() const { return _arrow; }
     // The arrow's wrapper on the tooltip layer once the arrow is shown, else null.
     [[nodiscard]] const std::shared_ptr<r51core::ui::UIComponent>& arrowWrapper() const { return _wrapper; }
     [[nodiscard]] bool arrowShown() const { return _wrapper != nullptr; }
@@ -59,7 +59,7 @@ private:
     void showArrow();
 
     platform::amf::Value extraParams_;
-    std::shared_ptr<tutorial::ui::TutorialArrow> _arrow;
+    std::shared_ptr<vess::ui::UIComponentSprite> _arrow;
     std::shared_ptr<r51core::ui::UIComponent> _wrapper;
     platform::ScopedListener arrowReady_;
 };

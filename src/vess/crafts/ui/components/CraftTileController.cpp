@@ -8,13 +8,13 @@
 #include "vess/crafts/datatypes/CraftStateEnum.h"
 #include "vess/crafts/datatypes/CraftTypeEnum.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 
 namespace vess::crafts::ui::components {
 
 namespace {
-using Queries = vess::managers::records::CraftRecordQueries;
+using Queries = vess::crafts::managers::CraftRecordQueries;
 using datatypes::CraftStateEnum;
 
 managers::CraftSlotManager& slots() {

@@ -7,8 +7,8 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -25,7 +25,7 @@ void CraftingImage::loadImage() {
 
 void CraftingImage::loadRecipeImage(const backend::VO::CraftingRecipeBaseVO& recipe) {
     if (!hasPicture()) {
-        loadImageURL(vess::managers::records::CraftRecordQueries::imageURL(recipe));
+        loadImageURL(vess::crafts::managers::CraftRecordQueries::imageURL(recipe));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/ui/utils/DisplayUtils.h"
 
 namespace vess::crafts::ui::components {
@@ -63,8 +63,8 @@ void ProgressBar::updateBySlot(const backend::VO::CraftingSlotVO* slot, bool all
     if (allowVisibilityChange) {
         show(slot->isInProgress());
     }
-    setProgress(vess::managers::records::CraftRecordQueries::getProgress(*slot));
-    setTime(vess::managers::records::CraftRecordQueries::timeRemaining(*slot));
+    setProgress(vess::crafts::managers::CraftRecordQueries::getProgress(*slot));
+    setTime(vess::crafts::managers::CraftRecordQueries::timeRemaining(*slot));
 }
 
 void ProgressBar::setTime(int seconds) {

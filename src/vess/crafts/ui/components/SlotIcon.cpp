@@ -7,10 +7,10 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/align/Align.h"
 #include "vess/crafts/datatypes/CraftStateEnum.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
 
 namespace vess::crafts::ui::components {
@@ -89,7 +89,7 @@ void SlotIcon::loadPicture() {
         return;
     }
     const auto slot = managers::CraftSlotManager::instance().getCraftingSlotVOByInGameSlotId(displayIndex_);
-    const auto url = slot ? vess::managers::records::CraftRecordQueries::imageURL(*slot) : std::nullopt;
+    const auto url = slot ? vess::crafts::managers::CraftRecordQueries::imageURL(*slot) : std::nullopt;
     if (!url || url->empty()) {
         return;
     }

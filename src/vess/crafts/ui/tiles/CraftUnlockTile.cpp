@@ -9,6 +9,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -16,7 +17,6 @@
 #include "vess/crafts/ui/components/CraftTileController.h"
 #include "vess/crafts/ui/components/CraftingImage.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 
 namespace vess::crafts::ui::tiles {
@@ -109,7 +109,7 @@ void CraftUnlockTile::glowIfRequired() {
     }
     const auto recipe = recipeVO_ ? recipeVO_ : (controller_ ? controller_->recipeBaseVO() : nullptr);
     const auto output =
-        recipe ? vess::managers::records::CraftRecordQueries::getFirstOutputKey(*recipe) : std::nullopt;
+        recipe ? vess::crafts::managers::CraftRecordQueries::getFirstOutputKey(*recipe) : std::nullopt;
     quests::helpers::QuestUIHelper::showT4QuestThemeIcon(output.value_or(""), *this);
     setFilters(glow_);
 }

@@ -14,6 +14,7 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -29,7 +30,6 @@
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -38,7 +38,7 @@
 namespace vess::crafts::ui::views {
 
 namespace {
-using vess::managers::records::CraftRecordQueries;
+using vess::crafts::managers::CraftRecordQueries;
 using vess::managers::records::RecordItemLists;
 using vess::ui::popups::PopupViewData;
 

@@ -14,7 +14,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
-#include "vess/tutorial/ui/TutorialArrow.h"
+#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
 
@@ -84,14 +84,13 @@ void ToDavaveButton::refreshNotification() {
 
 void ToDavaveButton::setQuestGlow() {
     if (!arrow_) {
-        arrow_ = tutorial::ui::TutorialArrow::make();
+        arrow_ = vess::ui::TutorialArrows::make();
     }
     if (arrow_ && parent() != nullptr) {
         arrow_->setX(x());
         arrow_->setY(y() + height() / 2);
         arrow_->setRotation(180);
-        // Rotation 180: the arrow lies left of the button, pointing right at it.
-        arrow_->play();
+        // Rotation 180: the arrow lies left of the button, pointing right at it. It plays while on the stage.
         arrow_->setVisible(visible());
         parent()->addChild(arrow_);
     }

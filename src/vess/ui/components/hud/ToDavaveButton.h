@@ -10,8 +10,8 @@ class DisplayObject;
 class TextField;
 } // namespace platform
 
-namespace vess::tutorial::ui {
-class TutorialArrow;
+namespace vess::ui {
+class UIComponentSprite;
 }
 
 namespace vess::ui::components::hud {
@@ -37,7 +37,7 @@ public:
     void tap();
 
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& noticeFlag() const { return flag_; }
-    [[nodiscard]] const std::shared_ptr<tutorial::ui::TutorialArrow>& tutorialArrow() const { return arrow_; }
+    [[nodiscard]] const std::shared_ptr<vess::ui::UIComponentSprite>& tutorialArrow() const { return arrow_; }
 
     void dispose() override;
 
@@ -52,7 +52,7 @@ private:
 
     std::shared_ptr<platform::DisplayObject> flag_;
     std::shared_ptr<platform::TextField> count_;
-    std::shared_ptr<tutorial::ui::TutorialArrow> arrow_;
+    std::shared_ptr<vess::ui::UIComponentSprite> arrow_;
     platform::ScopedListener inkUpdate_;
     platform::ScopedListener upgrade_;
     platform::ScopedListener questsRefreshed_;

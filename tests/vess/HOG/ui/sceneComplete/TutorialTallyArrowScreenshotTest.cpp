@@ -105,7 +105,9 @@ TEST_F(TutorialTallyArrowScreenshotTest, TheArrowPointsDownAtDoneOnTheFinalPage)
         << "the final page with its arrow never came (page " << view->page() << ")";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     // The arrow stops on a frame of its own, so the picture does not depend on when it is taken.
-    if (const auto& clip = view->arrow()->clip()) {
+    const auto arrow = std::dynamic_pointer_cast<vess::tutorial::ui::TutorialArrow>(view->arrow());
+    ASSERT_TRUE(arrow) << "the tutorial's own arrow";
+    if (const auto& clip = arrow->clip()) {
         clip->gotoAndStop(1);
     }
     platform::render::DisplayRenderer display(*renderer_);

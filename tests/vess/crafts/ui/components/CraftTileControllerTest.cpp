@@ -11,10 +11,10 @@
 
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 
 namespace crafttilestest {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(CraftTileControllers, ARecipesTileKeepsItsPictureOnceItsSlotIsCollected) 
     vess::managers::ItemTransactionManager::instance().initialize();
     recipe(LONG)->crafting_output = std::string(LONG) + "_item*1";
 
-    const auto expected = vess::managers::records::CraftRecordQueries::imageURL(*recipe(LONG));
+    const auto expected = vess::crafts::managers::CraftRecordQueries::imageURL(*recipe(LONG));
     ASSERT_TRUE(expected && !expected->empty());
     own({slot(11, LONG, 2, 700)});
     CraftTileController byRecipe;

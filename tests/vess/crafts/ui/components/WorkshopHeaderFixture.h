@@ -20,6 +20,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "support/media/FakeAudioOutput.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
@@ -27,7 +28,6 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
-#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -106,7 +106,7 @@ protected:
     // The picture of a recipe's output as the recipe names it, 40 x 40, after `delayMs`; a status
     // other than 200 fails it.
     void servePicture(const std::string& recipeKey, double delayMs = 0, int status = 200) {
-        const auto path = vess::managers::records::CraftRecordQueries::imageURL(*recipe(recipeKey));
+        const auto path = vess::crafts::managers::CraftRecordQueries::imageURL(*recipe(recipeKey));
         ASSERT_TRUE(path) << recipeKey;
         const auto url = r51core::assets::AssetsCatalog::instance().getAssetURL(
             *vess::datatypes::VessAssetDescriptorEnum::makeDescriptorForImageLoad(*path, true));

@@ -1,4 +1,4 @@
-#include "vess/managers/records/CraftRecordQueries.h"
+#include "vess/crafts/managers/CraftRecordQueries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +19,15 @@
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
-namespace vess::managers::records {
+namespace vess::crafts::managers {
 
 using backend::VO::textOf;
 using crafts::datatypes::CraftTypeEnum;
 using crafts::helpers::CraftingRecipeCharacterHelper;
-using crafts::managers::CraftManager;
+using vess::managers::ItemTransactionManager;
+using vess::managers::records::RecordItemLists;
+using vess::managers::records::RecordQueries;
+using vess::managers::records::StructureRecordQueries;
 
 namespace {
 
@@ -128,7 +131,7 @@ CraftRecordQueries::getMaterialsOutput(const backend::VO::OutputBaseVO& record) 
 
 std::string CraftRecordQueries::text_title(const backend::VO::CraftingRecipeBaseVO& recipe) {
     if (const auto* character = dynamic_cast<const backend::VO::CraftingRecipeCharacterVO*>(&recipe)) {
-        auto& structures = structures::StructureStaticDataManager::instance();
+        auto& structures = vess::managers::structures::StructureStaticDataManager::instance();
         const auto type = getStructureTypeVO(*character);
         const auto base = type ? structures.getStructureBaseTypeByKey(textOf(type->base_structure)) : nullptr;
         return base ? base->text_title_s() : std::string();
@@ -251,7 +254,8 @@ CraftRecordQueries::getSpecialMaterials(const backend::VO::CraftingRecipeBaseVO&
 
 std::shared_ptr<backend::VO::StructureTypeVO>
 CraftRecordQueries::getStructureTypeVO(const backend::VO::CraftingRecipeCharacterVO& recipe) {
-    return structures::StructureStaticDataManager::instance().getStructureTypeByKey(textOf(recipe.character));
+    return vess::managers::structures::StructureStaticDataManager::instance().getStructureTypeByKey(
+        textOf(recipe.character));
 }
 
 std::uint32_t CraftRecordQueries::getCollectionStatus(const backend::VO::CraftingRecipeCharacterVO& recipe) {
@@ -328,4 +332,4 @@ std::string CraftRecordQueries::text_title(const backend::VO::CraftingSlotVO& sl
     return title.empty() ? text_title(*recipe) : title;
 }
 
-} // namespace vess::managers::records
+} // namespace vess::crafts::managers

@@ -15,7 +15,7 @@
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "vess/util/common/ItemAmount.h"
 
-namespace vess::managers::records {
+namespace vess::crafts::managers {
 
 using ::vess::util::common::ItemAmount;
 
@@ -96,4 +96,4 @@ public:
     [[nodiscard]] static std::string text_title(const backend::VO::CraftingSlotVO& slot);
 };
 
-} // namespace vess::managers::records
+} // namespace vess::crafts::managers
