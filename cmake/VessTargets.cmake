@@ -66,8 +66,15 @@ function(vess_add_tests target)
   target_compile_definitions(${target} PRIVATE VESS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   # The test programs' own code is a third of a clean build's compiling, most of it the optimiser's
   # work on the assertion macros; at -O1 it compiles in two thirds of the time and keeps the
-  # warnings that need the data-flow passes. The code under test keeps the build type's level.
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  # warnings that need the data-flow passes. The code under test keeps the build type's level. The
+  # sanitizer tree leaves the warnings to the main build and compiles the test programs' own code
+  # unoptimised: instrumented, it compiles in half the time, and its longest units were the last
+  # minute of that tree's build.
+  if(VESS_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_SUPPORT} GTest::gtest GTest::gmock vess_warnings
                                           vess_sanitizers)
   set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")

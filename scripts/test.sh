@@ -44,6 +44,7 @@ phase_done build
 # A virtual X server for the tests that need a real window; they skip themselves without one.
 xvfb_pid=""
 fuzz_pid=""
+test_tmp=""
 hog_pids=()
 stop_hogs() {
   for pid in ${hog_pids[@]+"${hog_pids[@]}"}; do kill "$pid" 2>/dev/null || true; done
@@ -53,6 +54,7 @@ cleanup() {
   stop_hogs
   [ -n "$fuzz_pid" ] && kill "$fuzz_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$test_tmp" ] && rm -rf "$test_tmp" || true
 }
 trap cleanup EXIT
 if [ "$under_load" = "true" ]; then
@@ -72,6 +74,14 @@ if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
       break
     fi
   done
+fi
+
+# The tests' temporary folders in memory: most end-to-end tests copy a generated world of a couple of
+# thousand files into one, and a disk mounted with online discard took seconds to delete each copy,
+# longer than the test itself. The build stays on disk, where it needs the memory.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  test_tmp=$(mktemp -d /dev/shm/vess-tests.XXXXXX)
+  export TMPDIR=$test_tmp
 fi
 
 export SDL_AUDIODRIVER=dummy

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -42,6 +45,24 @@ cachedFolder(const std::string& name, const std::filesystem::path& maker,
     if (std::filesystem::exists(done)) {
         return made;
     }
+    // The tests that start together wait for one of them to make the folder instead of each making
+    // their own: the lock goes with its descriptor, also when a test dies.
+    std::filesystem::create_directories(cache, ec);
+    const int lock = open((cache / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0) {
+        flock(lock, LOCK_EX);
+    }
+    struct Unlock {
+        int fd;
+        ~Unlock() {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+    } unlock{lock};
+    if (std::filesystem::exists(done)) {
+        return made;
+    }
     const auto making = cache / ("making-" + std::to_string(getpid()));
     std::filesystem::remove_all(making, ec);
     std::filesystem::create_directories(making, ec);
@@ -60,11 +81,32 @@ cachedFolder(const std::string& name, const std::filesystem::path& maker,
         return {};
     }
     for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
-        if (entry.path() != made && entry.path().filename().string().rfind("making-", 0) != 0) {
+        const auto file = entry.path().filename().string();
+        if (entry.path() != made && file != ".lock" && file.rfind("making-", 0) != 0) {
             std::filesystem::remove_all(entry.path(), ec);
         }
     }
     return made;
+}
+
+// A cached folder's files copied into `into`, which the test then owns and may change.
+inline void copyCachedFolder(const std::filesystem::path& cached, const std::filesystem::path& into) {
+    for (const auto& entry : std::filesystem::directory_iterator(cached)) {
+        if (entry.path().filename() != CACHED_FOLDER_MARK) {
+            std::filesystem::copy(entry.path(), into / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+}
+
+// A day of `cachedFolder` (days since the epoch) as the generator's --today takes it, YYYY-MM-DD.
+inline std::string utcDayText(std::int64_t day) {
+    const auto midday = static_cast<std::time_t>(day * 86400 + 43200);
+    std::tm utc{};
+    gmtime_r(&midday, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+    return text;
 }
 
 } // namespace testsupport

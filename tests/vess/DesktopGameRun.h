@@ -49,12 +49,7 @@ inline void writeWorld(const testsupport::TempDir& content, const testsupport::T
     if (cached.empty()) {
         generate(content.path(), std::nullopt);
     } else {
-        for (const auto& entry : std::filesystem::directory_iterator(cached)) {
-            if (entry.path().filename() != testsupport::CACHED_FOLDER_MARK) {
-                std::filesystem::copy(entry.path(), content.path() / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-            }
-        }
+        testsupport::copyCachedFolder(cached, content.path());
     }
     std::filesystem::copy(content.path() / "app", app.path(), std::filesystem::copy_options::recursive);
 }

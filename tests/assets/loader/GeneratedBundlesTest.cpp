@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentGenerator.h"
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/BundledSpriteSheetTextureProvider.h"
 #include "assets/textures/TextureFixture.h"
 #include "r51/assetdata/data/AnimatedAssetData.h"
 #include "r51/assetdata/data/CollisonUtils.h"
 #include "r51/assetdata/data/TextFieldAssetData.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -19,15 +19,9 @@ using namespace r51::assetdata::data;
 
 namespace {
 
-// The generated world, written once for the whole program.
+// The generated world, shared by the program's tests, which only read it.
 const fs::path& world() {
-    static testsupport::TempDir dir;
-    static const bool written = [] {
-        contentgen::ContentGenerator(7).write(dir.path());
-        return true;
-    }();
-    (void)written;
-    return dir.path();
+    return testsupport::sharedWorld(7);
 }
 
 BaseAssetLoader::ReadResult readFile(const fs::path& p) {

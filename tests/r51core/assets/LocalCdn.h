@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/CachedFolder.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -61,9 +62,7 @@ public:
 
     // Generates the world and starts the server on a free port; `error()` says what failed.
     LocalCdn() {
-        pid_t gen = spawnProgram({(binDir() / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
-        int status = 0;
-        if (gen <= 0 || waitpid(gen, &status, 0) != gen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!writeWorld()) {
             error_ = "vess-contentgen failed";
             return;
         }
@@ -111,6 +110,30 @@ public:
     }
 
 private:
+    // The generator takes seconds and writes the same files for the same build and day: the world is
+    // generated once (shared with the script cases' servers) and each CDN serves its own copy, which
+    // its test may change.
+    bool writeWorld() {
+        const auto generator = binDir() / "vess-contentgen";
+        auto generate = [&](const std::filesystem::path& into, const std::vector<std::string>& day) {
+            std::vector<std::string> args{generator.string(), "--out", into.string()};
+            args.insert(args.end(), day.begin(), day.end());
+            pid_t gen = spawnProgram(args, nullptr);
+            int status = 0;
+            return gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+        };
+        const auto cached = testsupport::cachedFolder(
+            "vess-contentgen", generator, [&](const std::filesystem::path& into, std::int64_t day) {
+                return generate(into, {"--today", testsupport::utcDayText(day)});
+            });
+        if (cached.empty()) {
+            return generate(content_.path(), {});
+        }
+        testsupport::copyCachedFolder(cached, content_.path());
+        return true;
+    }
+
     testsupport::TempDir content_, data_;
     pid_t server_ = -1;
     FILE* out_ = nullptr;

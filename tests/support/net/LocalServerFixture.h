@@ -20,6 +20,7 @@
 #include "r51core/Game.h"
 #include "server/GameServer.h"
 #include "support/FrameSteps.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -43,8 +44,9 @@ protected:
 
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
+        // The tables the tests read come from the generator itself; its files from the shared world.
         world = std::make_unique<contentgen::ContentGenerator>(seed);
-        world->write(content.path());
+        writeWorld(seed, content.path());
         platform::desktop::ScriptRun::useVirtualClock();
         options.scriptClock = true;
         options.dataDir = serverData.path();

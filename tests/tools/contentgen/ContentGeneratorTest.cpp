@@ -15,6 +15,7 @@
 #include "TutorialContent.h"
 #include "platform/amf/Amf0Reader.h"
 #include "r51core/social/FacebookMobile.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,13 +41,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 // One generated world per seed, shared by the tests.
 const fs::path& world(std::uint32_t seed) {
-    static std::map<std::uint32_t, std::unique_ptr<testsupport::TempDir>> dirs;
-    auto& d = dirs[seed];
-    if (!d) {
-        d = std::make_unique<testsupport::TempDir>();
-        contentgen::ContentGenerator(seed).write(d->path());
-    }
-    return d->path();
+    return testsupport::sharedWorld(seed);
 }
 
 nlohmann::json manifestOf(const fs::path& root) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContentGenerator.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(MapArt, TheBenchmarkWorldHasItsCountsInsideTheMapAndFollowsTheSeed) {
 
 TEST(MapArt, EveryFileIsWrittenAndListedInTheCatalogue) {
     testsupport::TempDir dir;
-    contentgen::ContentGenerator(7).write(dir.path());
+    testsupport::writeWorld(7, dir.path());
     // The downloaded catalogue, where the manifest of the local server says it is.
     auto readAll = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);

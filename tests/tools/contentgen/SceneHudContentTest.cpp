@@ -15,6 +15,7 @@
 #include "ContentGenerator.h"
 #include "SceneHudArt.h"
 #include "platform/amf/Amf0Reader.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
@@ -33,7 +34,7 @@ class SceneHudContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new testsupport::TempDir();
-        contentgen::ContentGenerator(7).write(dir_->path());
+        testsupport::writeWorld(7, dir_->path());
     }
     static void TearDownTestSuite() {
         delete dir_;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContentGenerator.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string readAll(const fs::path& p) {
 
 TEST(StructureMapArt, EveryLevelTheServerKnowsHasItsKingdomAndWorldLookInTheCatalogue) {
     testsupport::TempDir dir;
-    contentgen::ContentGenerator(7).write(dir.path());
+    testsupport::writeWorld(7, dir.path());
     const auto manifest = nlohmann::json::parse(readAll(dir.path() / "server/manifest.json"));
     const std::string catalogue = readAll(dir.path() / manifest["catalogAssetsXml"].get<std::string>());
     const auto world = nlohmann::json::parse(readAll(dir.path() / "server/world.json"));

@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "ContentGenerator.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     static void SetUpTestSuite() {
         dir_ = new testsupport::TempDir();
         generator_ = new contentgen::ContentGenerator(7);
-        generator_->write(dir_->path());
+        testsupport::writeWorld(7, dir_->path());
     }
     static void TearDownTestSuite() {
         delete generator_;

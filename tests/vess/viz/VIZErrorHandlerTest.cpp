@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "ContentGenerator.h"
 #include "VIZFixture.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
@@ -17,6 +16,7 @@
 #include "r51core/IR51Logger.h"
 #include "r51core/R51.h"
 #include "server/GameServer.h"
+#include "support/GeneratedWorld.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 
@@ -38,13 +38,7 @@ public:
 
 // One generated world for the file's tests: generating it is the slow part.
 const std::filesystem::path& sharedContent() {
-    static testsupport::TempDir dir;
-    static const bool written = [] {
-        contentgen::ContentGenerator(7).write(dir.path());
-        return true;
-    }();
-    (void)written;
-    return dir.path();
+    return testsupport::sharedWorld(7);
 }
 
 class VIZErrorLog : public VIZFixture {

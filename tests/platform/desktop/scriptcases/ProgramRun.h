@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -66,13 +65,9 @@ inline std::filesystem::path generatedContent() {
     return testsupport::cachedFolder(
         "vess-contentgen", generator, [&](const std::filesystem::path& into, std::int64_t day) {
             // The day the theatre's schedule is placed around, as the generator takes it by default.
-            const std::time_t midday = static_cast<std::time_t>(day * 86400 + 43200);
-            std::tm utc{};
-            gmtime_r(&midday, &utc);
-            char today[16];
-            std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
-            pid_t gen =
-                spawnWithOutput({generator.string(), "--out", into.string(), "--today", today}, nullptr);
+            pid_t gen = spawnWithOutput(
+                {generator.string(), "--out", into.string(), "--today", testsupport::utcDayText(day)},
+                nullptr);
             int status = 0;
             return gen > 0 && waitpid(gen, &status, 0) == gen && WIFEXITED(status) &&
                    WEXITSTATUS(status) == 0;

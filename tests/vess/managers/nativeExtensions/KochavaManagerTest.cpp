@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentGenerator.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
+#include "support/GeneratedWorld.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/managers/nativeExtensions/KochavaExtension.h"
@@ -124,7 +124,7 @@ TEST_F(KochavaManagerTest, OnlyHttpsOrTheLoopbackMayReceiveTheDeviceIdentifiers)
 
 TEST_F(KochavaManagerTest, TheAndroidStartUpRequestReachesTheLocalServerWithItsFiveFields) {
     testsupport::TempDir data, content;
-    contentgen::ContentGenerator(7).write(content.path());
+    testsupport::writeWorld(7, content.path());
     gameserver::ServerOptions options;
     options.dataDir = data.path();
     options.contentDir = content.path();

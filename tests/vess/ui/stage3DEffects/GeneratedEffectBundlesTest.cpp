@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentGenerator.h"
 #include "assets/data/AssetClip.h"
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/TextureFixture.h"
@@ -25,6 +24,7 @@
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 #include "vess/VessSharedGame.h"
 #include "vess/quests/managers/QuestFlowProbe.h"
@@ -43,15 +43,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vess::ui::stage3DEffects;
 
-// The generated world, written once for the whole program.
+// The generated world, shared by the program's tests, which only read it.
 const fs::path& world() {
-    static testsupport::TempDir dir;
-    static const bool written = [] {
-        contentgen::ContentGenerator(5).write(dir.path());
-        return true;
-    }();
-    static_cast<void>(written);
-    return dir.path();
+    return testsupport::sharedWorld(5);
 }
 
 // The loader manager over the scripted HTTP transport, serving each effect folder's generated

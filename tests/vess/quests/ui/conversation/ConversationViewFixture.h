@@ -19,7 +19,6 @@
 
 #include "AssetFiles.h"
 #include "ClipLibraryWriter.h"
-#include "ContentGenerator.h"
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
 #include "assets/textures/TextureFixture.h"
@@ -37,6 +36,7 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/GeneratedWorld.h"
 #include "support/TempDir.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/QuestEvent.h"
@@ -51,15 +51,9 @@ namespace conversationtest {
 
 namespace fs = std::filesystem;
 
-// The generated world, written once for the whole program.
+// The generated world, shared by the program's tests, which only read it.
 inline const fs::path& world() {
-    static testsupport::TempDir dir;
-    static const bool written = [] {
-        contentgen::ContentGenerator(5).write(dir.path());
-        return true;
-    }();
-    static_cast<void>(written);
-    return dir.path();
+    return testsupport::sharedWorld(5);
 }
 
 inline std::string readAll(const fs::path& p) {
