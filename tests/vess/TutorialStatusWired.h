@@ -2,60 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include "vess/HOG/managers/TutorialSceneParts.h"
-#include "vess/crafts/managers/CraftSlotManager.h"
-#include "vess/kingdomrevisits/KingdomRevisitsStatus.h"
-#include "vess/managers/DavaveInfoSyncManager.h"
-#include "vess/managers/QuestStatus.h"
-#include "vess/managers/RevisitStatus.h"
-#include "vess/managers/TutorialStatus.h"
-#include "vess/quests/managers/QuestManagerStatus.h"
-#include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/misc/HardCodeNUFInkDrops.h"
-#include "vess/tutorial/misc/TutorialHogManager.h"
-#include "vess/tutorial/ui/DismissableArrow.h"
-#include "vess/tutorial/ui/TutorialArrow.h"
-#include "vess/ui/base/TutorialArrows.h"
+#include "vess/wiring/QuestWiring.h"
+#include "vess/wiring/TutorialWiring.h"
+#include "vess/wiring/Wire.h"
 
 namespace vess::testing {
 
-// What the game root's table does first for the tutorial and the quests: the game below them asks
-// the tutorial, the quests and the revisits through their statuses, places the tutorial's arrows
-// and its scene parts, and settles the crafting slots, as the table hands them in. A test program whose
-// cases drive that game together with the real manager includes this once; the manager lives for the process,
-// so the status outlives every case.
+// What the game root's table does first for the tutorial and the quests, by the same wiring rows:
+// the game below them asks the tutorial, the quests and the revisits through their statuses, places
+// the tutorial's arrows and its scene parts, and settles the crafting slots. A test program whose
+// cases drive that game together with the real manager includes this once; the manager lives for
+// the process, so the statuses outlive every case.
 class TutorialStatusWired : public ::testing::Environment {
 public:
     void SetUp() override {
-        managers::TutorialStatus::install(&tutorial::TutorialManager::instance());
-        ui::TutorialArrows::install([] { return tutorial::ui::TutorialArrow::make(); },
-                                    [] { return tutorial::ui::DismissableArrow::make(); });
-        HOG::managers::TutorialSceneParts::install(
-            {[]() -> HOG::managers::HogManager& { return tutorial::misc::TutorialHogManager::instance(); },
-             [](const ::backend::VO::UserSceneVO& scene) {
-                 return tutorial::misc::HardCodeNUFInkDrops(scene).rewardList();
-             }});
-        managers::QuestStatus::install(&quests_);
-        managers::RevisitStatus::install(&revisits_);
-        managers::DavaveInfoSyncManager::instance().setSlotSettler([](std::int32_t slotId) {
-            auto& slots = crafts::managers::CraftSlotManager::instance();
-            if (const auto held = slots.getSlotById(slotId)) {
-                (void)slots.updateSlotStatus(held);
-            }
-        });
+        wires_ = wiring::joined({wiring::tutorialStatusWires(), wiring::questStatusWires()});
+        for (const auto& wire : wires_) {
+            wire.install();
+        }
     }
     void TearDown() override {
-        managers::DavaveInfoSyncManager::instance().setSlotSettler(nullptr);
-        managers::RevisitStatus::install(nullptr);
-        managers::QuestStatus::install(nullptr);
-        HOG::managers::TutorialSceneParts::install({});
-        ui::TutorialArrows::install(nullptr, nullptr);
-        managers::TutorialStatus::install(nullptr);
+        for (auto wire = wires_.rbegin(); wire != wires_.rend(); ++wire) {
+            wire->uninstall();
+        }
+        wires_.clear();
     }
 
 private:
-    quests::managers::QuestManagerStatus quests_;
-    kingdomrevisits::KingdomRevisitsStatus revisits_;
+    wiring::Wires wires_;
 };
 
 inline ::testing::Environment* const tutorialStatusWired =

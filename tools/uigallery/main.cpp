@@ -67,20 +67,11 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/kingdomrevisits/KingdomRevisitsStatus.h"
-#include "vess/managers/QuestStatus.h"
-#include "vess/managers/RevisitStatus.h"
-#include "vess/managers/TutorialStatus.h"
-#include "vess/quests/managers/QuestManagerStatus.h"
 #include "vess/screens/map/TestMapScreen.h"
-#include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/ui/DismissableArrow.h"
-#include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/BaseIconImage.h"
-#include "vess/ui/base/TutorialArrows.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 #include "vess/ui/base/text/GameText.h"
@@ -90,6 +81,9 @@
 #include "vess/ui/consts/FontStyles.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
+#include "vess/wiring/QuestWiring.h"
+#include "vess/wiring/TutorialWiring.h"
+#include "vess/wiring/Wire.h"
 
 namespace fs = std::filesystem;
 
@@ -996,15 +990,12 @@ int main(int argc, char** argv) {
     }
 
     // The pages' widgets ask the tutorial, the quests and the revisits through their statuses and
-    // place the tutorial's arrows, which the game's table installs at its start; the gallery builds
-    // no game root, so it installs them itself.
-    vess::managers::TutorialStatus::install(&vess::tutorial::TutorialManager::instance());
-    vess::ui::TutorialArrows::install([] { return vess::tutorial::ui::TutorialArrow::make(); },
-                                      [] { return vess::tutorial::ui::DismissableArrow::make(); });
-    static vess::quests::managers::QuestManagerStatus quests;
-    static vess::kingdomrevisits::KingdomRevisitsStatus revisits;
-    vess::managers::QuestStatus::install(&quests);
-    vess::managers::RevisitStatus::install(&revisits);
+    // place the tutorial's arrows, which the game's table installs at its start by these rows; the
+    // gallery builds no game root, so it installs them itself, for the process.
+    for (const auto& wire :
+         vess::wiring::joined({vess::wiring::tutorialStatusWires(), vess::wiring::questStatusWires()})) {
+        wire.install();
+    }
 
     fs::path content = o.content;
     bool temporary = content.empty();
