@@ -47,25 +47,11 @@ public:
     void disposeFlowDialogues() override {}
 };
 
-IQuestStatus*& installed() {
-    static IQuestStatus* status = nullptr;
-    return status;
-}
-
 } // namespace
 
-IQuestStatus& QuestStatus::get() {
+IQuestStatus& QuestStatus::none() {
     static NoQuests none;
-    IQuestStatus* status = installed();
-    return status != nullptr ? *status : none;
-}
-
-void QuestStatus::install(IQuestStatus* status) {
-    installed() = status;
-}
-
-bool QuestStatus::isInstalled() {
-    return installed() != nullptr;
+    return none;
 }
 
 } // namespace vess::managers

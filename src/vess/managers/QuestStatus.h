@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vess/util/InstalledSlot.h"
+
 namespace backend::VO {
 class UserMacroQuestVO;
 class VessMacroQuestTypeVO;
@@ -67,13 +69,9 @@ public:
 
 // Where the quests' status is reached. With nothing installed nothing is ready, there are no
 // quests and reports go nowhere. The status must outlive its installation.
-class QuestStatus {
+class QuestStatus : public vess::util::InstalledSlot<QuestStatus, IQuestStatus> {
 public:
-    QuestStatus() = delete;
-    [[nodiscard]] static IQuestStatus& get();
-    // Null puts the default back.
-    static void install(IQuestStatus* status);
-    [[nodiscard]] static bool isInstalled();
+    [[nodiscard]] static IQuestStatus& none();
 };
 
 } // namespace vess::managers

@@ -12,21 +12,11 @@ public:
     [[nodiscard]] int getActiveQuestIndex() override { return -1; }
 };
 
-IRevisitStatus*& installed() {
-    static IRevisitStatus* status = nullptr;
-    return status;
-}
-
 } // namespace
 
-IRevisitStatus& RevisitStatus::get() {
+IRevisitStatus& RevisitStatus::none() {
     static NoRevisits none;
-    IRevisitStatus* status = installed();
-    return status != nullptr ? *status : none;
-}
-
-void RevisitStatus::install(IRevisitStatus* status) {
-    installed() = status;
+    return none;
 }
 
 } // namespace vess::managers

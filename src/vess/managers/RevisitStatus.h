@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "vess/util/InstalledSlot.h"
+
 namespace backend::VO {
 class SceneVO;
 }
@@ -28,12 +30,9 @@ public:
 
 // Where the revisits' status is reached. With nothing installed no revisit is under way and no
 // scene is shown by one. The status must outlive its installation.
-class RevisitStatus {
+class RevisitStatus : public vess::util::InstalledSlot<RevisitStatus, IRevisitStatus> {
 public:
-    RevisitStatus() = delete;
-    [[nodiscard]] static IRevisitStatus& get();
-    // Null puts the default back.
-    static void install(IRevisitStatus* status);
+    [[nodiscard]] static IRevisitStatus& none();
 };
 
 } // namespace vess::managers

@@ -31,29 +31,11 @@ private:
     platform::EventDispatcher bus_;
 };
 
-NoTutorial& noTutorial() {
-    static NoTutorial none;
-    return none;
-}
-
-ITutorialStatus*& installed() {
-    static ITutorialStatus* status = nullptr;
-    return status;
-}
-
 } // namespace
 
-ITutorialStatus& TutorialStatus::get() {
-    ITutorialStatus* status = installed();
-    return status != nullptr ? *status : noTutorial();
-}
-
-void TutorialStatus::install(ITutorialStatus* status) {
-    installed() = status;
-}
-
-bool TutorialStatus::isInstalled() {
-    return installed() != nullptr;
+ITutorialStatus& TutorialStatus::none() {
+    static NoTutorial none;
+    return none;
 }
 
 } // namespace vess::managers

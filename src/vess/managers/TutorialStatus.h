@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "vess/util/InstalledSlot.h"
 
 namespace vess::managers {
 
@@ -49,13 +50,9 @@ public:
 // Where the status is reached. The game root installs the tutorial manager before anything asks
 // and takes it back when it goes; with nothing installed nothing plays, nothing was played, a
 // launch starts nothing and the bus has no tutorial listening.
-class TutorialStatus {
+class TutorialStatus : public vess::util::InstalledSlot<TutorialStatus, ITutorialStatus> {
 public:
-    TutorialStatus() = delete;
-    [[nodiscard]] static ITutorialStatus& get();
-    // Null puts the default back. The status must outlive its installation.
-    static void install(ITutorialStatus* status);
-    [[nodiscard]] static bool isInstalled();
+    [[nodiscard]] static ITutorialStatus& none();
 };
 
 } // namespace vess::managers
