@@ -3,6 +3,8 @@
 // the help given on a friend's island.
 #include <gtest/gtest.h>
 
+#include "backend/VO/CraftingSlotVO.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
@@ -29,9 +31,12 @@ protected:
         p.set("rewardList", Value::array(std::move(rewards)));
         return p;
     }
-    void craftSlotUpdate(int status) {
-        slots->status = status;
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(platform::Event("craftSlotUpdate"));
+    // The player's one slot turns to that state, and the slot manager tells it.
+    static void craftSlotUpdate(int status) {
+        auto slot = std::make_shared<backend::VO::CraftingSlotVO>();
+        slot->slot_id = 5;
+        slot->crafting_state = static_cast<std::uint32_t>(status);
+        vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot, true);
     }
     // The "ink_meter" transactions tracked: "currency amount subtype balance".
     [[nodiscard]] Keys payments() const {
