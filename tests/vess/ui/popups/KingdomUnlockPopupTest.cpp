@@ -476,6 +476,7 @@ TEST_F(KingdomUnlockTest, ACollectThenTheInventoryUpdateGiveAWorkingUnlock) {
     auto view = open<T1UnlockView>("duskfen");
     ASSERT_EQ(view->state(), State::Collect);
     click(view->startNowBtn());
+    pump(300);
     const auto calls = pendingCalls();
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ(calls[0].first, "crafting.collectCraft");
@@ -496,6 +497,7 @@ TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButto
     setSlots({slot(41, RECIPE, "kingdom_unlock", 2)});
     auto collect = open<T1UnlockView>("duskfen");
     click(collect->startNowBtn());
+    pump(300);
     ASSERT_EQ(pendingCalls().size(), 1U);
     EXPECT_EQ(pendingCalls()[0].first, "crafting.collectCraft");
     answer(false);
@@ -509,6 +511,7 @@ TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButto
     auto speedUp = open<T1UnlockView>("duskfen");
     timeLeft(600);
     click(speedUp->speedCraftBtn());
+    pump(300);
     EXPECT_EQ(popupQueue->needMoreGold, 1);
     EXPECT_TRUE(pendingCalls().empty()) << "nothing is sent without the gold";
     EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled());
@@ -516,6 +519,7 @@ TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButto
     putSpeedUpRules(15);
     timeLeft(600);
     click(speedUp->speedCraftBtn());
+    pump(300);
     const auto calls = pendingCalls();
     ASSERT_EQ(calls.size(), 1U) << "a free speed-up needs no gold";
     EXPECT_EQ(calls[0].first, "crafting.speedupAndCollect");

@@ -80,6 +80,16 @@ protected:
     static vess::crafts::ui::tiles::CraftOutputTileDrawer& drawer() {
         return vess::crafts::ui::tiles::CraftOutputTileDrawer::instance();
     }
+    // The asset pipeline on a CDN that never answers: an output tile waits for its picture.
+    void startArtOnUnreachableCdn() {
+        auto& files = platform::FileStore::instance();
+        for (auto root : {platform::FileRoot::Application, platform::FileRoot::Storage,
+                          platform::FileRoot::Cache, platform::FileRoot::Documents}) {
+            files.setRoot(root, artFolders.path());
+        }
+        assettest::startPipelineOnUnreachableCdn(artFolders.path());
+    }
+    testsupport::TempDir artFolders;
     // The oldest tile the drawer waits on has its picture: the drawer hands the tile's picture over.
     static void pictureLoads() {
         ASSERT_FALSE(drawer().pendingTiles().empty());
@@ -438,6 +448,7 @@ TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEven
 }
 
 TEST_F(BuildingControllersTest, TheSceneUnlockBadgeWaitsForItsPictureAndForTheMove) {
+    startArtOnUnreachableCdn();
     setViewType("game_island_view");
     std::shared_ptr<TestStructureEntity> e, other;
     auto c = controllerFor<NormalStructureGameplayController>(e, 1);
@@ -462,6 +473,7 @@ TEST_F(BuildingControllersTest, TheSceneUnlockBadgeWaitsForItsPictureAndForTheMo
 }
 
 TEST_F(BuildingControllersTest, NoWaitReachesADisposedController) {
+    startArtOnUnreachableCdn();
     setViewType("game_island_view");
     std::shared_ptr<TestStructureEntity> e;
     auto c = controllerFor<NormalStructureGameplayController>(e, 1);
