@@ -11,8 +11,6 @@
 #include "DesktopGameRun.h"
 #include "assets/data/AssetClip.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
@@ -51,6 +49,7 @@
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/messagecenter/MessageCenterTabView.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -72,7 +71,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
-             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader,
+             ITutorialProbe, IWorkshop, IWorkshopHeader,
              // The friends' details and profiles.
              IFriendProfiles,
              // The story posts and newsfeed shares.
@@ -145,6 +144,10 @@ const std::vector<WiringProbe>& wiringProbes() {
          }},
         {"friends ladder", [] { return vess::ui::VessUIManager::instance().hasFriendsPanelSource(); }},
         {"crafts", [] { return vess::crafts::managers::CraftCommand::hasSubcommand("open"); }},
+        {"crafting slots",
+         [] {
+             return vess::managers::structures::PlayerStructureManager::instance().craftSlots() != nullptr;
+         }},
         {"craft pages",
          [] {
              return vess::crafts::managers::CraftCommand::hasSubcommand(

@@ -9,8 +9,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
@@ -192,44 +190,6 @@ private:
     }
 };
 
-// Nothing is being crafted.
-class NullCraftSlots final : public ICraftSlots {
-public:
-    [[nodiscard]] std::vector<std::shared_ptr<VO::IntermediateCraftVO>>
-    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
-        return {};
-    }
-    void onIntermediateCraftsComplete(const platform::amf::Value&) override {
-        dropped("ICraftSlots", "onIntermediateCraftsComplete");
-    }
-    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
-    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
-    [[nodiscard]] std::vector<std::shared_ptr<VO::CraftingSlotVO>>
-    getAvailableCraftSlotList() const override {
-        return {};
-    }
-    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
-    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
-    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
-    // No slot to finish: the failure, so that a caller never waits on a reply that never comes.
-    void speedUpAndCollectCrafting(int gameSlot, int, std::function<void()>,
-                                   std::function<void()> onFailure) override {
-        dropped("ICraftSlots", "speedUpAndCollectCrafting " + std::to_string(gameSlot));
-        if (onFailure) {
-            onFailure();
-        }
-    }
-    void collectCraftingReward(int gameSlot, std::function<void()>,
-                               std::function<void()> onFailure) override {
-        dropped("ICraftSlots", "collectCraftingReward " + std::to_string(gameSlot));
-        if (onFailure) {
-            onFailure();
-        }
-    }
-};
-
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -320,26 +280,6 @@ public:
     }
 };
 
-// No crafting: no recipe, no slot, nothing craftable, no picture.
-class NullCraftingBuildings final : public ICraftingBuildings {
-public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftForMaterial(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftRecipeCharacterVOByCharacter(const std::string& key) const override {
-        dropped("ICraftingBuildings", "getCraftRecipeCharacterVOByCharacter " + key);
-        return nullptr;
-    }
-    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
-    [[nodiscard]] int getCharacterStatus(const VO::CraftingRecipeBaseVO&) const override { return 0; }
-    void drawCraftOutputTile(const std::shared_ptr<VO::CraftingRecipeBaseVO>&,
-                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {
-        dropped("ICraftingBuildings", "drawCraftOutputTile");
-    }
-};
-
 // The desktop has no social SDK: never a session, so a login fails at once and no friend list
 // comes.
 class NullVxkManager final : public IVxkManager {
@@ -375,9 +315,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NotInstalledMessageCenter>(),
                 // The friends' profiles: installed by the game root, nothing stands in.

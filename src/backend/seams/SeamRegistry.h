@@ -9,8 +9,6 @@
 namespace backend::seams {
 
 class IConnectionTexts;
-class ICraftSlots;
-class ICraftingBuildings;
 class IGameRoot;
 class IKingdomScenes;
 class IPopupFront;
@@ -77,10 +75,8 @@ private:
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
-        // The islands, buildings and transitions reach these.
-        std::shared_ptr<ICraftSlots>,
         // The kingdom buildings' controllers reach these.
-        std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
+        std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>,
         // The scene-complete leaderboard's later subsystem.

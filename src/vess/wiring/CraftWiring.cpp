@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
@@ -14,11 +12,11 @@
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
-#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/popups/views/UnlockViewBase.h"
 
 namespace vess::wiring {
@@ -41,8 +39,10 @@ void registerSuppliesPage(CraftViewManager::SubviewClass page) {
 
 Wires craftWires() {
     return {
-        {"ICraftSlots: CraftSlotsSeam",
-         {seam<ICraftSlots>([] { return crafts::managers::CraftSlotsSeam::make(); })}},
+        // The slots a building upgrade paid with gold names and finishes, for the building manager below.
+        {"the crafting slots handed to the building manager: CraftSlotsSeam",
+         {handIn(onInstance<&managers::structures::PlayerStructureManager::setCraftSlots>,
+                 [] { return crafts::managers::CraftSlotsSeam::make(); })}},
         // The workshop's openers, for the HUD, the popups and the quest links below it; `craft open`.
         {"IWorkshop: CraftWorkshop",
          {seam<IWorkshop>([] { return std::make_shared<crafts::ui::CraftWorkshop>(); }),
@@ -63,14 +63,9 @@ Wires craftWires() {
 Wires craftPageWires() {
     using crafts::ui::views::CraftDetailsPages;
     using crafts::ui::views::CraftSingleKingdomViewPages;
-    // With the output tile's picture, which the workshop's tiles draw, the details pages in the
-    // workshop's registry, and `craft details`.
-    auto outputTile = pagesWithSubcommands<CraftDetailsPages>();
-    outputTile.insert(outputTile.begin(), seam<ICraftingBuildings>([] {
-                          return std::make_shared<crafts::ui::tiles::CraftOutputTileDrawer>();
-                      }));
     return {
-        {"ICraftingBuildings: CraftOutputTileDrawer", std::move(outputTile)},
+        // The details pages in the workshop's registry, and `craft details`.
+        {"the details pages: CraftDetailsPages", pagesWithSubcommands<CraftDetailsPages>()},
         // The unlock popups sit below the workshop, whose unlock tile they hold.
         {"the workshop's unlock tile handed to the unlock popups: CraftUnlockTile",
          {handIn(&ui::popups::UnlockViewBase::setUnlockTileMaker,

@@ -2,7 +2,6 @@
 
 #include "backend/VO/StructureMetaVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -183,9 +182,9 @@ bool PlayerStructureManager::startStructureUpgrade(std::uint32_t id, std::int32_
                 keys.push_back(item->itemKey);
             }
             backend::VO::StructureMetaVO meta;
-            meta.intermediateCraftVOList =
-                SeamRegistry::instance().get<backend::seams::ICraftSlots>().checkRequirementsCraftingState(
-                    keys);
+            if (craftSlots_) {
+                meta.intermediateCraftVOList = craftSlots_->checkRequirementsCraftingState(keys);
+            }
             args.push_back(meta.toValue());
         }
     }
@@ -203,7 +202,11 @@ void PlayerStructureManager::onUpgradeReply(std::uint32_t id, const platform::am
     }
     const auto completed = payload.get("completedCraftSlotVOList");
     if (!completed.isNullish()) {
-        SeamRegistry::instance().get<backend::seams::ICraftSlots>().onIntermediateCraftsComplete(completed);
+        if (craftSlots_) {
+            craftSlots_->onIntermediateCraftsComplete(completed);
+        } else {
+            platform::trace("PlayerStructureManager: no crafting slots to finish the upgrade's crafts in");
+        }
     }
     const auto held = getStructureById(upgraded->structure_id != 0 ? upgraded->structure_id : id);
     if (held) {

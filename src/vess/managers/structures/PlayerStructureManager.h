@@ -10,6 +10,7 @@
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
+#include "vess/managers/structures/ICraftSlots.h"
 #include "vess/managers/structures/StructureManager.h"
 
 namespace vess::managers {
@@ -45,6 +46,11 @@ public:
     // The quests' reward flight, which sits above the managers: the game root hands it in and takes
     // it back. Without one a reward lands at once (logged), so no callback waits for good.
     void setDooberFlight(DooberFlight flight) { dooberFlight_ = std::move(flight); }
+    // The crafting slots a gold upgrade names its crafted requirements from and finishes; the
+    // crafting's wiring hands them in and takes them back, and a reset keeps them. Without any, no
+    // requirement is being crafted and a reply's finished slots are only logged.
+    void setCraftSlots(std::shared_ptr<ICraftSlots> slots) { craftSlots_ = std::move(slots); }
+    [[nodiscard]] const std::shared_ptr<ICraftSlots>& craftSlots() const { return craftSlots_; }
     // The structure data has been requested.
     [[nodiscard]] bool isReady() const { return initialised_; }
     [[nodiscard]] bool entitiesReady() const { return ready_; }
@@ -91,6 +97,7 @@ private:
     std::uint64_t generation_ = 0;
     WorldHudAccess* hud_ = nullptr;
     DooberFlight dooberFlight_;
+    std::shared_ptr<ICraftSlots> craftSlots_;
 };
 
 } // namespace vess::managers::structures

@@ -8,10 +8,10 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/TutorialStatus.h"
@@ -76,8 +76,7 @@ void QuestLinkHelper::onShowLink(const std::shared_ptr<backend::VO::QuestTypeVO>
     const std::string category = textOf(qTypeVO->quest_category);
     const std::string data = textOf(qTypeVO->category_specific_data);
     if (category == Cat::CRAFT_ITEM) {
-        const auto recipe =
-            SeamRegistry::instance().get<backend::seams::ICraftingBuildings>().getCraftForMaterial(data);
+        const auto recipe = crafts::managers::CraftManager::instance().getCraftForMaterial(data);
         managers::QuestManager::instance().setQuestGlowFor(qTypeVO, textOf(macroQuestVO->kingdom));
         ClickLinkHandler(ClickLinkTypeEnum::TAKE_TO_CRAFT, recipe).show();
     } else if (category == Cat::PLAY_SCENE && macroQuestVO->isWorldQuest()) {

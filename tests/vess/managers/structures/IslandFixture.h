@@ -18,7 +18,6 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ITracker.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -26,11 +25,11 @@
 #include "vess/TutorialStatusWired.h"
 #include "vess/achievements/AchievementManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
-#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -102,7 +101,7 @@ inline void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests) {
                  std::pair<double, double> to) { quests->showDoobers(key, amount, from, to); });
 }
 
-class RecordingCraftSlots : public backend::seams::ICraftSlots {
+class RecordingCraftSlots : public vess::managers::structures::ICraftSlots {
 public:
     std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>> crafting;
     int completions = 0;
@@ -111,20 +110,6 @@ public:
         return crafting;
     }
     void onIntermediateCraftsComplete(const Value&) override { ++completions; }
-    // Nothing is being crafted.
-    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
-    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::CraftingSlotVO>>
-    getAvailableCraftSlotList() const override {
-        return {};
-    }
-    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
-    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
-    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
-    void speedUpAndCollectCrafting(int, int, std::function<void()>, std::function<void()>) override {}
-    void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
 // The UI shell's counted input blocker, which the transitions hold directly.
@@ -259,6 +244,7 @@ protected:
         vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setDooberFlight(nullptr);
+        vess::managers::structures::PlayerStructureManager::instance().setCraftSlots(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
         vess::managers::islands::UserIslandManager::instance().setTransitions(nullptr);
     }
@@ -273,7 +259,7 @@ protected:
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
         flyDoobersTo(quests);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
-        seams.set<backend::seams::ICraftSlots>(crafts);
+        vess::managers::structures::PlayerStructureManager::instance().setCraftSlots(crafts);
         vess::test::startNotificationsOn(notifications, {"island_expiring"});
         notifications->lines.clear();
         vess::ui::VessUIManager::instance().removeUIBlocker();

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/tutorial/TutorialTestRun.h"
@@ -25,9 +27,8 @@ namespace {
 using vess::quests::helpers::QuestLinkHelper;
 using Log = std::vector<std::string>;
 
-// The seams a link reaches: the workshop and the crafting recipes, into one log with the tutorial's
-// launches and hub button.
-class Subsystems : public backend::seams::IWorkshop, public backend::seams::ICraftingBuildings {
+// The workshop a link opens, into one log with the tutorial's launches and hub button.
+class Subsystems : public backend::seams::IWorkshop {
 public:
     explicit Subsystems(Log* log) : log_(log) {}
 
@@ -40,25 +41,6 @@ public:
     void showCraftingPopupOnQuestLink(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& r) override {
         log_->push_back("workshop " + (r ? backend::VO::textOf(r->key) : std::string("none")));
     }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftForMaterial(const std::string& key) const override {
-        if (key != "dye") {
-            return nullptr;
-        }
-        auto recipe = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
-        recipe->key = "dye_recipe";
-        return recipe;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
-    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
-        return 0;
-    }
-    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
-                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
 
 private:
     Log* log_;
@@ -101,9 +83,9 @@ protected:
         staticData.initialize();
         putScenes();
         putQuests({questTask("t", "tapped", "qel")}, {macroQuest("q", "qel", "t")});
+        putDyeRecipe();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorkshop>(subsystems);
-        seams.set<backend::seams::ICraftingBuildings>(subsystems);
         startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "tower_1"),
                    islandtest::structure(3, "qel_cottage_1")},
                   unlocked({"davave", "qel"}));
@@ -132,6 +114,19 @@ protected:
         vess::tutorial::TutorialManager::instance().setHubSteps({});
         vess::managers::hog::HogStaticDataManager::instance().reset();
         QuestFixture::TearDown();
+    }
+    // The material "dye" and the recipe "dye_recipe" that makes it.
+    void putDyeRecipe() {
+        putTable("TransactionItemTypeVO", std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{
+                                              item("amber", "material"), item("dye", "material")});
+        vess::managers::ItemTransactionManager::instance().initialize();
+        vess::crafts::managers::CraftManager::instance().initialize();
+        auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
+        recipe->key = "dye_recipe";
+        recipe->crafting_output = "dye*1";
+        putTable("CraftingRecipeGeneralVO",
+                 std::vector<std::shared_ptr<backend::VO::CraftingRecipeGeneralVO>>{recipe});
+        ASSERT_TRUE(vess::crafts::managers::CraftManager::instance().getCraftForMaterial("dye"));
     }
     // Scenes "s_mill" in the mill's location and "s_tower" in the tower's; "amber" drops in
     // "s_tower" first, then in "s_mill"; "s_lost" names a location nobody has.

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/RuleVO.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
@@ -14,6 +14,7 @@
 #include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -582,40 +583,24 @@ public:
     void load(const std::string&, int, Loaded, Failed) override {}
 };
 
-class CraftSlots : public backend::seams::ICraftSlots {
-public:
-    bool complete = false;
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
-    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
-        return {};
-    }
-    void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
-    [[nodiscard]] bool checkIfAnyComplete() const override { return complete; }
-    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::CraftingSlotVO>>
-    getAvailableCraftSlotList() const override {
-        return {};
-    }
-    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
-    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
-    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
-    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
-    void speedUpAndCollectCrafting(int, int, std::function<void()>, std::function<void()>) override {}
-    void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
-};
+// The player's one crafting slot turns complete or idle, and the slot manager tells it.
+void setSlotComplete(bool complete) {
+    auto slot = std::make_shared<backend::VO::CraftingSlotVO>();
+    slot->slot_id = 5;
+    slot->crafting_state =
+        complete ? backend::VO::CraftingSlotVO::STATE_COMPLETE : backend::VO::CraftingSlotVO::STATE_INACTIVE;
+    vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot, true);
+}
 
 // The player's level is unset (-1) here, so a rule of -1 is "at the level" and 0 "above it".
 class HudMenuRulesTest : public WorldHudTest {
 protected:
     std::shared_ptr<RecordingMessageCenter> centre = std::make_shared<RecordingMessageCenter>();
-    std::shared_ptr<CraftSlots> slots = std::make_shared<CraftSlots>();
 
     void SetUp() override {
         WorldHudTest::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(centre);
-        seams.set<backend::seams::ICraftSlots>(slots);
         auto& tables = vess::managers::VessXmlStaticDataManager::instance();
         tables.setLoader(std::make_shared<SilentFiles>());
         tables.initialize([] {});
@@ -680,11 +665,9 @@ TEST_F(HudMenuRulesTest, AFlagVisibleAtTheBuildBouncesOneShownLaterDoesNot) {
     };
     for (const auto& c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.completeAtBuild);
-        slots->complete = c.completeAtBuild;
+        setSlotComplete(c.completeAtBuild);
         auto craft = readyHud().menuComponent()->craftButton();
-        slots->complete = true;
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(
-            platform::Event(vess::ui::components::hud::CraftButton::CRAFT_SLOT_UPDATE));
+        setSlotComplete(true);
         ASSERT_TRUE(craft->completeFlag());
         EXPECT_TRUE(craft->completeFlag()->visible());
         EXPECT_EQ(vess::ui::ToolkitJuggler::instance().containsTweens(craft->completeFlag().get()),

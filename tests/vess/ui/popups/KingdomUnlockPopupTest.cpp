@@ -1,5 +1,6 @@
-// The kingdom unlock popups on the art the content generator writes, with the crafting slots, the
-// recipes, the popup queue and the workshop as doubles: the button table by the item, the slots and
+// The kingdom unlock popups on the art the content generator writes, with the real crafting slots
+// and recipes on a scripted gateway, and the popup queue and the workshop as doubles: the button
+// table by the item, the slots and
 // the "tapped" task for both tiers, the unlock asked for once, the live speed-up cost, collect and
 // speed-up with their failures, the reply on the world map and from an island view; and the craft
 // tile's slot scan and timer texts, and the kingdom preview's failed picture.
@@ -14,8 +15,9 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
+#include "backend/VO/RuleVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
+#include "backend/VessDataManager.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
@@ -23,16 +25,23 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/events/Event.h"
 #include "platform/text/TextField.h"
+#include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/managers/ProcessManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "support/net/FakeRemotingTransport.h"
 #include "vess/UserState.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/KingdomEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
@@ -58,6 +67,9 @@ using Value = platform::amf::Value;
 using SlotPtr = std::shared_ptr<backend::VO::CraftingSlotVO>;
 
 constexpr const char* RECIPE = "recipe_unlock_amber";
+// The recipe's crafting time, and the server time its slots started at.
+constexpr int CRAFT_SECONDS = 36000;
+constexpr std::uint32_t STARTED = 1000;
 
 SlotPtr slot(std::int32_t id, const std::string& recipe, const std::string& type, std::uint32_t state) {
     auto s = std::make_shared<backend::VO::CraftingSlotVO>();
@@ -65,92 +77,9 @@ SlotPtr slot(std::int32_t id, const std::string& recipe, const std::string& type
     s->crafting_recipe_type_key = recipe;
     s->crafting_type_enum_key = type;
     s->crafting_state = state;
+    s->crafting_start_time = STARTED;
     return s;
 }
-
-// The player's slots; a slot's game index is its place in the list. The speed-up and the collect
-// answer at once, by `succeed`; a success empties the slots, as the collected item leaves its slot.
-class FakeSlots final : public backend::seams::ICraftSlots {
-public:
-    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
-    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
-        return {};
-    }
-    void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
-    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
-    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
-    [[nodiscard]] std::vector<SlotPtr> getAvailableCraftSlotList() const override { return slots; }
-    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t id) const override {
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i]->slot_id == id) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return timeLeft; }
-    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return cost; }
-    // A gem a started minute; nothing under `freeUnder` seconds (the workshop's zero-cost barrier).
-    [[nodiscard]] int getSpeedupCost(int seconds) const override {
-        return seconds < freeUnder ? 0 : (seconds + 59) / 60;
-    }
-    [[nodiscard]] bool isFreeSpeedUp() const override { return free; }
-    void speedUpAndCollectCrafting(int, int paid, std::function<void()> ok,
-                                   std::function<void()> fail) override {
-        ++speedUps;
-        lastPaid = paid;
-        answer(ok, fail);
-    }
-    void collectCraftingReward(int, std::function<void()> ok, std::function<void()> fail) override {
-        ++collects;
-        answer(ok, fail);
-    }
-
-    std::vector<SlotPtr> slots;
-    int timeLeft = 0;
-    int cost = 0;
-    int freeUnder = 0;
-    bool free = false;
-    bool succeed = true;
-    int speedUps = 0;
-    int collects = 0;
-    int lastPaid = -1;
-
-private:
-    void answer(const std::function<void()>& ok, const std::function<void()>& fail) {
-        if (succeed) {
-            slots.clear();
-            ok();
-        } else {
-            fail();
-        }
-    }
-};
-
-// One recipe, for "amber".
-class FakeCrafting final : public backend::seams::ICraftingBuildings {
-public:
-    FakeCrafting() {
-        recipe->key = RECIPE;
-        recipe->crafting_time = "600";
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftForMaterial(const std::string& key) const override {
-        return key == "amber" ? recipe : nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
-    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
-        return 0;
-    }
-    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
-                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
-    std::shared_ptr<backend::VO::CraftingRecipeIslandVO> recipe =
-        std::make_shared<backend::VO::CraftingRecipeIslandVO>();
-};
 
 class CountingQueue final : public backend::seams::IPopupQueue {
 public:
@@ -216,9 +145,9 @@ protected:
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
         }
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ICraftSlots>(slots);
-        seams.set<backend::seams::ICraftingBuildings>(crafting);
         seams.set<backend::seams::IPopupQueue>(popupQueue);
+        startGateway();
+        putCrafting();
         seams.set<backend::seams::IWorkshop>(opened);
         tappedTask(false);
         questtest::putTable("IslandTypeVO",
@@ -254,6 +183,114 @@ protected:
         item.set("item_type_key", "amber");
         item.set("amount", amber);
         vess::managers::UserInventoryManager::instance().addInventory(Value::array({item}));
+    }
+    // The data manager on a scripted gateway that holds every batch until the test answers it.
+    void startGateway() {
+        using r51core::backend::NetController;
+        gatewaytest::setGatewayLaunchVars();
+        http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
+        (void)backend::VessDataManager::instance();
+        NetController::instance().setRemotingTransport(remote);
+        r51core::managers::ProcessManager::instance().init();
+        remote->replyTo(NetController::META_DATA_COMMAND,
+                        platform::net::FakeRemotingReply::result(gatewaytest::metaReply(
+                            {{"crafting.collectCraft"}, {"crafting.speedupAndCollect"}})));
+        remote->replyTo("service_gateway.callServices", platform::net::FakeRemotingReply::hold());
+        backend::VessDataManager::instance().initialize(NetController::instance());
+        pump(10);
+    }
+    // "amber" a material, the recipe that crafts it in ten hours, and the speed-up rules.
+    static void putCrafting() {
+        questtest::prepareStaticData();
+        putSpeedUpRules(0);
+        auto amber = std::make_shared<backend::VO::TransactionItemTypeVO>();
+        amber->key = "amber";
+        amber->item_type = "material";
+        questtest::putTable("TransactionItemTypeVO",
+                            std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{amber});
+        vess::managers::ItemTransactionManager::instance().initialize();
+        vess::crafts::managers::CraftManager::instance().initialize();
+        auto recipe = std::make_shared<backend::VO::CraftingRecipeIslandVO>();
+        recipe->key = RECIPE;
+        recipe->crafting_time = std::to_string(CRAFT_SECONDS);
+        recipe->crafting_output = "amber*1";
+        questtest::putTable("CraftingRecipeIslandVO",
+                            std::vector<std::shared_ptr<backend::VO::CraftingRecipeIslandVO>>{recipe});
+    }
+    // A gem a started minute, nothing within `freeMinutes` of the end.
+    static void putSpeedUpRules(int freeMinutes) {
+        std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
+        for (const auto& [key, value] : {std::pair{"zero_cost_barrier", std::to_string(freeMinutes)},
+                                         std::pair{"speedup_conversion_rate", std::string("1")}}) {
+            auto row = std::make_shared<backend::VO::RuleVO>();
+            row->group = "speedup";
+            row->key = key;
+            row->value = value;
+            rules.push_back(row);
+        }
+        questtest::putTable("RuleVO", rules);
+        vess::managers::RuleManager::instance().initialize();
+    }
+    // The player's slots, in the slot order.
+    static void setSlots(const std::vector<SlotPtr>& slots) {
+        auto& manager = vess::crafts::managers::CraftSlotManager::instance();
+        manager.reset();
+        for (const auto& s : slots) {
+            manager.setCraftSlotVOByKey(s, true);
+        }
+    }
+    static SlotPtr slotAt(int index) {
+        return vess::crafts::managers::CraftSlotManager::instance().getCraftingSlotVOByInGameSlotId(index);
+    }
+    // The server's clock where a running slot has `seconds` left.
+    static void timeLeft(int seconds) {
+        backend::VessDataManager::instance().setServerTime(static_cast<double>(STARTED) + CRAFT_SECONDS -
+                                                           seconds);
+    }
+    // The calls sent and not answered yet: the command and its arguments.
+    [[nodiscard]] std::vector<std::pair<std::string, Value>> pendingCalls() const {
+        std::vector<std::pair<std::string, Value>> out;
+        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
+            if (b.answered) {
+                continue;
+            }
+            const Value records = b.arg(1);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                const Value record = records.at(i);
+                out.emplace_back(record.get("service_name").asString() + "." +
+                                     record.get("method_name").asString(),
+                                 record.get("args"));
+            }
+        }
+        return out;
+    }
+    // Answers every pending batch: each call with `payload`, or refused when `succeed` is false.
+    void answer(bool succeed, const Value& payload = Value::object()) {
+        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
+            if (b.answered) {
+                continue;
+            }
+            Value rets = Value::array();
+            for (const auto& c : gatewaytest::batchCommands(b)) {
+                rets.push(succeed ? gatewaytest::transportVO(c, payload)
+                                  : gatewaytest::transportVO(c, Value::object(), 10, "", "refused"));
+            }
+            Value body = Value::object();
+            body.set("rets", rets);
+            body.set("serverTime", Value(2000.0));
+            body.set("clientSSTS", Value("77"));
+            remote->respond(b.id, platform::net::FakeRemotingReply::result(body));
+        }
+        pump(100);
+    }
+    // A collect's or speed-up's reply: the slot at 41 is idle again.
+    static Value emptiedSlot() {
+        Value s = Value::object();
+        s.set("slot_id", 41);
+        s.set("crafting_state", 0);
+        Value payload = Value::object();
+        payload.set("modifiedSlotVO", s);
+        return payload;
     }
     template <class V> std::shared_ptr<V> open(const std::string& key) {
         auto view = r51core::assets::WaitingForAssetsSprite::create<V>(key);
@@ -293,8 +330,8 @@ protected:
         return out;
     }
 
-    std::shared_ptr<FakeSlots> slots = std::make_shared<FakeSlots>();
-    std::shared_ptr<FakeCrafting> crafting = std::make_shared<FakeCrafting>();
+    std::shared_ptr<platform::net::FakeRemotingTransport> remote =
+        std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<CountingQueue> popupQueue = std::make_shared<CountingQueue>();
     std::shared_ptr<OpenedWorkshop> opened = std::make_shared<OpenedWorkshop>();
     int requests = 0;
@@ -346,11 +383,9 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hold(c.held);
-        slots->slots.clear();
-        if (c.slotType != nullptr) {
-            slots->slots = {slot(7, "other_recipe", "kingdom_unlock", 1),
-                            slot(41, RECIPE, c.slotType, c.slotState)};
-        }
+        setSlots(c.slotType == nullptr ? std::vector<SlotPtr>{}
+                                       : std::vector<SlotPtr>{slot(7, "other_recipe", "kingdom_unlock", 1),
+                                                              slot(41, RECIPE, c.slotType, c.slotState)});
         tappedTask(c.tapped, c.kingdom);
         std::shared_ptr<TierUnlockViewBase> view;
         if (std::string(c.kingdom) == "sunreach") {
@@ -404,12 +439,12 @@ TEST_F(KingdomUnlockTest, TheUnlockIsAskedForOnceAndTheCloseButtonComesBackTenSe
 }
 
 TEST_F(KingdomUnlockTest, TheLiveSpeedUpCostFollowsItsOwnSlotsTicksAndAnEndedCraftTurnsToCollect) {
-    slots->slots = {slot(7, "other_recipe", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)};
+    setSlots({slot(7, "other_recipe", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)});
     auto view = open<T1UnlockView>("duskfen");
     ASSERT_EQ(view->state(), State::SpeedUp);
     const auto& cost = view->speedUpCostField();
     ASSERT_TRUE(cost);
-    slots->timeLeft = 601;
+    timeLeft(601);
     tick(7);
     EXPECT_EQ(cost->text(), "") << "another slot's tick";
     EXPECT_EQ(view->craftTile()->getCraftTimeRemaining(), 0);
@@ -417,31 +452,36 @@ TEST_F(KingdomUnlockTest, TheLiveSpeedUpCostFollowsItsOwnSlotsTicksAndAnEndedCra
     EXPECT_EQ(cost->text(), "11");
     EXPECT_EQ(view->craftTile()->timeText()->text(), "00:10:01");
     // The slot's craft ends: the next tick evaluates again.
-    slots->timeLeft = 0;
-    slots->slots[1]->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
+    timeLeft(0);
+    slotAt(1)->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
     tick(41);
     EXPECT_EQ(view->state(), State::Collect);
     EXPECT_EQ(shown(*view), "startNow");
 }
 
 TEST_F(KingdomUnlockTest, AFreeSpeedUpLeavesTheCostFieldEmpty) {
-    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
-    slots->freeUnder = 300;
+    setSlots({slot(41, RECIPE, "kingdom_unlock", 1)});
+    putSpeedUpRules(5);
     auto view = open<T1UnlockView>("duskfen");
-    slots->timeLeft = 120;
+    timeLeft(120);
     tick(41);
     EXPECT_EQ(view->speedUpCostField()->text(), "") << "an empty field counts as 0";
-    slots->timeLeft = 400;
+    timeLeft(400);
     tick(41);
     EXPECT_EQ(view->speedUpCostField()->text(), "7");
 }
 
 TEST_F(KingdomUnlockTest, ACollectThenTheInventoryUpdateGiveAWorkingUnlock) {
-    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 2)};
+    setSlots({slot(41, RECIPE, "kingdom_unlock", 2)});
     auto view = open<T1UnlockView>("duskfen");
     ASSERT_EQ(view->state(), State::Collect);
     click(view->startNowBtn());
-    EXPECT_EQ(slots->collects, 1);
+    pump(300);
+    const auto calls = pendingCalls();
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].first, "crafting.collectCraft");
+    EXPECT_EQ(calls[0].second.at(1).asNumber(), 41) << "the slot's id";
+    answer(true, emptiedSlot());
     // The reply's inventory comes after its callback: no slot and no item for a moment.
     EXPECT_EQ(view->state(), State::UnlockNow);
     hold(1);
@@ -454,26 +494,38 @@ TEST_F(KingdomUnlockTest, ACollectThenTheInventoryUpdateGiveAWorkingUnlock) {
 }
 
 TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButtonsUsable) {
-    slots->succeed = false;
-    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 2)};
+    setSlots({slot(41, RECIPE, "kingdom_unlock", 2)});
     auto collect = open<T1UnlockView>("duskfen");
     click(collect->startNowBtn());
-    EXPECT_EQ(slots->collects, 1);
+    pump(300);
+    ASSERT_EQ(pendingCalls().size(), 1U);
+    EXPECT_EQ(pendingCalls()[0].first, "crafting.collectCraft");
+    answer(false);
     EXPECT_EQ(collect->state(), State::Collect);
     EXPECT_TRUE(collect->startNowBtn()->mouseEnabled()) << "enabled again after the failure";
     queue().killAll();
 
-    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
-    slots->cost = 80;
+    // Ten minutes left cost 10 gems; the player holds 5.
+    setSlots({slot(41, RECIPE, "kingdom_unlock", 1)});
+    vess::UserState::instance().gold(5);
     auto speedUp = open<T1UnlockView>("duskfen");
+    timeLeft(600);
     click(speedUp->speedCraftBtn());
+    pump(300);
     EXPECT_EQ(popupQueue->needMoreGold, 1);
-    EXPECT_EQ(slots->speedUps, 0) << "nothing is sent without the gold";
+    EXPECT_TRUE(pendingCalls().empty()) << "nothing is sent without the gold";
     EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled());
-    slots->free = true;
+    // Within the last quarter hour a speed-up costs nothing.
+    putSpeedUpRules(15);
+    timeLeft(600);
     click(speedUp->speedCraftBtn());
-    EXPECT_EQ(slots->speedUps, 1) << "a free speed-up needs no gold";
-    EXPECT_EQ(slots->lastPaid, 80);
+    pump(300);
+    const auto calls = pendingCalls();
+    ASSERT_EQ(calls.size(), 1U) << "a free speed-up needs no gold";
+    EXPECT_EQ(calls[0].first, "crafting.speedupAndCollect");
+    EXPECT_EQ(calls[0].second.at(1).asNumber(), 41) << "the slot's id";
+    EXPECT_EQ(calls[0].second.at(2).asNumber(), 0) << "the price paid";
+    answer(false);
     EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled()) << "enabled again after the failure";
 }
 
@@ -633,11 +685,11 @@ TEST_F(UnlockWidgetsTest, TheScanMatchesTheRecipesUnlockSlotsThatCraftOrAreDone)
     auto t = tile();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        slots->slots = c.slots;
+        setSlots(c.slots);
         EXPECT_EQ(t->getItemCraftingStatus(), c.status);
         EXPECT_EQ(t->getCraftSlotId(), c.index);
     }
-    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
+    setSlots({slot(41, RECIPE, "kingdom_unlock", 1)});
     auto none = tile("quill");
     EXPECT_EQ(none->craftRecipe(), nullptr);
     EXPECT_EQ(none->getItemCraftingStatus(), -1) << "no recipe makes it";
@@ -646,7 +698,7 @@ TEST_F(UnlockWidgetsTest, TheScanMatchesTheRecipesUnlockSlotsThatCraftOrAreDone)
 }
 
 TEST_F(UnlockWidgetsTest, TicksOfItsSlotFillTheBarAndWriteTheTimeLeft) {
-    slots->slots = {slot(7, "other", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)};
+    setSlots({slot(7, "other", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)});
     auto t = tile();
     ASSERT_TRUE(t->listensForTicks());
     EXPECT_EQ(t->getCraftTimeRemaining(), 0);
@@ -654,25 +706,25 @@ TEST_F(UnlockWidgetsTest, TicksOfItsSlotFillTheBarAndWriteTheTimeLeft) {
     struct Case {
         int left;
         const char* shows;
-    } cases[] = {{59, "00:00:59"}, {61, "00:01:01"}, {36000, "10:00:00"}};
+        int cost; // a gem a started minute
+    } cases[] = {{59, "00:00:59", 1}, {61, "00:01:01", 2}, {36000, "10:00:00", 600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
-        slots->timeLeft = c.left;
-        slots->cost = c.left / 60;
+        timeLeft(c.left);
         tick(41);
         EXPECT_EQ(t->timeText()->text(), c.shows);
         EXPECT_EQ(t->getCraftTimeRemaining(), c.left);
-        EXPECT_EQ(t->getSpeedUpCostValue(), c.left / 60);
+        EXPECT_EQ(t->getSpeedUpCostValue(), c.cost);
     }
-    slots->timeLeft = 450;
+    timeLeft(27000);
     tick(41);
-    EXPECT_DOUBLE_EQ(t->progressFill()->scaleX(), 0.25) << "150 of the recipe's 600 s";
-    slots->timeLeft = 5;
+    EXPECT_DOUBLE_EQ(t->progressFill()->scaleX(), 0.25) << "9000 of the recipe's 36000 s";
+    timeLeft(5);
     tick(7);
-    EXPECT_EQ(t->getCraftTimeRemaining(), 450) << "another slot's tick changes nothing";
+    EXPECT_EQ(t->getCraftTimeRemaining(), 27000) << "another slot's tick changes nothing";
     // Done: full, no time, no more ticks.
-    slots->timeLeft = 0;
-    slots->slots[1]->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
+    timeLeft(0);
+    slotAt(1)->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
     tick(41);
     EXPECT_FALSE(t->listensForTicks());
     EXPECT_FALSE(t->timeText()->visible());

@@ -11,16 +11,17 @@
 
 #include "assets/utils/TimeWindowUtils.h"
 #include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/RewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -42,33 +43,6 @@ using vess::ui::popups::SceneUnlockView;
 using vess::ui::popups::UnlockTileRequest;
 using vess::ui::popups::UnlockViewBase;
 
-// The workshop's recipes: one per material key it is told of.
-class Recipes : public backend::seams::ICraftingBuildings {
-public:
-    std::vector<std::string> outputs = {"amber"};
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftForMaterial(const std::string& key) const override {
-        for (const auto& o : outputs) {
-            if (o == key) {
-                auto r = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
-                r->key = "recipe_" + key;
-                return r;
-            }
-        }
-        return nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
-    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
-        return 0;
-    }
-    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
-                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
-};
-
 class Posts : public backend::seams::IVazPosts {
 public:
     Keys lines;
@@ -83,7 +57,6 @@ public:
 
 class UnlockViews : public IslandFixture {
 protected:
-    std::shared_ptr<Recipes> recipes = std::make_shared<Recipes>();
     std::shared_ptr<Posts> posts = std::make_shared<Posts>();
     int closes = 0;
     // What each view handed the workshop's tile maker, newest last.
@@ -92,7 +65,6 @@ protected:
     void SetUp() override {
         IslandFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ICraftingBuildings>(recipes);
         seams.set<backend::seams::IVazPosts>(posts);
         UnlockViewBase::setUnlockTileMaker([this](UnlockTileRequest request) {
             tiles.push_back(std::move(request));
@@ -125,6 +97,13 @@ protected:
                                               item("amber", "material"), item("silver", "server_stat")});
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
+        // The recipe that makes amber.
+        vess::crafts::managers::CraftManager::instance().initialize();
+        auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
+        recipe->key = "recipe_amber";
+        recipe->crafting_output = "amber*1";
+        putTable("CraftingRecipeGeneralVO",
+                 std::vector<std::shared_ptr<backend::VO::CraftingRecipeGeneralVO>>{recipe});
         putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
                                             base("mill", "qel", "normal", 2), base("barn", "qel"),
                                             base("tower", "coldmere"), base("shed", "lost_kingdom")});
@@ -234,7 +213,8 @@ TEST_F(UnlockViews, TheCraftTileNeedsTheItemsMaterialButNoRecipe) {
         bool tile;      // a craft tile is made
         bool unlocking; // it reads UNLOCK
     };
-    recipes->outputs.clear();
+    // The recipe service knows no recipe.
+    vess::crafts::managers::CraftManager::instance().reset();
     for (const Case c : {Case{"a first requirement naming no material", "barn", 1, false, false},
                          Case{"no recipe, the item held", "tower", 1, true, true},
                          Case{"no recipe, the item short", "tower", 0, true, false}}) {

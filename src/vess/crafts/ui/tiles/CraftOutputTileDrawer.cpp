@@ -18,7 +18,7 @@ void CraftOutputTileDrawer::drawCraftOutputTile(
     auto tile = r51core::assets::WaitingForAssetsSprite::create<CraftOutputTile>();
     pending_.push_back(tile);
     std::weak_ptr<CraftOutputTile> weak = tile;
-    // The drawer lives in the seam registry for the run; the tile's listener ends with the tile.
+    // The drawer lives for the process; the tile's listener ends with the tile.
     (void)tile->addEventListener(CraftOutputTile::EVENT_CRAFT_IMAGE_LOADED,
                                  [this, weak, onImage](platform::Event&) {
                                      auto shown = weak.lock();
@@ -32,6 +32,14 @@ void CraftOutputTileDrawer::drawCraftOutputTile(
                                      onImage(std::move(pixels));
                                  });
     tile->setTileData(recipe, nullptr);
+}
+
+void CraftOutputTileDrawer::reset() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (const auto& tile : pending) {
+        tile->dispose();
+    }
 }
 
 } // namespace vess::crafts::ui::tiles

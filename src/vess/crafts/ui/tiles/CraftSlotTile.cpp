@@ -8,7 +8,6 @@
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -29,6 +28,7 @@
 #include "vess/crafts/ui/components/CraftingImage.h"
 #include "vess/crafts/ui/components/ProgressBar.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
@@ -354,7 +354,7 @@ void CraftSlotTile::onCraftCollected(platform::Event& event) {
     }
     // The kingdom object is drawn from the recipe's output tile, off screen.
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    backend::seams::SeamRegistry::instance().get<backend::seams::ICraftingBuildings>().drawCraftOutputTile(
+    CraftOutputTileDrawer::instance().drawCraftOutputTile(
         recipe, [this, weak, form = *form](std::shared_ptr<platform::BitmapData> image) {
             if (auto self = weak.lock(); self && !isDisposed()) {
                 playCollectAnimation(std::make_shared<platform::Bitmap>(std::move(image)), form);

@@ -5,12 +5,11 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/ui/base/text/GameText.h"
@@ -19,8 +18,8 @@
 namespace vess::ui::popups {
 
 namespace {
-backend::seams::ICraftSlots& slots() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ICraftSlots>();
+crafts::managers::CraftSlotManager& slots() {
+    return crafts::managers::CraftSlotManager::instance();
 }
 
 template <class T> std::shared_ptr<T> part(const platform::DisplayObject* parent, const char* name) {
@@ -34,9 +33,8 @@ UnlockCraftTile::UnlockCraftTile(ConstructionKey key, std::shared_ptr<backend::V
     assetDesc = datatypes::VessAssetDescriptorEnum::craftTile();
     unlockMaterialVO_ = std::move(materialVO);
     if (unlockMaterialVO_) {
-        craftRecipe_ = backend::seams::SeamRegistry::instance()
-                           .get<backend::seams::ICraftingBuildings>()
-                           .getCraftForMaterial(backend::VO::textOf(unlockMaterialVO_->key));
+        craftRecipe_ = crafts::managers::CraftManager::instance().getCraftForMaterial(
+            backend::VO::textOf(unlockMaterialVO_->key));
     }
 }
 
@@ -78,7 +76,10 @@ int UnlockCraftTile::getItemCraftingStatus() {
     }
     const std::string recipeKey = backend::VO::textOf(craftRecipe_->key);
     auto& craftSlots = slots();
-    for (const auto& slot : craftSlots.getAvailableCraftSlotList()) {
+    // In the slot order, the order the slots popup shows them in: the first match wins.
+    const int count = static_cast<int>(craftSlots.slotOrder().size());
+    for (int index = 0; index < count; ++index) {
+        const auto slot = craftSlots.getCraftingSlotVOByInGameSlotId(index);
         if (!slot || backend::VO::textOf(slot->crafting_recipe_type_key) != recipeKey) {
             continue;
         }
@@ -87,7 +88,7 @@ int UnlockCraftTile::getItemCraftingStatus() {
             continue;
         }
         if (slot->isInProgress() || slot->isComplete()) {
-            gameSlotId_ = craftSlots.getInGameSlotInitedForSlotId(slot->slot_id);
+            gameSlotId_ = index;
             return static_cast<int>(slot->crafting_state);
         }
     }
@@ -121,7 +122,9 @@ void UnlockCraftTile::refreshProgress() {
 }
 
 int UnlockCraftTile::getTimeRemaining() const {
-    return slots().getTimeRemainingByGameSlotID(gameSlotId_);
+    // No slot crafts the item: nothing is left.
+    return gameSlotId_ < 0 ? 0
+                           : slots().getTimeRemainingByGameSlotID(static_cast<std::uint32_t>(gameSlotId_));
 }
 
 void UnlockCraftTile::listenForTicks(bool on) {
@@ -147,8 +150,8 @@ void UnlockCraftTile::onCraftTimeUpdate(platform::Event& event) {
         craftSlots.getInGameSlotInitedForSlotId(tick->slotId) != gameSlotId_) {
         return;
     }
-    lastTimeRemaining_ = craftSlots.getTimeRemainingByGameSlotID(gameSlotId_);
-    lastSpeedUpCost_ = craftSlots.getSpeedupCostByGameSlot(gameSlotId_);
+    lastTimeRemaining_ = craftSlots.getTimeRemainingByGameSlotID(static_cast<std::uint32_t>(gameSlotId_));
+    lastSpeedUpCost_ = craftSlots.getSpeedupCostByGameSlot(static_cast<std::uint32_t>(gameSlotId_));
     if (lastTimeRemaining_ <= 0) {
         refreshProgress();
         return;

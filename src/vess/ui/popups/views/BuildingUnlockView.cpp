@@ -6,7 +6,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -15,6 +14,7 @@
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -77,9 +77,7 @@ std::shared_ptr<vess::ui::UITile> BuildingUnlockView::getCraftUnlockTile() {
                         (item ? " (item \"" + item->itemKey + "\")" : std::string()) + "; no craft tile");
         return nullptr;
     }
-    recipe_ = backend::seams::SeamRegistry::instance()
-                  .get<backend::seams::ICraftingBuildings>()
-                  .getCraftForMaterial(textOf(material->key));
+    recipe_ = crafts::managers::CraftManager::instance().getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
         // The tile unlocks without a recipe; it only has nothing to craft.
         platform::trace("BuildingUnlockView: no recipe makes \"" + textOf(material->key) +

@@ -10,7 +10,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -21,6 +20,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -65,9 +65,7 @@ std::shared_ptr<vess::ui::UITile> SceneUnlockView::getCraftUnlockTile() {
                         "\" has no crafting material; no craft tile");
         return nullptr;
     }
-    recipe_ = backend::seams::SeamRegistry::instance()
-                  .get<backend::seams::ICraftingBuildings>()
-                  .getCraftForMaterial(textOf(material->key));
+    recipe_ = crafts::managers::CraftManager::instance().getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
         // The tile unlocks without a recipe; it only has nothing to craft.
         platform::trace("SceneUnlockView: no recipe makes \"" + textOf(material->key) + "\"");

@@ -6,8 +6,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -17,6 +15,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/InventoryUpdateEvent.h"
@@ -54,8 +54,8 @@ template <class T> std::shared_ptr<T> part(const platform::DisplayObject* parent
     return container ? std::dynamic_pointer_cast<T>(container->getChildByName(name)) : nullptr;
 }
 
-backend::seams::ICraftSlots& craftSlots() {
-    return SeamRegistry::instance().get<backend::seams::ICraftSlots>();
+crafts::managers::CraftSlotManager& craftSlots() {
+    return crafts::managers::CraftSlotManager::instance();
 }
 
 // An empty field counts as 0.
@@ -89,7 +89,7 @@ std::shared_ptr<UnlockCraftTile> TierUnlockViewBase::getUnlockCraftTile() {
 
 std::shared_ptr<backend::VO::CraftingRecipeBaseVO> TierUnlockViewBase::requirementRecipe() const {
     const auto material = island_ ? RecordQueries::requirement(*island_) : nullptr;
-    return material ? SeamRegistry::instance().get<backend::seams::ICraftingBuildings>().getCraftForMaterial(
+    return material ? crafts::managers::CraftManager::instance().getCraftForMaterial(
                           backend::VO::textOf(material->key))
                     : nullptr;
 }
@@ -382,7 +382,7 @@ void TierUnlockViewBase::onCraftTimeUpdate(platform::Event&) {
         refreshButtonStates();
         return;
     }
-    const int cost = craftSlots().getSpeedupCost(left);
+    const int cost = crafts::managers::CraftSlotManager::getSpeedupCost(left);
     // Written only when it changes.
     if (speedUpCostTf_ && numberShown(*speedUpCostTf_) != cost) {
         speedUpCostTf_->setText(std::to_string(cost));
@@ -510,7 +510,8 @@ void TierUnlockViewBase::speedUpRequirement() {
     }
     auto& slots = craftSlots();
     const int slot = craftTile_->getCraftSlotId();
-    const int cost = slots.getSpeedupCostByGameSlot(slot);
+    // No slot crafts the item: nothing to pay.
+    const int cost = slot < 0 ? 0 : slots.getSpeedupCostByGameSlot(static_cast<std::uint32_t>(slot));
     if (!slots.isFreeSpeedUp() && cost > UserState::instance().gold()) {
         SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(nullptr);
         return;
@@ -521,13 +522,13 @@ void TierUnlockViewBase::speedUpRequirement() {
     auto alive = [this, weak] { return weak.lock() && !isDisposed(); };
     slots.speedUpAndCollectCrafting(
         slot, cost,
-        [this, alive] {
+        [this, alive](const crafts::managers::CraftSlotManager::Reply&) {
             if (alive()) {
                 speedUpPending_ = false;
                 TierUnlockViewBase::onRequestSpeedupCollect();
             }
         },
-        [this, alive] {
+        [this, alive](const crafts::managers::CraftSlotManager::Reply&) {
             // Enabled again, without a message: the player may try once more.
             if (alive()) {
                 speedUpPending_ = false;
@@ -545,13 +546,13 @@ void TierUnlockViewBase::collectRequirement() {
     auto alive = [this, weak] { return weak.lock() && !isDisposed(); };
     craftSlots().collectCraftingReward(
         craftTile_->getCraftSlotId(),
-        [this, alive] {
+        [this, alive](const crafts::managers::CraftSlotManager::Reply&) {
             if (alive()) {
                 collectPending_ = false;
                 TierUnlockViewBase::onRequestCollect();
             }
         },
-        [this, alive] {
+        [this, alive](const crafts::managers::CraftSlotManager::Reply&) {
             if (alive()) {
                 collectPending_ = false;
                 refreshButtonStates();

@@ -195,7 +195,7 @@ TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {
 // The buildings' and slot tiles' picture of a recipe: its output tile drawn off screen without
 // buttons, handed over once, as large as the tile.
 TEST_F(DetailsPagesScreenshotTest, TheOutputTileIsDrawnAsAPictureOnceItsPictureHasLoaded) {
-    vess::crafts::ui::tiles::CraftOutputTileDrawer drawer;
+    auto& drawer = vess::crafts::ui::tiles::CraftOutputTileDrawer::instance();
     // The renderer draws display objects into pictures, as the game's does.
     platform::render::DisplayRenderer display(*renderer_);
     auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
@@ -208,12 +208,12 @@ TEST_F(DetailsPagesScreenshotTest, TheOutputTileIsDrawnAsAPictureOnceItsPictureH
         ++calls;
         picture = std::move(image);
     });
-    EXPECT_EQ(drawer.pendingTiles(), 1U);
+    EXPECT_EQ(drawer.pendingTiles().size(), 1U);
     ASSERT_TRUE(runUntil([&] { return calls > 0; })) << "the tile's picture never loaded";
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->width(), 100);
     EXPECT_GT(picture->height(), 100);
-    EXPECT_EQ(drawer.pendingTiles(), 0U);
+    EXPECT_EQ(drawer.pendingTiles().size(), 0U);
     for (int i = 0; i < 5; ++i) {
         frame();
     }

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/CraftingRecipeCharacterVO.h"
+#include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/QuestTypeVO.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/core/LiveCounts.h"
@@ -23,7 +24,11 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "support/TempDir.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
+#include "vess/crafts/ui/tiles/CraftOutputTile.h"
+#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/gameplaycontrollers/ControllerFixture.h"
@@ -55,7 +60,41 @@ protected:
                     {vess::testing::scene("A", {{"location", Value("hall")}}),
                      vess::testing::scene("Z", {{"location", Value("hall")}})}},
                    {"StructureBaseTypeVO", {vess::testing::baseType("b", "isle")}},
-                   {"StructureTypeVO", vess::testing::levels("b")}});
+                   {"StructureTypeVO", vess::testing::levels("b")},
+                   // The item that unlocks scene A and its recipe; the recipe of the character "b_0".
+                   {"TransactionItemTypeVO",
+                    {vess::testing::row("TransactionItemTypeVO",
+                                        {{"key", Value("ink_A")}, {"item_type", Value("material")}})}},
+                   {"CraftingRecipeQuestVO",
+                    {vess::testing::row("CraftingRecipeQuestVO", {{"key", Value("r_ink_A")},
+                                                                  {"crafting_output", Value("ink_A*1")},
+                                                                  {"crafting_time", Value("60")}})}},
+                   {"CraftingRecipeCharacterVO",
+                    {vess::testing::row("CraftingRecipeCharacterVO", {{"key", Value("r_b")},
+                                                                      {"character", Value("b_0")},
+                                                                      {"kingdom", Value("qel")},
+                                                                      {"order", Value(1.0)}})}},
+                   {"RuleVO", {vess::testing::rule("game", "upgrade_reward", Value("silver*10"))}}});
+        vess::crafts::managers::CraftManager::instance().initialize();
+    }
+    static vess::crafts::ui::tiles::CraftOutputTileDrawer& drawer() {
+        return vess::crafts::ui::tiles::CraftOutputTileDrawer::instance();
+    }
+    // The asset pipeline on a CDN that never answers: an output tile waits for its picture.
+    void startArtOnUnreachableCdn() {
+        auto& files = platform::FileStore::instance();
+        for (auto root : {platform::FileRoot::Application, platform::FileRoot::Storage,
+                          platform::FileRoot::Cache, platform::FileRoot::Documents}) {
+            files.setRoot(root, artFolders.path());
+        }
+        assettest::startPipelineOnUnreachableCdn(artFolders.path());
+    }
+    testsupport::TempDir artFolders;
+    // The oldest tile the drawer waits on has its picture: the drawer hands the tile's picture over.
+    static void pictureLoads() {
+        ASSERT_FALSE(drawer().pendingTiles().empty());
+        platform::Event loaded(vess::crafts::ui::tiles::CraftOutputTile::EVENT_CRAFT_IMAGE_LOADED);
+        drawer().pendingTiles().front()->dispatchEvent(loaded);
     }
     void TearDown() override {
         popups().killAll();
@@ -237,8 +276,8 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
         bool islandCompleted;
         std::uint32_t level;
         bool recipe;
-        int slot;
-        int status;
+        int slot;   // -1: no slot crafts the character
+        int status; // 0: an earlier character of the chain comes first
         Log decided;
     };
     const std::vector<Row> rows = {
@@ -271,6 +310,9 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
         {"no recipe", "game_island_view", true, 0, false, -1, 1, {}},
         {"unlocked", "game_island_view", true, 1, true, -1, 1, {}},
     };
+    const auto recipe =
+        vess::crafts::managers::CraftManager::instance().getCraftRecipeObjectForGivenCharacter("b_0");
+    ASSERT_TRUE(recipe);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         // The completed list only grows: the row without completion comes first.
@@ -278,15 +320,22 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
             !vess::managers::islands::UserIslandManager::instance().isIslandCompleted("isle")) {
             vess::managers::islands::UserIslandManager::instance().addIslandToCompletedList("isle");
         }
-        subsystems.characterRecipe = nullptr;
-        if (row.recipe) {
-            subsystems.characterRecipe = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
-            subsystems.characterRecipe->kingdom = "qel";
+        // The character's recipe: of "b_0", or of nobody; second in qel's chain, where the player
+        // has no buildings, or first in the kingdom of the building the player holds.
+        recipe->character = row.recipe ? "b_0" : "nobody";
+        recipe->kingdom = row.status == 0 ? "qel" : "isle";
+        recipe->order = row.status == 0 ? 2 : 1;
+        for (int index = 0; index <= 2; ++index) {
+            auto slot = std::make_shared<backend::VO::CraftingSlotVO>();
+            slot->slot_id = 30 + index;
+            slot->crafting_recipe_type_key = index == row.slot ? "r_b" : "other";
+            slot->crafting_type_enum_key = "character_unlock";
+            slot->crafting_state = backend::VO::CraftingSlotVO::STATE_CRAFTING;
+            vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot, true);
         }
-        subsystems.characterSlot = row.slot;
-        subsystems.characterStatus = row.status;
         std::shared_ptr<TestStructureEntity> e;
         auto c = controllerFor<CharacterGameplayController>(e, row.level, "character");
+        holdBuilding(e);
         setViewType(row.view);
         log.clear();
         c->performActionOnClick();
@@ -399,6 +448,7 @@ TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEven
 }
 
 TEST_F(BuildingControllersTest, TheSceneUnlockBadgeWaitsForItsPictureAndForTheMove) {
+    startArtOnUnreachableCdn();
     setViewType("game_island_view");
     std::shared_ptr<TestStructureEntity> e, other;
     auto c = controllerFor<NormalStructureGameplayController>(e, 1);
@@ -410,31 +460,30 @@ TEST_F(BuildingControllersTest, TheSceneUnlockBadgeWaitsForItsPictureAndForTheMo
     sceneUnlockReady("A", 7, true);
     EXPECT_EQ(active(*c), "ready");
     EXPECT_EQ(active(*o), "location"); // the quest refers to building 7 only
-    EXPECT_NE(std::find(log.begin(), log.end(), "getCraftForMaterial ink_A"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "ready inking true"), log.end());
-    ASSERT_TRUE(subsystems.pendingImage);
+    ASSERT_EQ(drawer().pendingTiles().size(), 1U) << "the output tile of the recipe that makes ink_A";
     log.clear();
-    subsystems.pendingImage(nullptr);
+    pictureLoads();
     EXPECT_EQ(log, (Log{"ready setCraftTileImage", "ready playAnimation"}));
 
     // A second announcement does not draw the picture again.
     log.clear();
     sceneUnlockReady("A", 7);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "drawCraftOutputTile"), 0);
+    EXPECT_TRUE(drawer().pendingTiles().empty());
 }
 
 TEST_F(BuildingControllersTest, NoWaitReachesADisposedController) {
+    startArtOnUnreachableCdn();
     setViewType("game_island_view");
     std::shared_ptr<TestStructureEntity> e;
     auto c = controllerFor<NormalStructureGameplayController>(e, 1);
     sceneUnlockReady("A", 7);
-    auto image = subsystems.pendingImage;
     c->performActionOnClick();
     c->dispose();
     log.clear();
     transitionEnds();
     gpuEvent(vess::events::WorldEvents::WORLD_HUD_CONTEXT_MENU_HIDDEN);
-    image(nullptr);
+    pictureLoads();
     sceneUnlockReady("A", 7);
     EXPECT_EQ(decisions(), Log{});
     EXPECT_EQ(std::count(log.begin(), log.end(), "ready setCraftTileImage"), 0);

@@ -18,7 +18,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -319,7 +318,6 @@ protected:
 // unless `instantShows` is set.
 class RecordingSubsystems : public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
-                            public backend::seams::ICraftingBuildings,
                             public vess::managers::WorldHudAccess,
                             public backend::seams::IWorkshop,
                             public backend::seams::IPopupQueue {
@@ -335,12 +333,8 @@ public:
     RecordingSubsystems& operator=(const RecordingSubsystems&) = delete;
 
     std::string hudMode = "game_island_view";
-    std::shared_ptr<backend::VO::CraftingRecipeBaseVO> characterRecipe;
-    int characterSlot = -1;
-    int characterStatus = 0;
     bool instantShows = true;
     std::vector<std::function<void()>> heldShows;
-    std::function<void(std::shared_ptr<platform::BitmapData>)> pendingImage;
     std::vector<backend::seams::ContextMenuTile> shownTiles;
 
     void install() {
@@ -348,7 +342,6 @@ public:
         auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
         seams.set<backend::seams::IVazPosts>(self);
         seams.set<backend::seams::IUpgradeEffects>(self);
-        seams.set<backend::seams::ICraftingBuildings>(self);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         seams.set<backend::seams::IWorkshop>(self);
         seams.set<backend::seams::IPopupQueue>(self);
@@ -382,24 +375,6 @@ public:
     void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
         note("EnergyBanner " + title);
         hold(std::move(onPlayed));
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftForMaterial(const std::string& key) const override {
-        note("getCraftForMaterial " + key);
-        return nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
-        return characterRecipe;
-    }
-    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return characterSlot; }
-    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
-        return characterStatus;
-    }
-    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
-                             std::function<void(std::shared_ptr<platform::BitmapData>)> onImage) override {
-        note("drawCraftOutputTile");
-        pendingImage = std::move(onImage);
     }
     void setViewMode(const std::string& mode) override { hudMode = mode; }
     [[nodiscard]] std::string viewMode() const override { return hudMode; }

@@ -300,12 +300,6 @@ public:
     void registerCraftHouse(std::uint32_t id) override { log.push_back("craft house " + std::to_string(id)); }
 };
 
-class StatusCraftSlots final : public islandtest::RecordingCraftSlots {
-public:
-    int status = 0;
-    [[nodiscard]] int getGlobalCraftStatus() const override { return status; }
-};
-
 // The visit state the friend's buildings read and change, as a visit leaves it: friend 4242, no help
 // open until a test opens one.
 struct FriendVisit {
@@ -382,7 +376,6 @@ protected:
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
     std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
-    std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
@@ -402,7 +395,6 @@ protected:
         seams.set<backend::seams::IMessageCenter>(hub);
         hub->start();
         seams.set<backend::seams::IWorkshop>(workshop);
-        seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IFriendProfiles>(social);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());

@@ -1,9 +1,8 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 
-#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -11,6 +10,10 @@
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/crafts/datatypes/CollectionStateEnum.h"
+#include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -107,12 +110,14 @@ void CharacterGameplayController::showClickUI() {
     }
     const auto type = structureEntity->structureTypeVO();
     const std::string character = type ? textOf(type->key) : std::string();
-    auto& crafting = SeamRegistry::instance().get<backend::seams::ICraftingBuildings>();
-    const auto recipe = crafting.getCraftRecipeCharacterVOByCharacter(character);
+    const auto recipe =
+        crafts::managers::CraftManager::instance().getCraftRecipeObjectForGivenCharacter(character);
     if (!recipe) {
         return; // a character without a recipe opens nothing
     }
-    if (crafting.getCraftSlotIDByCharacter(character) == -1 && crafting.getCharacterStatus(*recipe) == 0) {
+    if (crafts::managers::CraftSlotManager::instance().getCraftSlotIDByCharacter(character) == -1 &&
+        crafts::helpers::CraftingRecipeCharacterHelper::getCharacterStatus(*recipe) ==
+            crafts::datatypes::CollectionStateEnum::CHARACTER_LOCKED) {
         // An earlier character of the chain comes first: the popup names it.
         crafts::ui::popups::CraftingCharacterLockPopup::show(textOf(recipe->kingdom), false);
         return;

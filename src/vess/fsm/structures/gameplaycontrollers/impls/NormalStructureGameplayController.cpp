@@ -6,7 +6,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -19,6 +18,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/StructureEntityEvent.h"
@@ -288,18 +289,18 @@ void NormalStructureGameplayController::onSceneUnlockReady(platform::Event& even
         refersTo->structureId() != structureEntity->structureId() || !_sceneUnlockReadyOverlay) {
         return;
     }
-    auto& crafting = seam<backend::seams::ICraftingBuildings>();
-    const auto recipe = crafting.getCraftForMaterial(ready->craftKey);
+    const auto recipe = crafts::managers::CraftManager::instance().getCraftForMaterial(ready->craftKey);
     if (!_tile) {
         _tile = true;
-        crafting.drawCraftOutputTile(recipe, guarded([this, generation = tileGeneration_](
-                                                         std::shared_ptr<platform::BitmapData> image) {
-                                         if (!_tile || generation != tileGeneration_) {
-                                             return; // dropped meanwhile
-                                         }
-                                         _sceneUnlockReadyOverlay->setCraftTileImage(std::move(image));
-                                         _sceneUnlockReadyOverlay->playAnimation();
-                                     }));
+        crafts::ui::tiles::CraftOutputTileDrawer::instance().drawCraftOutputTile(
+            recipe,
+            guarded([this, generation = tileGeneration_](std::shared_ptr<platform::BitmapData> image) {
+                if (!_tile || generation != tileGeneration_) {
+                    return; // dropped meanwhile
+                }
+                _sceneUnlockReadyOverlay->setCraftTileImage(std::move(image));
+                _sceneUnlockReadyOverlay->playAnimation();
+            }));
     }
     _sceneUnlockReadyOverlay->setIsShowingInkingAnimation(ready->isShowingInkingAnimation);
     _isUnlockAnimationPlayed = false;

@@ -1,12 +1,12 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -47,7 +47,8 @@ void ResearchGameplayController::onCraftStateChange() {
     if (isDisposed()) {
         return;
     }
-    const int status = SeamRegistry::instance().get<backend::seams::ICraftSlots>().getGlobalCraftStatus();
+    const int status =
+        static_cast<int>(crafts::managers::CraftSlotManager::instance().getGlobalCraftStatus());
     if (status == 1) {
         _activeCraft = true;
         toggleStructure(true);

@@ -1,6 +1,5 @@
 #include "vess/ui/components/hud/core/CraftButton.h"
 
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
@@ -13,6 +12,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/TutorialStatus.h"
@@ -96,8 +96,7 @@ void CraftButton::refreshGlow() {
 
 void CraftButton::setFlagVisibility() {
     if (completeFlag_) {
-        completeFlag_->setVisible(
-            backend::seams::SeamRegistry::instance().get<backend::seams::ICraftSlots>().checkIfAnyComplete());
+        completeFlag_->setVisible(crafts::managers::CraftSlotManager::instance().checkIfAnyComplete());
     }
 }
 

@@ -3,6 +3,12 @@
 // the help given on a friend's island.
 #include <gtest/gtest.h>
 
+#include "backend/VO/CraftingRecipeGeneralVO.h"
+#include "backend/VO/CraftingSlotVO.h"
+#include "backend/VessDataManager.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
@@ -29,9 +35,28 @@ protected:
         p.set("rewardList", Value::array(std::move(rewards)));
         return p;
     }
+    // The player's one slot turns to that state, and the slot manager tells it; a running craft has
+    // ten minutes of its recipe left.
     void craftSlotUpdate(int status) {
-        slots->status = status;
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(platform::Event("craftSlotUpdate"));
+        auto& recipes = vess::crafts::managers::CraftManager::instance();
+        if (!recipes.getCraftRecipeVOByTypeAndKey("general", "r_long")) {
+            if (!vess::managers::RuleManager::instance().isReady()) {
+                putRules({{"upgrade_reward", "silver*10"}});
+            }
+            recipes.initialize();
+            auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
+            recipe->key = "r_long";
+            recipe->crafting_time = "600";
+            putTable("CraftingRecipeGeneralVO", std::vector<std::shared_ptr<backend::VO::CraftingRecipeGeneralVO>>{recipe});
+        }
+        backend::VessDataManager::instance().setServerTime(2000);
+        auto slot = std::make_shared<backend::VO::CraftingSlotVO>();
+        slot->slot_id = 5;
+        slot->crafting_recipe_type_key = "r_long";
+        slot->crafting_type_enum_key = "general";
+        slot->crafting_start_time = 2000;
+        slot->crafting_state = static_cast<std::uint32_t>(status);
+        vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot, true);
     }
     // The "ink_meter" transactions tracked: "currency amount subtype balance".
     [[nodiscard]] Keys payments() const {

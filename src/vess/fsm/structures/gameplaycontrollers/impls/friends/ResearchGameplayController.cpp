@@ -2,12 +2,12 @@
 
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
@@ -58,7 +58,7 @@ void ResearchGameplayController::onCraftStateChange() {
     }
     // The player's own slots, without the art switch of the hub's building.
     const std::string state = gameplaycontrollers::ResearchGameplayController::getEntityStateEnumByCraftState(
-        SeamRegistry::instance().get<backend::seams::ICraftSlots>().getGlobalCraftStatus());
+        static_cast<int>(crafts::managers::CraftSlotManager::instance().getGlobalCraftStatus()));
     if (state != currentStateName()) {
         setCurrentState(state);
     }
