@@ -15,7 +15,6 @@ class IGameRoot;
 class IKingdomScenes;
 class IPopupFront;
 class IPopupQueue;
-class IMessageCenter;
 class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
@@ -23,7 +22,6 @@ class IUpgradeEffects;
 class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
-class IFriendProfiles;
 class IVxkManager;
 
 // The interfaces a library below the game calls up through: the framework, the back end and the
@@ -81,10 +79,6 @@ private:
         std::shared_ptr<ICraftSlots>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
-        // The HUD menu's later subsystems.
-        std::shared_ptr<IMessageCenter>,
-        // The scene-complete leaderboard's later subsystem.
-        std::shared_ptr<IFriendProfiles>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The native dialogs' text input where the device has none.
