@@ -18,8 +18,7 @@
 #include "PngWriter.h"
 #include "ResultArt.h"
 #include "backend/VO/SceneResultVO.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/GeneratedFriends.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Capabilities.h"
@@ -56,34 +55,6 @@ constexpr double FRAME_MS = 1000.0 / 60;
 constexpr const char* CDN = "http://cdn.bench.test/content";
 constexpr const char* PHOTOS = "http://photos.bench.test/";
 
-// The generated friends as the social subsystem will give them.
-class Friends : public backend::seams::IFriendProfiles {
-public:
-    explicit Friends(std::vector<contentgen::GeneratedFriend> f) : friends_(std::move(f)) {}
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t id) const override {
-        for (const auto& f : friends_)
-            if (f.serverId == id)
-                return FriendDetail{f.network, f.socialId};
-        return std::nullopt;
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string& id) const override {
-        for (const auto& f : friends_)
-            if (f.socialId == id)
-                return SocialUserVO{f.name, PHOTOS + std::to_string(f.serverId) + ".png"};
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {}; }
-
-private:
-    std::vector<contentgen::GeneratedFriend> friends_;
-};
-
 void BM_Leaderboard100(benchmark::State& state) {
     auto& loop = platform::MainLoop::instance();
     loop.reset();
@@ -118,13 +89,14 @@ void BM_Leaderboard100(benchmark::State& state) {
     }
     auto generated = contentgen::generatedFriends({"bench_scene"});
     generated.resize(99);
-    for (const auto& f : generated) {
+    for (auto& f : generated) {
+        // Every friend has a photo, at its server id.
+        f.picture = std::to_string(f.serverId) + ".png";
         auto png = contentgen::encodePng(contentgen::drawPlaceholder(f.name, 36, 36));
         http->serve(PHOTOS + std::to_string(f.serverId) + ".png",
                     platform::net::FakeHttpResponse::ok(std::string(png.begin(), png.end())));
     }
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<Friends>(generated));
+    gallerysupport::GeneratedFriends(generated, PHOTOS).install();
 
     platform::render::RenderWindowOptions o;
     o.width = W;
@@ -219,7 +191,9 @@ void BM_Leaderboard100(benchmark::State& state) {
         board->dispose();
     }
     stage->removeChildren();
-    backend::seams::SeamRegistry::instance().restoreDefaults();
+    // The generated friends go with the run.
+    r51core::social::SocialInterfacesManager::instance().reset();
+    vess::managers::UserSocialNetworksManager::instance().reset();
     r51core::assets::AssetsLoaderManager::instance().reset();
     files.waitForWorker();
     platform::net::HttpClient::instance().setTransport(nullptr);

@@ -11,10 +11,8 @@
 #include "DesktopGameRun.h"
 #include "assets/data/AssetClip.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITextInputDialog.h"
@@ -26,9 +24,11 @@
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
+#include "r51core/social/SocialInterfacesManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
@@ -42,11 +42,13 @@
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/TutorialStatus.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -72,12 +74,8 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
              ITutorialProbe, IWorkshop, IWorkshopHeader,
-             // The friends' details and profiles.
-             IFriendProfiles,
              // The story posts and newsfeed shares.
              IVazPosts,
-             // The message centre.
-             IMessageCenter,
              // The social SDK's Google Plus side.
              IVxkManager,
              // The desktop's text input, the game's own modal.
@@ -129,9 +127,22 @@ const std::vector<WiringProbe>& wiringProbes() {
     using vess::messagecenter::MessageCenterTabView;
     static const std::vector<WiringProbe> probes = {
         {"tutorial status", [] { return vess::managers::TutorialStatus::isInstalled(); }},
-        {"social networks", &seamIn<IFriendProfiles>},
+        {"social networks",
+         [] {
+             return &vess::managers::UserSocialNetworksManager::instance().interfaces() ==
+                    static_cast<platform::EventDispatcher*>(
+                        &r51core::social::SocialInterfacesManager::instance());
+         }},
         {"message centre",
          [] { return vess::messagecenter::MessageCenterManager::instance().sending() != nullptr; }},
+        // The HUD, the hub, the workshop's tiles and the quests' links reach the manager itself.
+        {"message centre status",
+         [] {
+             return vess::managers::MessageCenterStatus::isInstalled() &&
+                    &vess::managers::MessageCenterStatus::get() ==
+                        static_cast<vess::managers::IMessageCenter*>(
+                            &vess::messagecenter::MessageCenterManager::instance());
+         }},
         {"social SDK", &seamIn<IVxkManager>},
         {"message centre tabs",
          [] {

@@ -12,8 +12,6 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/GeneratedFriends.h"
 #include "gallerysupport/GeneratedTexts.h"
 #include "platform/core/MainLoop.h"
@@ -124,10 +122,9 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     // The photos are the catalogue's own pictures ("catalog/img/friends/..." -> "$CATALOG$/img/..."),
     // loaded through it from the generated folder: the board takes friends' photos only from the
     // catalogue.
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<gallerysupport::GeneratedFriends>(friends, [](const std::string& path) {
-            return "$CATALOG$" + path.substr(std::string("catalog").size());
-        }));
+    gallerysupport::GeneratedFriends(friends, [](const std::string& path) {
+        return "$CATALOG$" + path.substr(std::string("catalog").size());
+    }).install();
 
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;

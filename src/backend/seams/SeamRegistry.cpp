@@ -1,7 +1,6 @@
 #include "backend/seams/SeamRegistry.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/LevelTypeVO.h"
@@ -9,10 +8,8 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITextInputDialog.h"
@@ -152,41 +149,15 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
 };
 
-// The message centre is installed by the game root; a read before that is a wiring fault.
-class NotInstalledMessageCenter final : public IMessageCenter {
 public:
-    [[nodiscard]] std::int32_t getNumRequest() const override { fail(); }
-    [[nodiscard]] std::int32_t numberOfFriends() const override { fail(); }
-    void showPopup(const std::string&) override { fail(); }
-    void addNotification(const std::string&) override { fail(); }
-    void removeNotification(const std::string&) override { fail(); }
-    void showRequestFromFriendPopup(const std::string&, std::int32_t) override { fail(); }
 
-private:
-    [[noreturn]] static void fail() {
-        throw std::logic_error("IMessageCenter: the message centre is reached before the game installs it");
     }
 };
 
-// The friends' profiles are the player's social networks': the game root installs them before
-// anything reads them, so a read before that is a wiring fault, not "no friends".
-class NotInstalledFriendProfiles final : public IFriendProfiles {
 public:
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override { fail(); }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t) const override {
-        fail();
     }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { fail(); }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { fail(); }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
-        fail();
     }
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { fail(); }
 
-private:
-    [[noreturn]] static void fail() {
-        throw std::logic_error("IFriendProfiles: the friends' profiles are read before the game installs them");
     }
 };
 
@@ -316,10 +287,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                // The HUD menu's later subsystems.
-                std::make_shared<NotInstalledMessageCenter>(),
-                // The friends' profiles: installed by the game root, nothing stands in.
-                std::make_shared<NotInstalledFriendProfiles>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
                 // The native dialogs' text input where the device has none.

@@ -13,7 +13,6 @@ class IGameRoot;
 class IKingdomScenes;
 class IPopupFront;
 class IPopupQueue;
-class IMessageCenter;
 class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
@@ -21,7 +20,6 @@ class IUpgradeEffects;
 class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
-class IFriendProfiles;
 class IVxkManager;
 
 // The interfaces a library below the game calls up through: the framework, the back end and the
@@ -77,10 +75,6 @@ private:
         std::shared_ptr<IWorkshopHeader>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
-        // The HUD menu's later subsystems.
-        std::shared_ptr<IMessageCenter>,
-        // The scene-complete leaderboard's later subsystem.
-        std::shared_ptr<IFriendProfiles>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The native dialogs' text input where the device has none.

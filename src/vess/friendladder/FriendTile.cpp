@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"

@@ -11,15 +11,14 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/events/DavaveUpgradeEvent.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/QuestStatus.h"
 #include "vess/managers/RevisitStatus.h"
 #include "vess/managers/SocialMeterController.h"
@@ -64,7 +63,6 @@ DavaveIslandStructureData DavaveIslandStructureData::parse(const std::string& up
 
 namespace vess::managers {
 
-using backend::seams::SeamRegistry;
 using datatypes::DavaveStructureUpgradeData;
 using datatypes::KingdomProgressData;
 using datatypes::structures::DavaveIslandStructureData;
@@ -461,7 +459,7 @@ std::uint32_t DavaveIslandManager::getSocialSceneTimeLeft() const {
 void DavaveIslandManager::updateSocialInkInfo(const std::vector<std::string>& itemTypeKeys) {
     if (std::find(itemTypeKeys.begin(), itemTypeKeys.end(), SocialMeterController::SOCIAL_INK) !=
         itemTypeKeys.end()) {
-        SeamRegistry::instance().get<backend::seams::IMessageCenter>().addNotification(INKLING_NOTIFICATION);
+        MessageCenterStatus::get().addNotification(INKLING_NOTIFICATION);
     }
 }
 

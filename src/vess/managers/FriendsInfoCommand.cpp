@@ -2,20 +2,18 @@
 
 #include <vector>
 
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/SeamRegistry.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/FriendsData.h"
+#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
 
 std::string FriendsInfoCommand::status() {
-    const auto friends =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
+    const auto friends = SocialFriendProfiles::allFriendUserIds();
     const auto score = DavaveIslandManager::instance().score(FriendsData::SOCIAL_BUILDING);
     return "friends: " + std::to_string(friends.size()) + ", social score " +
            std::to_string(score.value_or(0)) + ", posts " +

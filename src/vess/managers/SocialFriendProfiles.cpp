@@ -15,17 +15,16 @@ const FriendsData* friendsData() {
     return UserSocialNetworksManager::instance().friendsData().get();
 }
 
-std::optional<backend::seams::IFriendProfiles::SocialUserVO>
-profileOf(const r51core::social::SocialUserVOPtr& user) {
+std::optional<SocialFriendProfiles::SocialUserVO> profileOf(const r51core::social::SocialUserVOPtr& user) {
     if (!user) {
         return std::nullopt;
     }
-    return backend::seams::IFriendProfiles::SocialUserVO{user->name, user->picture};
+    return SocialFriendProfiles::SocialUserVO{user->name, user->picture};
 }
 
 } // namespace
 
-std::optional<std::vector<std::int32_t>> SocialFriendProfiles::getAllFriends() const {
+std::optional<std::vector<std::int32_t>> SocialFriendProfiles::getAllFriends() {
     const auto* data = friendsData();
     if (!data) {
         return std::nullopt;
@@ -37,8 +36,8 @@ std::optional<std::vector<std::int32_t>> SocialFriendProfiles::getAllFriends() c
     return ids;
 }
 
-std::optional<backend::seams::IFriendProfiles::FriendDetail>
-SocialFriendProfiles::getFriendDetailUsingServerId(std::int32_t serverId) const {
+std::optional<SocialFriendProfiles::FriendDetail>
+SocialFriendProfiles::getFriendDetailUsingServerId(std::int32_t serverId) {
     const auto* data = friendsData();
     if (!data) {
         return std::nullopt;
@@ -60,23 +59,21 @@ SocialFriendProfiles::getFriendDetailUsingServerId(std::int32_t serverId) const 
     return FriendDetail{backend::VO::textOf(record->snfType), backend::VO::textOf(record->snfId)};
 }
 
-bool SocialFriendProfiles::isSocialInterfaceAuthenticated(std::uint32_t networkBit) const {
+bool SocialFriendProfiles::isSocialInterfaceAuthenticated(std::uint32_t networkBit) {
     return SocialInterfacesManager::instance().isSocialInterfaceAuthenticated(networkBit);
 }
 
-std::optional<backend::seams::IFriendProfiles::SocialUserVO>
-SocialFriendProfiles::getMe(std::uint32_t networkBit) const {
+std::optional<SocialFriendProfiles::SocialUserVO> SocialFriendProfiles::getMe(std::uint32_t networkBit) {
     return profileOf(SocialInterfacesManager::instance().getMe(networkBit));
 }
 
-std::optional<backend::seams::IFriendProfiles::SocialUserVO>
-SocialFriendProfiles::getFriendSocialUserVOBySocialId(std::uint32_t networkBit,
-                                                      const std::string& socialId) const {
+std::optional<SocialFriendProfiles::SocialUserVO>
+SocialFriendProfiles::getFriendSocialUserVOBySocialId(std::uint32_t networkBit, const std::string& socialId) {
     return profileOf(
         SocialInterfacesManager::instance().getFriendSocialUserVOBySocialId(networkBit, socialId));
 }
 
-std::vector<std::string> SocialFriendProfiles::allFriendUserIds() const {
+std::vector<std::string> SocialFriendProfiles::allFriendUserIds() {
     return UserSocialNetworksManager::instance().allFriendUserIds();
 }
 

@@ -7,13 +7,12 @@
 
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/utils/MiscUtils.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -169,8 +168,7 @@ bool SocialMeterController::checkInklingNotification() const {
 
 void SocialMeterController::setInitialInk(std::int32_t ink) {
     initialInk_ = ink;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().addNotification(
-        INKLING_NOTIFICATION);
+    MessageCenterStatus::get().addNotification(INKLING_NOTIFICATION);
     r51core::managers::GlobalEventManager::instance().dispatchEvent(platform::Event(SOCIAL_INK_UPDATE_EVENT));
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/IMessageCenter.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/managers/ISingleton.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/messagecenter/MessageCenterReport.h"
 
 namespace backend::VO {
@@ -32,7 +32,7 @@ class MessageCenterSending;
 // opener of the message centre page. The tiles accept and ignore through the server and announce it
 // on the global bus, where this manager drops what they answered.
 class MessageCenterManager : public platform::Singleton<MessageCenterManager>,
-                             public backend::seams::IMessageCenter,
+                             public managers::IMessageCenter,
                              public managers::ISingleton,
                              public MessageCenterReport {
     friend Singleton;
@@ -94,7 +94,7 @@ public:
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override;
 
     void addNotification(const std::string& notificationType) override;
-    void removeNotification(const std::string& notificationType) override;
+    void removeNotification(const std::string& notificationType);
 
     // The sending side (replies, the ask-friends popup); the game root hands it in and takes it back
     // with null. It must outlive its installation.

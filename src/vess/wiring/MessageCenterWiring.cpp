@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "backend/seams/IMessageCenter.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/NativeDialogsManager.h"
 #include "vess/messagecenter/MessageCenterBaseTabContent.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -74,11 +74,11 @@ void askPlayId(const std::string& title, std::function<void(const std::string&)>
 
 Wires messageCenterWires() {
     return {
-        // The HUD's social button and badge, the hub, the scenes and the workshop reach the message
-        // centre through the seam; the manager is a singleton of the process, so the registry only
-        // points at it.
-        {"IMessageCenter: MessageCenterManager",
-         {seam<backend::seams::IMessageCenter>([] { return unowned(MessageCenterManager::instance()); })}},
+        // The HUD's social button and badge, the hub and the workshop's tiles sit below the message
+        // centre and reach it through its status; the manager lives for the process, so it outlives
+        // its installation.
+        {"MessageCenterStatus: MessageCenterManager",
+         {handIn(&managers::MessageCenterStatus::install, [] { return &MessageCenterManager::instance(); })}},
         // The message centre's sending side: requests to friends, the replies' queue, the
         // ask-friends popup and `msg send`. The manager outlives it: the row takes it back first.
         {"MessageCenterManager: MessageCenterSender",

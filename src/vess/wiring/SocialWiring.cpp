@@ -4,11 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IVxkManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/syncedgame/AccountPopups.h"
@@ -51,11 +49,6 @@ Wires socialNetworkWires() {
                  [] { return syncedgame::AccountPopups::make(); }),
           handIn(onInstance<&UserSocialNetworksManager::setLogins>,
                  [] { return std::make_shared<managers::SocialInterfacesLogins>(); })}},
-        // The scene run, the scene-complete board and the hub's social building read the friends'
-        // details and profiles through the player's social networks.
-        {"IFriendProfiles: SocialFriendProfiles", {seam<backend::seams::IFriendProfiles>([] {
-             return std::make_shared<managers::SocialFriendProfiles>();
-         })}},
     };
 }
 

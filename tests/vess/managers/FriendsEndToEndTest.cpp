@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/social/FacebookMobile.h"
@@ -138,8 +136,7 @@ TEST_F(FriendsOnLocalServer, TheNetworksFriendsGetTheirDetailsAndFacebooksFriend
     sources.friendScores = std::vector<SceneCompleteLeaderBoard::ScoreEntry>{
         {facebookIds[0], 300}, {facebookIds[1], 900}, {facebookIds[2], 600}};
     sources.activeServerId = 1;
-    const auto rows = SceneCompleteLeaderBoard::rowsOf(
-        sources, backend::seams::SeamRegistry::instance().get<backend::seams::IFriendProfiles>());
+    const auto rows = SceneCompleteLeaderBoard::rowsOf(sources);
     std::vector<std::string> names;
     for (const auto& row : rows) {
         names.push_back((row.userVO ? row.userVO->name : "?") + " " + std::to_string(row.score));
@@ -275,9 +272,7 @@ TEST_F(FriendsOnLocalServer, TheSceneRunsBoardRanksTheBuiltInFriendsByTheirGener
     EXPECT_EQ(answered, generated) << "the start reply's scores: the built-in friends' generated ones";
 
     using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
-    const auto rows = SceneCompleteLeaderBoard::rowsOf(
-        SceneCompleteLeaderBoard::fromSceneRun(),
-        backend::seams::SeamRegistry::instance().get<backend::seams::IFriendProfiles>());
+    const auto rows = SceneCompleteLeaderBoard::rowsOf(SceneCompleteLeaderBoard::fromSceneRun());
     // The friends' rows in board order: scores never rising, each friend with its generated score.
     std::vector<std::pair<std::int32_t, std::string>> friendRows, want;
     bool playerListed = false;

@@ -13,13 +13,13 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -33,7 +33,7 @@ using vess::managers::SocialMeterController;
 using Levels = std::vector<std::string>;
 
 // The message centre's notifications, in order.
-class Notifications final : public backend::seams::IMessageCenter {
+class Notifications final : public vess::managers::IMessageCenter {
 public:
     std::vector<std::string> added;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
@@ -45,13 +45,10 @@ public:
 class HubManagers : public gamedata2::GameDataFixture {
 protected:
     std::shared_ptr<Notifications> notifications = std::make_shared<Notifications>();
+    messagecentertest::ScopedMessageCenter installed{*notifications};
     DavaveIslandManager& hub = DavaveIslandManager::instance();
     DavaveInfoSyncManager& sync = DavaveInfoSyncManager::instance();
 
-    void SetUp() override {
-        GameDataFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(notifications);
-    }
     static void holdInk(double amount) {
         auto& inventory = vess::managers::UserInventoryManager::instance();
         inventory.reset();

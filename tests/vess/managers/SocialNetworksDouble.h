@@ -2,7 +2,8 @@
 
 // The player's social networks manager as the settings' switches, the logout popups and the pages
 // that ask for a Facebook login meet it, over doubles of what it is handed: logins whose state a
-// test sets, and a sender that keeps each logout until the test answers it.
+// test sets, and a sender that keeps each logout until the test answers it. And its friends data
+// as a details reply fills it, for whoever reads the friends.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,9 +18,36 @@
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/social/SocialEvent.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/managers/FriendsData.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 
 namespace socialtest {
+
+// A friend's game details as the server's details reply gives them.
+struct FriendRecord {
+    std::int32_t userId = 0;
+    std::int32_t serverId = 0;
+    std::string snfType; // the network's short name: "fb", "gc", "mock"
+    std::string snfId;
+};
+
+// The manager started anew (its friends data holding only the default friend) and then given
+// `friends`, as their network's details reply gives them.
+inline void holdFriends(const std::vector<FriendRecord>& friends) {
+    auto& manager = vess::managers::UserSocialNetworksManager::instance();
+    manager.reset();
+    manager.initialize();
+    std::vector<vess::managers::FriendsData::Record> records;
+    for (const auto& f : friends) {
+        auto record = std::make_shared<backend::VO::VessUserServerInfoForNeighborsVO>();
+        record->userId = f.userId;
+        record->serverId = f.serverId;
+        record->snfType = f.snfType;
+        record->snfId = f.snfId;
+        records.push_back(std::move(record));
+    }
+    manager.friendsData()->addFriendDetails(records);
+}
 
 class SocialNetworksDouble final : public vess::managers::UserSocialNetworksManager::Logins {
 public:

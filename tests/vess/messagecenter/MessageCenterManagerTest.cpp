@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "vess/UserState.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/messagecenter/MessageCenterFixture.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
@@ -223,9 +223,7 @@ TEST_F(MessageCenterManagerTest, OneFetchTimerFollowsTheHandledRepliesAndResetCa
 TEST_F(MessageCenterManagerTest, TheBadgeFollowsMessagesChanged) {
     putRules({{"min_level_show_message_notice", "3"}});
     vess::UserState::instance().level(3);
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IMessageCenter>(
-        std::shared_ptr<backend::seams::IMessageCenter>(std::shared_ptr<void>(), &centre));
+    messagecentertest::ScopedMessageCenter installed{centre};
     startWith(pending({request("g1", 11, "1"), request("m1", 12, "2")}));
     auto clip = std::make_shared<platform::Sprite>();
     auto label = std::make_shared<platform::TextField>();

@@ -13,8 +13,6 @@
 #include "backend/VO/UserSceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
@@ -54,6 +52,7 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserUnlocksManager.h"
@@ -66,6 +65,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -599,8 +599,8 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
             if (item.get("item_type_key").asString() == "ink_social" &&
                 item.get("amount").asNumber() <
                     vess::managers::RuleManager::instance().socialMeterPlayRequirement()) {
-                SeamRegistry::instance().get<backend::seams::IMessageCenter>().removeNotification(
-                    "inkling_scene_ready");
+                vess::messagecenter::MessageCenterManager::instance().removeNotification(
+                    vess::messagecenter::MessageCenterManager::INKLING_SCENE_READY);
             }
         }
     }
@@ -893,11 +893,11 @@ bool HogManager::checkSceneForUnlock(const std::string& sceneName) const {
 }
 
 std::vector<std::int32_t> HogManager::friendServerIds() const {
-    const auto& friends = SeamRegistry::instance().get<backend::seams::IFriendProfiles>();
+    using Friends = vess::managers::SocialFriendProfiles;
     std::vector<std::int32_t> ids;
-    for (const auto id : friends.getAllFriends().value_or(std::vector<std::int32_t>{})) {
+    for (const auto id : Friends::getAllFriends().value_or(std::vector<std::int32_t>{})) {
         // A friend without details still counts; the test network "mock" never reaches the server.
-        const auto detail = friends.getFriendDetailUsingServerId(id);
+        const auto detail = Friends::getFriendDetailUsingServerId(id);
         if (!detail || detail->snfType != "mock") {
             ids.push_back(id);
         }

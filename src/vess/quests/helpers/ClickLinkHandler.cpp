@@ -1,11 +1,11 @@
 #include "vess/quests/helpers/ClickLinkHandler.h"
 
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
@@ -43,8 +43,8 @@ void ClickLinkHandler::show(bool simulateClick) const {
             kingdom->showSelectionEffectOnEntity();
         }
     } else if (action == ClickLinkTypeEnum::TAKE_TO_SOCIAL_LOBBY) {
-        SeamRegistry::instance().get<backend::seams::IMessageCenter>().showPopup(
-            MESSAGE_CENTER_CATEGORY + targetAs<std::string>(showLinkTarget_));
+        vess::managers::MessageCenterStatus::get().showPopup(MESSAGE_CENTER_CATEGORY +
+                                                             targetAs<std::string>(showLinkTarget_));
     } else if (action == ClickLinkTypeEnum::TAKE_TO_DAVAVE) {
         (void)managers::islands::UserIslandManager::instance().switchToIslandView("davave");
         if (const auto building =

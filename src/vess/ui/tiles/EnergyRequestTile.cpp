@@ -1,7 +1,6 @@
 #include "vess/ui/tiles/EnergyRequestTile.h"
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -11,6 +10,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/base/text/GameText.h"
 
@@ -69,7 +69,7 @@ void EnergyRequestTile::onMouseClick(platform::Event&) {
             tracker.trackGameAction(data().asString(), "energy_page", "energy_request");
         }
     }
-    seams.get<backend::seams::IMessageCenter>().showRequestFromFriendPopup(ITEM_KEY, MATERIAL_REQUEST);
+    managers::MessageCenterStatus::get().showRequestFromFriendPopup(ITEM_KEY, MATERIAL_REQUEST);
 }
 
 void EnergyRequestTile::dispose() {

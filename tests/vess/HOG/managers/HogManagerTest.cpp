@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneProgressVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
@@ -30,11 +31,13 @@
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/messagecenter/MessageEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -719,6 +722,40 @@ TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
         // Counted down by the device clock from the moment it was set.
         EXPECT_LE(hub.getSocialSceneTimeLeft(), c.expectedTimeLeft);
         EXPECT_GT(hub.getSocialSceneTimeLeft(), c.expectedTimeLeft - 5);
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+}
+
+// The start reply's inventory names the ink left: short of a social play, the hub's "scene ready"
+// notice goes from the message centre, which tells its badge; with enough left nothing changes.
+TEST_F(HogManagerTest, ASocialStartLeavingTooLittleInkTakesTheSceneReadyNoticeOffTheMessageCentre) {
+    listen({vess::messagecenter::MessageEvent::MESSAGES_CHANGED});
+    for (const auto& [left, removed] : {std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(left);
+        auto s = scene("library");
+        s->location = "davave_social";
+        holdSocialInk(5, s, 5);
+        loadScenes({s});
+        auto rule = std::make_shared<backend::VO::RuleVO>();
+        rule->group = "social";
+        rule->key = "meter_play_requirement";
+        rule->value = "5";
+        vess::managers::RuleManager::instance().initialize();
+        putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{rule});
+        ASSERT_EQ(vess::managers::RuleManager::instance().socialMeterPlayRequirement(), 5);
+        forgetCalls();
+        log.clear();
+        flow.startScene({s}, true, false);
+        Value reply = startReply();
+        Value ink = Value::object();
+        ink.set("item_type_key", Value("ink_social"));
+        ink.set("amount", Value(left));
+        reply.set("modifiedInventoryVOList", Value::array({ink}));
+        answer(waitFor("scene.startSocial"), reply);
+        ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "global MessagesChanged"), removed ? 1 : 0)
+            << ::testing::PrintToString(log);
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();
     }

@@ -23,18 +23,11 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "platform/codec/Xml.h"
-#include "platform/codec/XmlNode.h"
-#include "vess/events/TutorialEvent.h"
-#include "vess/tutorial/TutorialManager.h"
-#include "vess/tutorial/TutorialTestRun.h"
-#include "vess/tutorial/TutorialXmlParser.h"
-#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Multitouch.h"
 #include "platform/display/Stage.h"
@@ -55,14 +48,21 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
+#include "vess/managers/SocialNetworksDouble.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/popups/HogPlayReadyToStartPopup.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
@@ -120,8 +120,8 @@ struct ScenePopupsSeen {
     }
 };
 
-// The story posts and the message centre's notifications a run sends.
-struct FakeSocial : backend::seams::IVazPosts, backend::seams::IMessageCenter {
+// The story posts a run sends, and a message centre with nothing in it.
+struct FakeSocial : backend::seams::IVazPosts, vess::managers::IMessageCenter {
     explicit FakeSocial(Log& l) : log(l) {}
     Log& log;
     void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
@@ -134,24 +134,6 @@ struct FakeSocial : backend::seams::IVazPosts, backend::seams::IMessageCenter {
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string&) override {}
-    void removeNotification(const std::string& key) override { log.push_back("removeNotification " + key); }
-};
-
-// Three friends, the last on the test network "mock", which a start leaves out.
-struct FakeFriends : backend::seams::IFriendProfiles {
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        return std::vector<std::int32_t>{11, 12, 13};
-    }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t id) const override {
-        return FriendDetail{id == 13 ? "mock" : "fb", "s" + std::to_string(id)};
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {"11", "12", "13"}; }
 };
 
 // The tutorial's answer below the game, from the tutorial manager.
@@ -208,7 +190,7 @@ protected:
     std::shared_ptr<gatewaytest::RecordingPopups> front = std::make_shared<gatewaytest::RecordingPopups>();
     ScenePopupsSeen popups;
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
-    std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
+    messagecentertest::ScopedMessageCenter installedSocial{*social};
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     SceneTutorials tutorials;
     std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
@@ -226,10 +208,11 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(front);
         seams.set<backend::seams::IVazPosts>(social);
-        seams.set<backend::seams::IMessageCenter>(social);
-        seams.set<backend::seams::IFriendProfiles>(friends);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         tutorials.set({});
+        // Three friends besides the default one, the last on the test network "mock", which a start
+        // leaves out as it does the default friend.
+        socialtest::holdFriends({{11, 11, "fb", "s11"}, {12, 12, "fb", "s12"}, {13, 13, "mock", "s13"}});
 
         // The gateway on the fake remoting transport; the assets keep the real network.
         gatewaytest::setGatewayLaunchVars();

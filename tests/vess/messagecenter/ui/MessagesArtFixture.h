@@ -12,7 +12,6 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IMessageCenter.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
@@ -26,6 +25,7 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/messagecenter/MessageCenterFixture.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -63,6 +63,8 @@ public:
 class MessagesArtFixture : public popuptest::PopupArtFixture {
 protected:
     MessageCenterManager& centre = MessageCenterManager::instance();
+    // The HUD badge and the pages below the message centre reach it as the wiring installs it.
+    messagecentertest::ScopedMessageCenter installedCentre{centre};
     std::shared_ptr<BatchRecordingSending> sending = std::make_shared<BatchRecordingSending>();
     std::vector<std::string> events;
 
@@ -114,8 +116,6 @@ protected:
             });
         startGateway();
         seedData();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(
-            std::shared_ptr<backend::seams::IMessageCenter>(std::shared_ptr<void>(), &centre));
         centre.reset();
         centre.setSending(sending);
         auto& bus = r51core::managers::GlobalEventManager::instance();

@@ -7,10 +7,10 @@
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/core/Error.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/managers/QuestFixture.h"
@@ -22,7 +22,7 @@ namespace {
 using vess::quests::helpers::ClickLinkHandler;
 using vess::quests::helpers::QuestUIHelper;
 
-class Pages : public backend::seams::IWorkshop, public backend::seams::IMessageCenter {
+class Pages : public backend::seams::IWorkshop, public vess::managers::IMessageCenter {
 public:
     std::vector<std::string> opened;
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
@@ -56,13 +56,13 @@ private:
 class QuestUIHelperTest : public QuestFixture {
 protected:
     std::shared_ptr<Pages> pages = std::make_shared<Pages>();
+    messagecentertest::ScopedMessageCenter installed{*pages};
 
     void SetUp() override {
         QuestFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         tutorialtest::setReturningPlayersTutorialProgress();
         seams.set<backend::seams::IWorkshop>(pages);
-        seams.set<backend::seams::IMessageCenter>(pages);
     }
     void TearDown() override {
         vess::managers::hog::HogStaticDataManager::instance().reset();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "backend/VO/RuleVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -20,16 +19,17 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/tutorial/ui/TutorialArrow.h"
 #include "vess/tutorial/ui/TutorialGlow.h"
 #include "vess/tutorial/ui/highlightUI/CutHighlightBaseUI.h"
 #include "vess/tutorial/ui/highlightUI/RectangleCutHighlightUI.h"
-#include "r51core/ui/layering/LayerManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -39,7 +39,7 @@ namespace {
 using vess::tutorial::ui::TutorialSocialMeterView;
 using vess::tutorial::ui::highlightUI::CutHighlightBaseUI;
 
-class AskedFriends final : public backend::seams::IMessageCenter {
+class AskedFriends final : public vess::managers::IMessageCenter {
 public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
@@ -56,7 +56,6 @@ protected:
         serveArt();
         using vess::datatypes::VessAssetDescriptorEnum;
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::playSocialSceneTile()));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(friends);
         auto& registry = vess::managers::VessXmlStaticDataManager::instance();
         if (!registry.staticData()) {
             registry.initialize([] {});
@@ -134,6 +133,7 @@ protected:
     }
 
     std::shared_ptr<AskedFriends> friends = std::make_shared<AskedFriends>();
+    messagecentertest::ScopedMessageCenter installed{*friends};
     std::shared_ptr<platform::Sprite> layersRoot = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<vess::ui::popups::PopupPageHolderView> holder_;

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -26,6 +24,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
@@ -41,7 +40,7 @@ namespace {
 using vess::ui::huds::WorldHUD;
 
 // Nothing waits and nobody is a friend: the badge stays hidden, as on a new player's map.
-class QuietMessageCenter final : public backend::seams::IMessageCenter {
+class QuietMessageCenter final : public vess::managers::IMessageCenter {
 public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
@@ -50,14 +49,15 @@ public:
 
 class HudScreenshotTest : public popuptest::PopupScreenshotFixture {
 protected:
+    // The game root installs the message centre the social button and badge read.
+    QuietMessageCenter centre;
+    messagecentertest::ScopedMessageCenter installed{centre};
+
     void SetUp() override {
         PopupScreenshotFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // The game root installs the message centre the social button and badge read.
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(
-            std::make_shared<QuietMessageCenter>());
         vess::ui::ToolkitJuggler::reset();
         r51core::device::StageReference::setStage(stage_.get());
         // The game area at half size, as the game root scales it.
@@ -69,7 +69,6 @@ protected:
     }
     void TearDown() override {
         WorldHUD::resetInstance();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(nullptr);
         r51core::device::StageReference::setStageUIscaleX(1);
         r51core::device::StageReference::setStageUIscaleY(1);
         r51core::managers::I18nManager::instance().reset();

@@ -4,7 +4,6 @@
 
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/RuleVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MovieClip.h"
@@ -17,6 +16,7 @@
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
@@ -71,7 +71,7 @@ void seedPlaceQuests(const std::vector<std::string>& here, bool onTheWorldMap) {
     questtest::seedQuests(tasks, macros, std::move(player));
 }
 
-class RecordingMessageCenter : public backend::seams::IMessageCenter {
+class RecordingMessageCenter : public vess::managers::IMessageCenter {
 public:
     std::int32_t messages = 0;
     std::int32_t friends = 0;
@@ -102,12 +102,12 @@ protected:
     std::vector<std::string> gpuEvents;
     std::vector<std::string> globalEvents;
     std::vector<platform::ScopedListener> listeners;
+    // The game root installs the message centre the social button and badge read.
+    RecordingMessageCenter quietCentre;
+    messagecentertest::ScopedMessageCenter installedCentre{quietCentre};
 
     void SetUp() override {
         PopupArtFixture::SetUp();
-        // The game root installs the message centre the social button and badge read.
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(
-            std::make_shared<RecordingMessageCenter>());
         vess::ui::ToolkitJuggler::reset();
         // The quest icons' selection background and frame too: the column waits for its icons.
         serveLibraries(
@@ -546,8 +546,8 @@ namespace {
 TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftButtonTheIslandsPage) {
     auto centre = std::make_shared<RecordingMessageCenter>();
     auto pages = std::make_shared<RecordingCraftPages>();
+    messagecentertest::ScopedMessageCenter installed{*centre};
     auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IMessageCenter>(centre);
     seams.set<backend::seams::IWorkshop>(pages);
     auto& sprite = readyHud();
     auto menu = sprite.menuComponent();
@@ -596,11 +596,11 @@ void setSlotComplete(bool complete) {
 class HudMenuRulesTest : public WorldHudTest {
 protected:
     std::shared_ptr<RecordingMessageCenter> centre = std::make_shared<RecordingMessageCenter>();
+    messagecentertest::ScopedMessageCenter installed{*centre};
 
     void SetUp() override {
         WorldHudTest::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IMessageCenter>(centre);
         auto& tables = vess::managers::VessXmlStaticDataManager::instance();
         tables.setLoader(std::make_shared<SilentFiles>());
         tables.initialize([] {});
@@ -654,7 +654,7 @@ TEST_F(HudMenuRulesTest, TheBadgeShowsTheCountOnlyAtTheLevelRuleAndTheCentreOpen
     EXPECT_TRUE(vess::ui::ToolkitJuggler::instance().containsTweens(badge.clip().get())) << "it bounces";
     centre->messages = 0;
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
-        platform::Event(backend::seams::IMessageCenter::MESSAGES_CHANGED));
+        platform::Event(vess::managers::IMessageCenter::MESSAGES_CHANGED));
     EXPECT_FALSE(badge.clip()->visible());
 }
 

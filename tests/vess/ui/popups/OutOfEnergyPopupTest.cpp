@@ -11,13 +11,13 @@
 
 #include "PopupArtFixture.h"
 #include "backend/VO/TradingRecipeVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/display/MouseEvent.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
@@ -26,9 +26,9 @@
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
-#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/OutOfEnergyPopupView.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/tiles/EnergyRequestTile.h"
 
 namespace {
@@ -66,7 +66,7 @@ struct Tracker : backend::seams::ITracker {
 };
 
 // The friends' requests, the theatre and the workshop, in one log.
-struct Others : backend::seams::IMessageCenter, backend::seams::IWorkshop {
+struct Others : vess::managers::IMessageCenter, backend::seams::IWorkshop {
     Lines log;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
@@ -95,7 +95,6 @@ protected:
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::TPOBuySilverTile()));
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITracker>(tracker);
-        seams.set<backend::seams::IMessageCenter>(others);
         seams.set<backend::seams::IWorkshop>(others);
         loadTrades({recipe("energy_3", 3, 10), recipe("energy_6", 6, 25), recipe("energy_9", 9, 40)});
     }
@@ -132,6 +131,7 @@ protected:
 
     std::shared_ptr<Tracker> tracker = std::make_shared<Tracker>();
     std::shared_ptr<Others> others = std::make_shared<Others>();
+    messagecentertest::ScopedMessageCenter installed{*others};
 };
 
 TEST_F(OutOfEnergyPopupTest, TheRowAsksFriendsAndOffersTheRulesPacksOrTheirDefaults) {

@@ -6,7 +6,6 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/UserSceneVO.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/managers/I18nManager.h"
@@ -19,8 +18,8 @@
 
 namespace vess::HOG::ui::sceneComplete {
 
-using backend::seams::IFriendProfiles;
 using r51core::backend::SocialNetworkEnum;
+using vess::managers::SocialFriendProfiles;
 
 SceneCompleteLeaderBoard::Sources SceneCompleteLeaderBoard::fromSceneRun() {
     Sources s;
@@ -69,8 +68,7 @@ std::int32_t SceneCompleteLeaderBoard::getScore(const Sources& sources) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(std::max(best, sum), INT32_MAX));
 }
 
-std::vector<SceneCompleteLeaderBoard::Row> SceneCompleteLeaderBoard::rowsOf(const Sources& sources,
-                                                                            const IFriendProfiles& profiles) {
+std::vector<SceneCompleteLeaderBoard::Row> SceneCompleteLeaderBoard::rowsOf(const Sources& sources) {
     std::vector<Row> rows;
     if (!sources.friendScores) {
         return rows;
@@ -93,18 +91,19 @@ std::vector<SceneCompleteLeaderBoard::Row> SceneCompleteLeaderBoard::rowsOf(cons
         std::optional<Profile> profile;
         if (entry.serverId == sources.activeServerId && !playerDone) {
             playerDone = true;
-            if (profiles.isSocialInterfaceAuthenticated(SocialNetworkEnum::FACEBOOK_TYPE)) {
-                profile = profiles.getMe(SocialNetworkEnum::FACEBOOK_TYPE);
-            } else if (profiles.isSocialInterfaceAuthenticated(SocialNetworkEnum::GAME_CENTER_TYPE)) {
-                profile = profiles.getMe(SocialNetworkEnum::GAME_CENTER_TYPE);
+            if (SocialFriendProfiles::isSocialInterfaceAuthenticated(SocialNetworkEnum::FACEBOOK_TYPE)) {
+                profile = SocialFriendProfiles::getMe(SocialNetworkEnum::FACEBOOK_TYPE);
+            } else if (SocialFriendProfiles::isSocialInterfaceAuthenticated(
+                           SocialNetworkEnum::GAME_CENTER_TYPE)) {
+                profile = SocialFriendProfiles::getMe(SocialNetworkEnum::GAME_CENTER_TYPE);
             }
             if (!profile) {
                 profile = Profile{
                     r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ME", "generic"), ""};
             }
-        } else if (auto detail = profiles.getFriendDetailUsingServerId(entry.serverId)) {
+        } else if (auto detail = SocialFriendProfiles::getFriendDetailUsingServerId(entry.serverId)) {
             const auto bit = SocialNetworkEnum::getSNTypeBySNShortName(detail->snfType);
-            profile = profiles.getFriendSocialUserVOBySocialId(bit, detail->snfId);
+            profile = SocialFriendProfiles::getFriendSocialUserVOBySocialId(bit, detail->snfId);
         }
         if (!profile) {
             continue;
@@ -116,8 +115,7 @@ std::vector<SceneCompleteLeaderBoard::Row> SceneCompleteLeaderBoard::rowsOf(cons
 
 std::vector<vess::ui::TileCreationData> SceneCompleteLeaderBoard::getRewardTileData() const {
     std::vector<vess::ui::TileCreationData> data;
-    const auto& profiles = backend::seams::SeamRegistry::instance().get<IFriendProfiles>();
-    for (const auto& row : rowsOf(sources_, profiles)) {
+    for (const auto& row : rowsOf(sources_)) {
         auto value = platform::amf::Value::object();
         if (row.userVO) {
             auto user = platform::amf::Value::object();

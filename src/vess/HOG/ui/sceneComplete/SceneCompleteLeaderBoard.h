@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IFriendProfiles.h"
+#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/ui/base/TileCreationData.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
@@ -33,7 +33,7 @@ public:
     static constexpr int PADDING_Y = 1;
 
     using Results = std::vector<std::shared_ptr<backend::VO::SceneResultVO>>;
-    using Profile = backend::seams::IFriendProfiles::SocialUserVO;
+    using Profile = vess::managers::SocialFriendProfiles::SocialUserVO;
 
     struct ScoreEntry {
         std::int32_t serverId = 0;
@@ -67,9 +67,8 @@ public:
     [[nodiscard]] static std::int32_t getScore(const Sources& sources);
     // One entry for the player (merged as the larger score), sorted by score from the highest,
     // equal scores in the merged list's order, ranked from 1; an entry without a profile gets no
-    // row and no rank.
-    [[nodiscard]] static std::vector<Row> rowsOf(const Sources& sources,
-                                                 const backend::seams::IFriendProfiles& profiles);
+    // row and no rank. The profiles are the player's social networks' friends.
+    [[nodiscard]] static std::vector<Row> rowsOf(const Sources& sources);
     [[nodiscard]] std::int32_t getScore() const { return getScore(sources_); }
     [[nodiscard]] virtual std::vector<vess::ui::TileCreationData> getRewardTileData() const;
 

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "backend/managers/VessToolTipManager.h"
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -18,6 +16,7 @@
 #include "vess/crafts/ui/tiles/CraftSlotTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftingEvent.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -125,8 +124,8 @@ void CraftSlotsOverlayView::onAskForSpeedUp() {
     auto keep = weak_from_this().lock();
     // Every popup goes, this one too, before the friend picker shows.
     r51core::popups::PopupManager::instance().killAll();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().showRequestFromFriendPopup(
-        SPEED_UP_ITEM, SPEED_UP_REQUEST_TYPE);
+    vess::managers::MessageCenterStatus::get().showRequestFromFriendPopup(SPEED_UP_ITEM,
+                                                                          SPEED_UP_REQUEST_TYPE);
 }
 
 void CraftSlotsOverlayView::onStage() {

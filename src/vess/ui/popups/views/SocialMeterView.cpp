@@ -5,8 +5,6 @@
 #include <exception>
 
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Bitmap.h"
@@ -18,6 +16,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
@@ -263,8 +262,7 @@ void SocialMeterView::buildSceneTile() {
 
 void SocialMeterView::askForHelp() {
     r51core::popups::PopupManager::instance().killActivePopups();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().showRequestFromFriendPopup(
-        INK_MATERIAL, INKHELP);
+    managers::MessageCenterStatus::get().showRequestFromFriendPopup(INK_MATERIAL, INKHELP);
 }
 
 void SocialMeterView::updateLayout() {

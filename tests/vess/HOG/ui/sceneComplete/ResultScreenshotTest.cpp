@@ -193,7 +193,7 @@ TEST_F(ResultScreenshotTest, TheTallysFinalPageWithFiveRewardsAndEightRows) {
             return r51core::assets::AssetsCatalog::instance().getAssetURL(
                 *r51core::assets::AssetDescriptor::makeAssetDescriptor("$CATALOG$" + path.substr(7)));
         });
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(friends);
+    friends->install();
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;
     for (int i = 0; i < 7; ++i) {

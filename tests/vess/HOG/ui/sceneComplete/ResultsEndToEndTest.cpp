@@ -1,5 +1,5 @@
 // A finished scene in the running game against the local game server, with the friends and
-// profiles of the generated content (server/friends.json) standing in for the social subsystem:
+// profiles of the generated content (server/friends.json) in the player's social networks:
 // the start sends the friends' server ids, the server answers their best scores, the results
 // page's board ranks the player among them with the photos from the server's CDN, and the finish's
 // results fill the score breakdown.
@@ -16,8 +16,6 @@
 #include "backend/VO/SceneProgressVO.h"
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "r51core/assets/AssetDescriptor.h"
@@ -36,6 +34,8 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/HOG/ui/sceneComplete/ScoreBreakupDialog.h"
 #include "vess/UserState.h"
+#include "vess/managers/FriendsData.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/ui/base/VTileSheet.h"
 
@@ -79,7 +79,14 @@ std::string digitsOf(std::string text) {
 class ResultsEndToEnd : public desktopgametest::GameOnLocalServer {};
 
 TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndTheBreakdownReadsTheFinish) {
-    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
+    // Up to the community network's details, which come first in the friends data.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto& data = vess::managers::UserSocialNetworksManager::instance().friendsData();
+            return game->startupsReached() >= 1 && !game->splashOverlay() && data &&
+                   data->lastFriendCount() >= 0;
+        },
+        60));
     const auto friends = friendsOnTheServer(content.path());
     ASSERT_EQ(friends.size(), static_cast<std::size_t>(contentgen::FRIEND_COUNT));
     // The photos come from the server's CDN, addressed as the catalogue addresses the generated
@@ -90,7 +97,7 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
             return r51core::assets::AssetsCatalog::instance().getAssetURL(
                 *r51core::assets::AssetDescriptor::makeAssetDescriptor(id));
         });
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(profiles);
+    profiles->install();
 
     auto& flow = HogManager::instance();
     EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);

@@ -2,7 +2,7 @@
 // The scene-complete widgets on the art the content generator writes (the scene-finish library,
 // the congratulation popup's and the result view's), served with the material pictures and the
 // friends' photos over the scripted transport on the virtual clock; a recording double of the
-// sounds and a double of the friends and profiles over the generated friends.
+// sounds and the generated friends in the player's social networks.
 
 #include <algorithm>
 #include <functional>
@@ -17,7 +17,6 @@
 #include "PngWriter.h"
 #include "ResultArt.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/IFriendProfiles.h"
 #include "gallerysupport/GeneratedFriends.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetsCatalog.h"

@@ -70,9 +70,9 @@ struct RowText {
     bool operator==(const RowText&) const = default;
 };
 
-std::vector<RowText> rowsOf(const Sources& s, const backend::seams::IFriendProfiles& p) {
+std::vector<RowText> rowsOf(const Sources& s) {
     std::vector<RowText> out;
-    for (const auto& r : SceneCompleteLeaderBoard::rowsOf(s, p)) {
+    for (const auto& r : SceneCompleteLeaderBoard::rowsOf(s)) {
         out.push_back({r.userVO ? r.userVO->name : "(none)", r.score, r.count});
     }
     return out;
@@ -113,6 +113,7 @@ TEST_F(LeaderBoardRowsTest, ThePlayersScoreIsThisPlaysSumOrTheBestOfTheChainsRoo
 
 TEST_F(LeaderBoardRowsTest, RowsMergeThePlayerOnceRankByScoreAndCloseUpForMissingProfiles) {
     profiles->withoutDetails = {5};
+    profiles->install();
     struct Case {
         const char* name;
         Sources sources;
@@ -144,12 +145,12 @@ TEST_F(LeaderBoardRowsTest, RowsMergeThePlayerOnceRankByScoreAndCloseUpForMissin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rowsOf(c.sources, *profiles), c.rows);
+        EXPECT_EQ(rowsOf(c.sources), c.rows);
     }
 }
 
 TEST_F(LeaderBoardRowsTest, ThePlayersProfileIsFacebooksThenGameCentersElseMeWithoutPhoto) {
-    profiles->me = backend::seams::IFriendProfiles::SocialUserVO{"Ada", "http://x.test/ada.png"};
+    profiles->me = GeneratedFriends::Profile{"Ada", "http://x.test/ada.png"};
     struct Case {
         const char* name;
         std::uint32_t authenticated;
@@ -163,8 +164,8 @@ TEST_F(LeaderBoardRowsTest, ThePlayersProfileIsFacebooksThenGameCentersElseMeWit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         profiles->authenticated = c.authenticated;
-        auto rows = SceneCompleteLeaderBoard::rowsOf(sources(std::vector<Entry>{{1, 900}}, {result("a", 1)}),
-                                                     *profiles);
+        profiles->install();
+        auto rows = SceneCompleteLeaderBoard::rowsOf(sources(std::vector<Entry>{{1, 900}}, {result("a", 1)}));
         ASSERT_EQ(rows.size(), 2u);
         ASSERT_TRUE(rows[1].userVO);
         EXPECT_EQ(rows[1].userVO->name, c.expected);
@@ -217,7 +218,7 @@ protected:
         generated = std::make_shared<GeneratedFriends>(contentgen::generatedFriends({"scene_a"}),
                                                        scenecompletetest::photoBase());
         servePhotos(generated->friends());
-        backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(generated);
+        generated->install();
     }
     void TearDown() override {
         r51core::managers::I18nManager::instance().reset();

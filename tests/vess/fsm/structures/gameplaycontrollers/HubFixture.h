@@ -12,8 +12,6 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
-#include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -31,7 +29,9 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/SocialMeterController.h"
+#include "vess/managers/SocialNetworksDouble.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -228,7 +228,7 @@ public:
 
 // The hub island manager as the controllers reach it, its pages and the message centre's
 // notifications recorded: "house page", "meter page", "notify <key>".
-class RecordingHub final : public backend::seams::IMessageCenter {
+class RecordingHub final : public vess::managers::IMessageCenter {
 public:
     Keys log;
     vess::managers::DavaveIslandManager& manager = vess::managers::DavaveIslandManager::instance();
@@ -325,24 +325,15 @@ struct RecordingFeaturePopups {
 using unlocktest::PopupQueueOnLayer;
 using unlocktest::takeUnlockPopups;
 
-// The friends data as far as the social building reads it: the friends' user ids.
-class FriendsData final : public backend::seams::IFriendProfiles {
-public:
-    std::vector<std::string> friends;
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        return std::nullopt;
+// The player's friends as far as the social building reads them: the friends data of the player's
+// social networks manager, holding the default friend and the community friends of these user ids.
+inline void holdFriends(const std::vector<std::int32_t>& userIds) {
+    std::vector<socialtest::FriendRecord> records;
+    for (const auto id : userIds) {
+        records.push_back({id, id, "mock", std::to_string(id)});
     }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return friends; }
-};
+    socialtest::holdFriends(records);
+}
 
 // The HUD as the controllers reach it: the mode the managers gave the recording HUD, and a hub button.
 class ButtonHud final : public vess::managers::WorldHudAccess {
@@ -374,11 +365,11 @@ class HubFixture : public islandtest::IslandFixture {
 protected:
     std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
+    messagecentertest::ScopedMessageCenter installedHub{*hub};
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
     std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
-    std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<islandtest::RecordingQuests> kingdomQuests =
         std::make_shared<islandtest::RecordingQuests>();
     std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>(*hud);
@@ -392,10 +383,8 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().initialize();
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IMessageCenter>(hub);
         hub->start();
         seams.set<backend::seams::IWorkshop>(workshop);
-        seams.set<backend::seams::IFriendProfiles>(social);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
         // The unlock popups the buildings open wait in a paused queue, never staged.

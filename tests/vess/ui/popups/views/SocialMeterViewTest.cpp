@@ -14,7 +14,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IMessageCenter.h"
 #include "platform/amf/Value.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -24,6 +23,7 @@
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -36,7 +36,7 @@ namespace {
 using platform::amf::Value;
 using vess::ui::popups::SocialMeterView;
 
-class AskedFriends final : public backend::seams::IMessageCenter {
+class AskedFriends final : public vess::managers::IMessageCenter {
 public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
@@ -70,7 +70,6 @@ protected:
         using vess::datatypes::VessAssetDescriptorEnum;
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::socialMeterAssets()));
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::playSocialSceneTile()));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(friends);
         r51core::managers::I18nManager::instance().parse(
             "<texts><social><SOCIAL_METER_TITLE>Ink meter</SOCIAL_METER_TITLE>"
             "<SOCIAL_METER_MESSAGE_2>You have %X% ink</SOCIAL_METER_MESSAGE_2>"
@@ -157,6 +156,7 @@ protected:
     }
 
     std::shared_ptr<AskedFriends> friends = std::make_shared<AskedFriends>();
+    messagecentertest::ScopedMessageCenter installed{*friends};
     std::shared_ptr<vess::ui::popups::PopupPageHolderView> holder_;
 };
 

@@ -10,7 +10,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -46,6 +45,7 @@
 #include "vess/events/InventoryUpdateEvent.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -558,8 +558,8 @@ void CraftRequirementTile::onAskClicked(platform::Event&) {
         return;
     }
     r51core::popups::PopupManager::instance().killAll();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().showRequestFromFriendPopup(
-        textOf(material_->key), MATERIAL_REQUEST_TYPE);
+    vess::managers::MessageCenterStatus::get().showRequestFromFriendPopup(textOf(material_->key),
+                                                                          MATERIAL_REQUEST_TYPE);
 }
 
 void CraftRequirementTile::onPlayClicked(platform::Event&) {

@@ -7,7 +7,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -21,6 +20,7 @@
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
@@ -86,8 +86,7 @@ void DavaveIslandGameplayController::upgradeStructure(int targetLevel, const std
     std::vector<Value> args = {Value(UserState::instance().curCityID), Value(static_cast<double>(id))};
     if (baseKey == DAVAVE_SOCIAL) {
         // The friends the building's score counted, so that the server counts the same ones.
-        const auto userIds =
-            SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
+        const auto userIds = managers::SocialFriendProfiles::allFriendUserIds();
         std::vector<Value> friends;
         for (const auto& userId : userIds) {
             friends.emplace_back(userId);

@@ -1,7 +1,5 @@
 #include "vess/ui/components/hud/core/MenuComponent.h"
 
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
@@ -15,6 +13,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/components/hud/core/CraftButton.h"
@@ -146,7 +145,7 @@ platform::Point MenuComponent::craftButtonCoordinates() const {
 
 void MenuComponent::showFriendLadder() {
     audio::AudioManager::instance().CreateAndPlay(SOCIAL_SOUND, audio::AudioConstants::SOUND);
-    auto& centre = backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>();
+    auto& centre = managers::MessageCenterStatus::get();
     std::string page = MESSAGES_PAGE;
     if (centre.getNumRequest() <= 0) {
         page = centre.numberOfFriends() < managers::RuleManager::instance().getMinFriendsToDefaultToGiftPage()

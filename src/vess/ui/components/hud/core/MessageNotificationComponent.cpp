@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Tween.h"
@@ -11,6 +9,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
@@ -42,7 +41,7 @@ void startBounce(const std::shared_ptr<platform::DisplayObject>& target) {
 
 MessageNotificationComponent::MessageNotificationComponent() {
     auto& bus = r51core::managers::GlobalEventManager::instance();
-    messages_ = bus.addEventListener(backend::seams::IMessageCenter::MESSAGES_CHANGED,
+    messages_ = bus.addEventListener(managers::IMessageCenter::MESSAGES_CHANGED,
                                      [this](platform::Event&) { refresh(); });
     level_ =
         bus.addEventListener(events::UserStateEvent::LEVEL_UPDATE, [this](platform::Event&) { refresh(); });
@@ -63,8 +62,7 @@ void MessageNotificationComponent::refresh() {
     if (!clip_) {
         return;
     }
-    const auto n =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IMessageCenter>().getNumRequest();
+    const auto n = managers::MessageCenterStatus::get().getNumRequest();
     const auto minLevel = managers::RuleManager::instance().getMinLevelToShowMessageNotification();
     if (n == 0 || UserState::instance().level() < minLevel) {
         ToolkitJuggler::instance().removeTweens(clip_.get());

@@ -16,8 +16,6 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -36,6 +34,7 @@
 #include "vess/crafts/ui/tiles/detailsview/CraftTileButton.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
+#include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -160,7 +159,7 @@ protected:
     }
 };
 
-class RecordingMessageCenter : public backend::seams::IMessageCenter {
+class RecordingMessageCenter : public vess::managers::IMessageCenter {
 public:
     std::vector<std::string> requests;
     // Runs as the friend picker is asked for.
@@ -214,7 +213,6 @@ protected:
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
         reseedRecipes();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IMessageCenter>(messages);
     }
     static void hold(const std::string& key, int amount) {
         Value item = Value::object();
@@ -254,6 +252,7 @@ protected:
     }
 
     std::shared_ptr<RecordingMessageCenter> messages = std::make_shared<RecordingMessageCenter>();
+    messagecentertest::ScopedMessageCenter installed{*messages};
 };
 
 struct VisibilityCase {

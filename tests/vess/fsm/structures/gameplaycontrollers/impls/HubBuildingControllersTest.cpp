@@ -21,6 +21,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/SocialMeterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/TradingPostGameplayController.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 
 namespace hubtest {
@@ -133,7 +134,7 @@ TEST_F(HubControllers, EachBuildingTypeGetsItsControllerOnEitherIsland) {
 TEST_F(HubControllers, TheSpecialUpgradeCarriesTheExtraArgumentOfItsBuilding) {
     putWorld();
     startWith({});
-    social->friends = {"11", "12"};
+    holdFriends({11, 12});
     struct Case {
         const char* key;
         int target;
@@ -161,16 +162,18 @@ TEST_F(HubControllers, TheSpecialUpgradeCarriesTheExtraArgumentOfItsBuilding) {
         EXPECT_EQ(7, args.at(0).asNumber()) << "the player's city";
         EXPECT_EQ(31, args.at(1).asNumber());
         if (std::string(c.key) == "davave_social") {
-            ASSERT_EQ(2U, args.at(2).size());
-            EXPECT_EQ("12", args.at(2).at(1).asString());
+            ASSERT_EQ(3U, args.at(2).size()) << "the default friend first, then the friends data's";
+            EXPECT_EQ("2", args.at(2).at(0).asString());
+            EXPECT_EQ("12", args.at(2).at(2).asString());
         }
         if (std::string(c.key) == "davave_house") {
             EXPECT_EQ(std::trunc(vess::managers::hog::HogMasteryManager::instance().calculateTotalMastery()),
                       args.at(2).asNumber());
         }
     }
-    // Without friend data the social building sends an empty list.
-    social->friends.clear();
+    // Without friend data (before the social networks' first start) the social building sends an
+    // empty list.
+    vess::managers::UserSocialNetworksManager::instance().reset();
     forgetCalls();
     building("davave_social", "social", 1, 32)->controller->upgradeStructure(2, "davave_social");
     flush();

@@ -14,6 +14,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
 namespace hubtest {
@@ -28,9 +29,6 @@ protected:
         gantry::Gantry::startup();
         vess::fsm::StructuresFSMDescription::instance().reset();
         vess::fsm::StructuresFSMDescription::instance().initialize();
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IMessageCenter>(hub);
-        seams.set<backend::seams::IFriendProfiles>(social);
         tutorialtest::setReturningPlayersTutorialProgress();
         tutorial->listen();
     }
@@ -88,8 +86,8 @@ protected:
     }
 
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
+    messagecentertest::ScopedMessageCenter installedHub{*hub};
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
-    std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
     std::vector<std::shared_ptr<HubBuilding>> made;
 };
@@ -124,8 +122,9 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRis
     ASSERT_TRUE(runUntil([&] { return std::count(hub->log.begin(), hub->log.end(), "meter page") == 1; }));
 
     // The special upgrades: the server counts each score itself. A new player has played no scene,
-    // and strangers are no friends: both stay where they are.
-    social->friends = {"11", "12"};
+    // and before the social networks' first start the building names no friend: both stay where
+    // they are.
+    vm::UserSocialNetworksManager::instance().reset();
     auto house = fromStartUp("davave_house_1");
     ASSERT_TRUE(house);
     house->controller->upgradeStructure(2, "davave_house");
@@ -135,7 +134,7 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRis
     EXPECT_EQ("davave_social_1", backend::VO::textOf(meter->record->structure_type_key));
     // The building names the friends its score counted: the server counts the same ones, the
     // default friend among them.
-    social->friends = {"5000", "5001", "2"};
+    holdFriends({5000, 5001});
     meter->controller->upgradeStructure(2, "davave_social");
     ASSERT_TRUE(settle());
     EXPECT_EQ("davave_social_2", backend::VO::textOf(meter->record->structure_type_key));

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-namespace backend::seams {
+namespace vess::managers {
 
-// The message centre, as the HUD's social button and badge, the hub, the scenes and the workshop
-// below it see it.
+// What the HUD's social button and badge, the hub, the workshop's tiles and the quests' links ask of
+// the message centre and tell it. The message centre opens pages of all of them, so it sits above
+// them and they reach it only through this; the message centre's manager implements it.
 class IMessageCenter {
 public:
     virtual ~IMessageCenter() = default;
@@ -22,11 +23,22 @@ public:
         static_cast<void>(materialKey);
         static_cast<void>(requestType);
     }
-    // Adds a notification ("inkling_scene_ready", ...) to the message centre, and takes one away.
+    // Adds a notification ("inkling_scene_ready", ...) to the message centre.
     virtual void addNotification(const std::string& key) { static_cast<void>(key); }
-    virtual void removeNotification(const std::string& key) { static_cast<void>(key); }
-    // Where "MessagesChanged" is sent.
+    // Sent on the global bus whenever the waiting messages change.
     static constexpr const char* MESSAGES_CHANGED = "MessagesChanged";
 };
 
-} // namespace backend::seams
+// Where the message centre is reached. Its wiring installs the manager before anything asks and
+// takes it back when it goes; with nothing installed no message waits, the player has no friends,
+// no page opens and notifications go nowhere.
+class MessageCenterStatus {
+public:
+    MessageCenterStatus() = delete;
+    [[nodiscard]] static IMessageCenter& get();
+    // Null puts the default back. The message centre must outlive its installation.
+    static void install(IMessageCenter* centre);
+    [[nodiscard]] static bool isInstalled();
+};
+
+} // namespace vess::managers
