@@ -20,8 +20,6 @@
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -271,55 +269,6 @@ public:
 
 namespace {
 
-class NullVazPosts final : public IVazPosts {
-public:
-    void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazStructureUnlocked " + key);
-    }
-    void vazStructureUpgraded(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazStructureUpgraded " + key);
-    }
-    void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
-        dropped("IVazPosts", "vazSceneUnlocked " + name);
-    }
-    void levelup(std::int32_t level, const std::string&) override {
-        dropped("IVazPosts", "levelup " + std::to_string(level));
-    }
-    void vazCraftCompleted(const std::string&, const std::string& key) override {
-        dropped("IVazPosts", "vazCraftCompleted " + key);
-    }
-    void vazCharacterComplete(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazCharacterComplete " + key);
-    }
-    void vazFinishScene(const std::string&, const std::string& sceneName) override {
-        dropped("IVazPosts", "vazFinishScene " + sceneName);
-    }
-    void shareT3SceneOnNewsfeed(const std::string&, const std::string& name) override {
-        dropped("IVazPosts", "shareT3SceneOnNewsfeed " + name);
-    }
-    void vazKingdomCompleted(const std::string&, const std::string& key) override {
-        dropped("IVazPosts", "vazKingdomCompleted " + key);
-    }
-};
-
-// Nothing to show: each show ends at once, so that what follows it is not held up.
-class NullUpgradeEffects final : public IUpgradeEffects {
-public:
-    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
-        dropped("IUpgradeEffects", "playUpgradeBuildingEffect");
-        if (onClose) {
-            onClose();
-        }
-    }
-    void playUpgradeCharacterEffect() override { dropped("IUpgradeEffects", "playUpgradeCharacterEffect"); }
-    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
-        dropped("IUpgradeEffects", "showEnergyReductionBanner " + title);
-        if (onPlayed) {
-            onPlayed();
-        }
-    }
-};
-
 // No crafting: no recipe, no slot, nothing craftable, no picture.
 class NullCraftingBuildings final : public ICraftingBuildings {
 public:
@@ -376,7 +325,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NotInstalledMessageCenter>(),

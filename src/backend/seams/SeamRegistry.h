@@ -19,8 +19,6 @@ class IMessageCenter;
 class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
-class IUpgradeEffects;
-class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class IFriendProfiles;
@@ -80,7 +78,7 @@ private:
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>,
         // The kingdom buildings' controllers reach these.
-        std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
+        std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>,
         // The scene-complete leaderboard's later subsystem.

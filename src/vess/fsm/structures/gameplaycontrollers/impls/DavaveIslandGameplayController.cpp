@@ -10,7 +10,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -119,7 +118,7 @@ void DavaveIslandGameplayController::onSpecialUpgrade(std::uint32_t id,
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
     structureEntity->showMe(false, true);
-    SeamRegistry::instance().get<backend::seams::IUpgradeEffects>().playUpgradeBuildingEffect(guarded([this] {
+    playUpgradeBuildingEffect(guarded([this] {
         if (structureEntity != nullptr) {
             structureEntity->changeRenderVO();
         }
