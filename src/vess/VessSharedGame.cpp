@@ -18,7 +18,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IUpgradeEffects.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/core/Error.h"
@@ -65,6 +64,7 @@
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/managers/SceneFlowDoor.h"
 #include "vess/UserState.h"
 #include "vess/achievements/AchievementCommand.h"
 #include "vess/achievements/AchievementManager.h"
@@ -80,6 +80,7 @@
 #include "vess/friendladder/HelpingCommands.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/kingdomrevisits/KingdomArcsCommand.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
@@ -183,7 +184,6 @@
 #include "vess/wiring/T4Wiring.h"
 #include "vess/wiring/TradingPostWiring.h"
 #include "vess/wiring/TutorialWiring.h"
-#include "vess/wiring/VazWiring.h"
 // Last: its namespace vess::ui::managers would shadow vess::managers in the headers above.
 #include "vess/ui/managers/Stage3DCacheManager.h"
 
@@ -295,10 +295,11 @@ wiring::Wires VessSharedGame::installTable() {
              {handIn(onInstance<&islands::UserIslandManager::setTransitions>, [clouds] { return clouds; }),
               handIn(onInstance<&islands::FriendIslandManager::setTransitions>,
                      [clouds] { return clouds; })}},
-            // The scene tiles sit below the scene flow: the HUD that makes them hands it on.
+            // The scene tiles sit below the scene flow: the HUD that makes them hands it on. The
+            // door picks the tutorial's or the normal manager at each call.
             {"the scene flow handed to the world HUD's scene tiles",
              {handIn(&vess::ui::huds::WorldHUD::setSceneFlow,
-                     [] { return &vess::HOG::managers::HogManager::instance(); })}},
+                     [] { return &vess::HOG::managers::SceneFlowDoor::door(); })}},
             // The building controllers and the scene flow are made far from the root.
             {"the world HUD handed to the building controllers and the scene flow",
              {handIn(&vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud,
@@ -330,10 +331,10 @@ wiring::Wires VessSharedGame::installTable() {
             {"ITextInputDialog: GameTextInputDialog", {seam<ITextInputDialog>([] {
                  return std::make_shared<vess::ui::popups::GameTextInputDialog>();
              })}},
-            {"IUpgradeEffects: UpgradeEffects", {seam<IUpgradeEffects>([] {
-                 return std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(
-                     &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make);
-             })}},
+            // The building controllers are made far from the root.
+            {"the upgrade shows handed to the building controllers: UpgradeEffects",
+             {handIn(&vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects,
+                     [this] { return upgradeEffects_.get(); })}},
         },
         wiring::questConversationWires(),
         wiring::hubWires(),
@@ -344,7 +345,6 @@ wiring::Wires VessSharedGame::installTable() {
              {handIn(onInstance<&vm::GamePausedPopupManager::setAlertFactory>,
                      &vess::ui::popups::makeGamePausedAlert)}},
         },
-        wiring::vazWires(),
         wiring::tradingPostWires(),
         wiring::kingdomRevisitsWires(),
     });
@@ -869,7 +869,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       worldHud_(std::make_unique<vess::ui::huds::CurrentWorldHud>()),
       islandTransitions_(std::make_unique<vess::ui::transitions::CloudIslandTransitions>()),
       worldEngine_(std::make_unique<vess::screens::map::WorldEngineAdapter>(
-          vess::screens::map::WorldEngineAdapter::gameEntitySource())) {
+          vess::screens::map::WorldEngineAdapter::gameEntitySource())),
+      upgradeEffects_(std::make_unique<vess::ui::stage3DEffects::UpgradeEffects>(
+          &vess::entities::entityTypes::structures::EnergyReqReductionAnimation::make)) {
     // The transitions hold a count of the UI shell's blocker. The process reset runs in the order
     // things were first made, so the holder is made before the shell: it lets go of its count
     // before the shell's reset forgets every count.

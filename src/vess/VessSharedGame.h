@@ -43,6 +43,9 @@ class CurrentWorldHud;
 namespace ui::transitions {
 class CloudIslandTransitions;
 }
+namespace ui::stage3DEffects {
+class UpgradeEffects;
+}
 namespace screens::map {
 class WorldEngineAdapter;
 }
@@ -233,6 +236,9 @@ private:
     // The maps, building entities and clouds of the world engine, handed to the islands, the
     // buildings and the transitions by the install table.
     std::unique_ptr<screens::map::WorldEngineAdapter> worldEngine_;
+    // The upgrade shows with the map's energy banner, handed to the building controllers by the
+    // install table.
+    std::unique_ptr<ui::stage3DEffects::UpgradeEffects> upgradeEffects_;
     // Built after the parts above, which its rows hand out; taken back before they go.
     wiring::Wires wires_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;

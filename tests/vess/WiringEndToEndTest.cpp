@@ -18,8 +18,6 @@
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -32,12 +30,14 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/HOG/managers/SceneFlowDoor.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/entities/entityTypes/structures/EnergyReqReductionAnimation.h"
 #include "vess/friendladder/FriendsPanel.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -59,7 +59,9 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/ConversationParts.h"
+#include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace desktopgametest {
@@ -72,10 +74,8 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
              ITutorialProbe, IWorkshop, IWorkshopHeader,
-             // The story posts and newsfeed shares.
-             IVazPosts,
              // The social SDK's Google Plus side.
              IVxkManager,
              // The desktop's text input, the game's own modal.
@@ -175,7 +175,6 @@ const std::vector<WiringProbe>& wiringProbes() {
         {"hub", [] { return vess::managers::T3SceneManager::instance().sceneFlow() != nullptr; }},
         {"tier-4 kingdoms",
          [] { return vess::managers::T4KingdomManager::instance().hasDescriptionOpener(); }},
-        {"story posts", &seamIn<IVazPosts>},
         {"trading post",
          [] {
              return vess::tradingPost::ui::TradingPostUIHelper::hasDetailsPageMaker() &&
@@ -218,6 +217,12 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     auto& flow = vess::HOG::managers::HogManager::instance();
     EXPECT_NE(BaseGameplayController::worldHud(), nullptr) << "the building controllers reach the HUD";
     EXPECT_EQ(flow.worldHud(), BaseGameplayController::worldHud()) << "the scene flow reaches the same one";
+    // So are the upgrade shows, and the scene flow's one door to the tiles and the hub.
+    using vess::fsm::gameplaycontrollers::StructureGameplayController;
+    EXPECT_NE(StructureGameplayController::upgradeEffects(), nullptr) << "the building controllers' shows";
+    const vess::managers::hog::ISceneFlow* door = &vess::HOG::managers::SceneFlowDoor::door();
+    EXPECT_EQ(vess::ui::huds::WorldHUD::sceneFlow(), door) << "the scene tiles ask at every call";
+    EXPECT_EQ(vess::managers::T3SceneManager::instance().sceneFlow(), door) << "so does the theatre";
     // The hub's managers started with the game and have their data.
     EXPECT_TRUE(vess::managers::DavaveInfoSyncManager::instance().initDone()) << "P1's hub record applied";
     EXPECT_TRUE(vess::managers::DavaveIslandManager::instance().isReady());
@@ -237,12 +242,14 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
     EXPECT_EQ(BaseGameplayController::worldHud(), nullptr) << "the HUD of a game that is gone";
     EXPECT_EQ(flow.worldHud(), nullptr);
+    EXPECT_EQ(StructureGameplayController::upgradeEffects(), nullptr) << "the shows of a game that is gone";
+    EXPECT_EQ(vess::ui::huds::WorldHUD::sceneFlow(), nullptr);
     EXPECT_EQ(wiringsWhere(true), std::vector<std::string>{}) << "left in place by a game that is gone";
 }
 
-// The banner a building's upgrade ends with, asked of the installed seam as the building controller
-// asks it: it stands on the root of the GPU stage with the building's name in its line, plays, and
-// leaves the stage before the upgrade's end is told, once.
+// The banner a building's upgrade ends with, asked of the shows the root handed the building
+// controllers, as they ask it: it stands on the root of the GPU stage with the building's name in
+// its line, plays, and leaves the stage before the upgrade's end is told, once.
 TEST_F(Wiring, TheUpgradesEnergyBannerPlaysOnTheGpuStageAndLeavesIt) {
     ASSERT_TRUE(reachWorldMap());
     using vess::entities::entityTypes::structures::EnergyReqReductionAnimation;
@@ -258,7 +265,9 @@ TEST_F(Wiring, TheUpgradesEnergyBannerPlaysOnTheGpuStageAndLeavesIt) {
     };
     int played = 0;
     bool onStageAtTheEnd = true;
-    SeamRegistry::instance().get<IUpgradeEffects>().showEnergyReductionBanner("Qel cottage", [&] {
+    auto* const effects = vess::fsm::gameplaycontrollers::StructureGameplayController::upgradeEffects();
+    ASSERT_NE(effects, nullptr);
+    effects->showEnergyReductionBanner("Qel cottage", [&] {
         ++played;
         onStageAtTheEnd = banner() != nullptr;
     });

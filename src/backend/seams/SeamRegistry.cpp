@@ -15,8 +15,6 @@
 #include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -202,55 +200,6 @@ public:
 
 namespace {
 
-class NullVazPosts final : public IVazPosts {
-public:
-    void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazStructureUnlocked " + key);
-    }
-    void vazStructureUpgraded(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazStructureUpgraded " + key);
-    }
-    void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
-        dropped("IVazPosts", "vazSceneUnlocked " + name);
-    }
-    void levelup(std::int32_t level, const std::string&) override {
-        dropped("IVazPosts", "levelup " + std::to_string(level));
-    }
-    void vazCraftCompleted(const std::string&, const std::string& key) override {
-        dropped("IVazPosts", "vazCraftCompleted " + key);
-    }
-    void vazCharacterComplete(const std::string&, const std::string& key, const std::string&) override {
-        dropped("IVazPosts", "vazCharacterComplete " + key);
-    }
-    void vazFinishScene(const std::string&, const std::string& sceneName) override {
-        dropped("IVazPosts", "vazFinishScene " + sceneName);
-    }
-    void shareT3SceneOnNewsfeed(const std::string&, const std::string& name) override {
-        dropped("IVazPosts", "shareT3SceneOnNewsfeed " + name);
-    }
-    void vazKingdomCompleted(const std::string&, const std::string& key) override {
-        dropped("IVazPosts", "vazKingdomCompleted " + key);
-    }
-};
-
-// Nothing to show: each show ends at once, so that what follows it is not held up.
-class NullUpgradeEffects final : public IUpgradeEffects {
-public:
-    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
-        dropped("IUpgradeEffects", "playUpgradeBuildingEffect");
-        if (onClose) {
-            onClose();
-        }
-    }
-    void playUpgradeCharacterEffect() override { dropped("IUpgradeEffects", "playUpgradeCharacterEffect"); }
-    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
-        dropped("IUpgradeEffects", "showEnergyReductionBanner " + title);
-        if (onPlayed) {
-            onPlayed();
-        }
-    }
-};
-
 // The desktop has no social SDK: never a session, so a login fails at once and no friend list
 // comes.
 class NullVxkManager final : public IVxkManager {
@@ -286,7 +235,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>(),
                 // The native dialogs' text input where the device has none.

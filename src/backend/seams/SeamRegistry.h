@@ -16,8 +16,6 @@ class IPopupQueue;
 class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
-class IUpgradeEffects;
-class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class IVxkManager;
@@ -73,8 +71,6 @@ private:
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
-        // The kingdom buildings' controllers reach these.
-        std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
         // The social SDK's Google Plus side.
         std::shared_ptr<IVxkManager>,
         // The native dialogs' text input where the device has none.

@@ -7,6 +7,7 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/SceneFlowDoor.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -87,7 +88,7 @@ Wires hubWires() {
         // The hub's managers sit below the scene flow, the popups and the building controllers.
         {"the scene flow, the out-of-energy popup and the hub buildings' facepiles handed to the hub",
          {handIn(onInstance<&T3SceneManager::setSceneFlow>,
-                 [] { return &HOG::managers::HogManager::instance(); }),
+                 [] { return &HOG::managers::SceneFlowDoor::door(); }),
           handIn(onInstance<&T3SceneManager::setOutOfEnergyOpener>, &openOutOfEnergyPopup),
           handIn(onInstance<&DavaveIslandManager::setFacepileUpdater>, &updateHubFacepile)}},
         // The hub's managers sit below the theatre and meter pages, which the root hands them here;

@@ -14,7 +14,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Multitouch.h"
 #include "platform/gpu/Stage.h"
@@ -73,6 +72,7 @@
 #include "vess/ui/popups/HogPlayReadyToStartPopup.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::HOG::managers {
 
@@ -993,8 +993,7 @@ void HogManager::endModule() {
         startModule();
     }
     if (const auto module0 = getSceneVOAt(0)) {
-        SeamRegistry::instance().get<backend::seams::IVazPosts>().vazFinishScene(module0->title(),
-                                                                                 textOf(module0->name));
+        vaz::VazPostManager::instance().vazFinishScene(module0->title(), textOf(module0->name));
     }
 }
 

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "assets/data/AssetClip.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/gpu/DisplayObject.h"
@@ -27,6 +25,7 @@
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/KingdomCompletePopup.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::ui::stage3DEffects {
 
@@ -164,8 +163,8 @@ void KingdomCompleteConfettiEffect::bannerDone() {
     } else {
         openKingdomCompletePopup(islandKey_, guarded([this] { finish(); }));
         const auto island = managers::islands::UserIslandManager::instance().getIslandInfo(islandKey_);
-        backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>().vazKingdomCompleted(
-            island ? island->text_title() : islandKey_, islandKey_);
+        vaz::VazPostManager::instance().vazKingdomCompleted(island ? island->text_title() : islandKey_,
+                                                            islandKey_);
     }
     // The popup takes input from here; the revisit form has already called back.
     releaseBlocker();

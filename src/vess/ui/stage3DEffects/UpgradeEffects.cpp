@@ -10,13 +10,26 @@
 
 namespace vess::ui::stage3DEffects {
 
+UpgradeEffects::Bursts UpgradeEffects::gameBursts() {
+    // Each effect holds itself until it ends.
+    return {[](std::function<void()> onClose) {
+                static_cast<void>(UpgradeBuildingEffect::create(std::move(onClose)));
+            },
+            [] { static_cast<void>(UpgradeCharacterEffect::create()); }};
+}
+
 void UpgradeEffects::playUpgradeBuildingEffect(std::function<void()> onClose) {
-    // The effect holds itself until it ends.
-    static_cast<void>(UpgradeBuildingEffect::create(std::move(onClose)));
+    if (bursts_.building) {
+        bursts_.building(std::move(onClose));
+    } else if (onClose) {
+        onClose();
+    }
 }
 
 void UpgradeEffects::playUpgradeCharacterEffect() {
-    static_cast<void>(UpgradeCharacterEffect::create());
+    if (bursts_.character) {
+        bursts_.character();
+    }
 }
 
 void UpgradeEffects::showEnergyReductionBanner(const std::string& buildingTitle,

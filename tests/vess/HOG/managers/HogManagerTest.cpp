@@ -163,7 +163,7 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     findAll();
     flow.endModule();
     EXPECT_TRUE(logged("global DISABLE_ALL_HINTS"));
-    EXPECT_TRUE(logged("story library")) << "posted at every module end";
+    EXPECT_EQ(storiesOf("library"), 1) << "posted at every module end";
     EXPECT_FALSE(closeButtonShown());
     const auto finish = waitFor("scene.finish");
     const Value records = finish.args.at(0);
@@ -421,9 +421,9 @@ TEST_F(HogManagerTest, EachOfThreeModulesPostsItsOwnStory) {
         findAll();
         forgetCalls();
         flow.endModule();
-        EXPECT_EQ(std::count(log.begin(), log.end(), "story library"), static_cast<long>(played));
+        EXPECT_EQ(storiesOf("library"), static_cast<long>(played));
     }
-    EXPECT_EQ(std::count(log.begin(), log.end(), "story library2"), 0) << "named by the first module";
+    EXPECT_EQ(storiesOf("library2"), 0) << "named by the first module";
     flow.reset();
     r51core::popups::PopupManager::instance().killAll();
     vess::managers::UserUnlocksManager::instance().reset();

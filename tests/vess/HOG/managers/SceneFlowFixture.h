@@ -3,6 +3,7 @@
 // over the fake remoting transport (every call one batch, held until the test answers it) and
 // scene play, the hints, the progression popups and the social features as recording doubles.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IVazPosts.h"
+#include "vess/vaz/PostedStories.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
 #include "platform/codec/XmlNode.h"
@@ -120,17 +121,10 @@ struct ScenePopupsSeen {
     }
 };
 
-// The story posts a run sends, and a message centre with nothing in it.
-struct FakeSocial : backend::seams::IVazPosts, vess::managers::IMessageCenter {
+// The message centre's notifications a run sends.
+struct FakeSocial : vess::managers::IMessageCenter {
     explicit FakeSocial(Log& l) : log(l) {}
     Log& log;
-    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
-    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void levelup(std::int32_t, const std::string&) override {}
-    void vazFinishScene(const std::string&, const std::string& name) override {
-        log.push_back("story " + name);
-    }
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string&) override {}
@@ -191,6 +185,8 @@ protected:
     ScenePopupsSeen popups;
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
     messagecentertest::ScopedMessageCenter installedSocial{*social};
+    // The stories a run posts.
+    vaztest::PostedStories stories;
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     SceneTutorials tutorials;
     std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
@@ -207,7 +203,6 @@ protected:
         }
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(front);
-        seams.set<backend::seams::IVazPosts>(social);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         tutorials.set({});
         // Three friends besides the default one, the last on the test network "mock", which a start
@@ -431,6 +426,14 @@ protected:
     }
     [[nodiscard]] bool logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    // The scene-end stories posted so far whose picture is the scene `name`'s.
+    [[nodiscard]] long storiesOf(const std::string& name) const {
+        const auto posted = stories.of("play_scene");
+        return std::count_if(posted.begin(), posted.end(), [&](const std::string& line) {
+            return line.size() > name.size() &&
+                   line.compare(line.size() - name.size() - 1, std::string::npos, "|" + name) == 0;
+        });
     }
 
     // --- the flow's own scene play, as the player meets it

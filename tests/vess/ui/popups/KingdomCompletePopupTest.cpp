@@ -15,7 +15,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IVazPosts.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -35,6 +34,7 @@
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/views/KingdomCompletePopupView.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
+#include "vess/vaz/PostedStories.h"
 
 namespace {
 
@@ -52,21 +52,6 @@ bool soundMade(const char* name) {
     return vess::audio::AudioManager::instance().IsAudioCreated(name);
 }
 
-// Any story the popup might post.
-struct Posts : backend::seams::IVazPosts {
-    std::vector<std::string> log;
-    void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
-        log.push_back(key);
-    }
-    void vazStructureUpgraded(const std::string&, const std::string& key, const std::string&) override {
-        log.push_back(key);
-    }
-    void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
-        log.push_back(name);
-    }
-    void levelup(std::int32_t level, const std::string&) override { log.push_back(std::to_string(level)); }
-};
-
 class KingdomCompletePopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
@@ -79,7 +64,6 @@ protected:
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
                 return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
             });
-        backend::seams::SeamRegistry::instance().set<backend::seams::IVazPosts>(posts);
         auto qel = std::make_shared<backend::VO::IslandTypeVO>();
         qel->key = "qel";
         qel->tier = 1;
@@ -130,7 +114,8 @@ protected:
     }
 
     backend::VO::TextLookup::Provider previousTexts_;
-    std::shared_ptr<Posts> posts = std::make_shared<Posts>();
+    // Any story the popup might post.
+    vaztest::PostedStories posts;
     int closed = 0;
     int closeClicks = 0;
     platform::ScopedListener clicked_;
@@ -250,7 +235,7 @@ TEST_F(KingdomCompletePopupTest, BothButtonsCloseAlikeButForTheirSoundAndNeither
         if (c.silent) {
             EXPECT_FALSE(soundMade(c.silent));
         }
-        EXPECT_TRUE(posts->log.empty()) << "the banner that opened it posts the story";
+        EXPECT_EQ(posts.lines(), std::vector<std::string>{}) << "the banner that opened it posts the story";
     }
     // The back key does not close it.
     auto popup = open();
@@ -289,7 +274,7 @@ TEST_F(KingdomCompletePopupTest, TheUpgradeRewardShowsTheBuildingAndItsFirstRewa
         pump(500, 10);
         EXPECT_FALSE(queue().isTypeActive<vess::ui::popups::UpgradedRewardPopup>(true, false));
         EXPECT_FALSE(soundMade(vess::ui::VessButton::CLICK_SOUND));
-        EXPECT_TRUE(posts->log.empty());
+        EXPECT_EQ(posts.lines(), std::vector<std::string>{});
     }
 }
 

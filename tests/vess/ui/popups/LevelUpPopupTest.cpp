@@ -18,7 +18,6 @@
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/IVazPosts.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keyboard.h"
@@ -43,6 +42,7 @@
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
 #include "vess/ui/popups/views/LevelUpPopupView.h"
 #include "vess/ui/tiles/LevelUpPopupTile.h"
+#include "vess/vaz/PostedStories.h"
 
 namespace {
 
@@ -69,15 +69,32 @@ std::shared_ptr<backend::VO::LevelTypeVO> level(int number, const std::string& r
     return row;
 }
 
-// The story posts; the quest flow's steps are logged here too.
-struct Others : backend::seams::IVazPosts {
-    Lines log;
-    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
-    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void levelup(std::int32_t number, const std::string& imageKey) override {
-        log.push_back("levelup " + std::to_string(number) + " " + imageKey);
+// The quest flow's steps, each logged after the story posts that left the game before it.
+struct Others {
+    vaztest::PostedStories posts;
+
+    void note(const std::string& step) {
+        catchUp();
+        log_.push_back(step);
     }
+    [[nodiscard]] const Lines& log() {
+        catchUp();
+        return log_;
+    }
+    void clear() {
+        catchUp();
+        log_.clear();
+    }
+
+private:
+    void catchUp() {
+        const auto all = posts.lines();
+        for (; seen_ < all.size(); ++seen_) {
+            log_.push_back(all[seen_]);
+        }
+    }
+    Lines log_;
+    std::size_t seen_ = 0;
 };
 
 // What a reward tile shows.
@@ -108,9 +125,7 @@ protected:
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::levelUpView()));
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::levelupRewardTile()));
-        auto& seams = backend::seams::SeamRegistry::instance();
         social = socialtest::SocialNetworksDouble::install();
-        seams.set<backend::seams::IVazPosts>(others);
         // Records name themselves through the text store, as the game root wires it.
         previousTexts_ =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
@@ -137,7 +152,7 @@ protected:
         flow_ = vess::quests::managers::QuestManager::instance().questFlowUIController();
         ASSERT_TRUE(flow_);
         step_ = [this] {
-            others->log.emplace_back("callNextFunction");
+            others->note("callNextFunction");
             flow_->setNextFunctioninFlow(step_);
         };
         flow_->setNextFunctioninFlow(step_);
@@ -183,7 +198,8 @@ protected:
         return tf ? tf->text() : "(none)";
     }
     [[nodiscard]] int flowSteps() const {
-        return static_cast<int>(std::count(others->log.begin(), others->log.end(), "callNextFunction"));
+        const auto& log = others->log();
+        return static_cast<int>(std::count(log.begin(), log.end(), "callNextFunction"));
     }
     // Staged, or also waiting in the queue.
     [[nodiscard]] static bool levelUpShown() { return queue().isTypeActive<LevelUpPopup>(false, false); }
@@ -262,14 +278,14 @@ TEST_F(LevelUpPopupTest, TheShareLabelFollowsTheFacebookSignInAndBothPostTheStor
         if (signedIn) {
             social->authenticated.insert(1);
         }
-        others->log.clear();
+        others->clear();
         vess::audio::AudioManager::instance().reset();
         auto view = open(level(5, "silver*10"));
         ASSERT_TRUE(view && view->shareLabel());
         EXPECT_EQ(view->shareLabel()->text(), signedIn ? "Share" : "Awesome");
         click(*view->shareBtn());
         pump(500, 10);
-        EXPECT_EQ(others->log, (Lines{"levelup 5 level_5", "callNextFunction"})) << "posted, then on";
+        EXPECT_EQ(others->log(), (Lines{"bonus_levelup 5|level_5", "callNextFunction"})) << "posted, then on";
         EXPECT_FALSE(levelUpAround());
         EXPECT_FALSE(soundMade(vess::ui::VessButton::CLICK_SOUND)) << "sharing makes no sound";
         EXPECT_FALSE(soundMade(PopupCloseButton::CLOSE_SOUND));
@@ -318,7 +334,7 @@ TEST_F(LevelUpPopupTest, EveryWayOfClosingLetsTheQuestFlowGoOnOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        others->log.clear();
+        others->clear();
         vess::audio::AudioManager::instance().reset();
         auto view = open(c.row);
         ASSERT_TRUE(view && view->closeButton() && view->shareBtn());
@@ -329,7 +345,7 @@ TEST_F(LevelUpPopupTest, EveryWayOfClosingLetsTheQuestFlowGoOnOnce) {
         EXPECT_FALSE(levelUpAround());
         Lines expected = c.posts;
         expected.emplace_back("callNextFunction");
-        EXPECT_EQ(others->log, expected);
+        EXPECT_EQ(others->log(), expected);
         EXPECT_EQ(soundMade(PopupCloseButton::CLOSE_SOUND), c.closeSound);
     }
 }

@@ -16,7 +16,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/RewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IVazPosts.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
@@ -33,6 +32,7 @@
 #include "vess/ui/popups/views/BuildingUnlockView.h"
 #include "vess/ui/popups/views/SceneUnlockView.h"
 #include "vess/ui/tiles/UITile.h"
+#include "vess/vaz/PostedStories.h"
 
 namespace islandtest {
 namespace {
@@ -43,29 +43,18 @@ using vess::ui::popups::SceneUnlockView;
 using vess::ui::popups::UnlockTileRequest;
 using vess::ui::popups::UnlockViewBase;
 
-class Posts : public backend::seams::IVazPosts {
-public:
-    Keys lines;
-    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
-    void vazSceneUnlocked(const std::string& title, const std::string& name,
-                          const std::string& kingdom) override {
-        lines.push_back(title + "|" + name + "|" + kingdom);
-    }
-    void levelup(std::int32_t, const std::string&) override {}
-};
-
 class UnlockViews : public IslandFixture {
 protected:
-    std::shared_ptr<Posts> posts = std::make_shared<Posts>();
+    vaztest::PostedStories posts;
     int closes = 0;
     // What each view handed the workshop's tile maker, newest last.
     std::vector<UnlockTileRequest> tiles;
 
     void SetUp() override {
         IslandFixture::SetUp();
+        // Again over the launch parameters the islands' fixture has set.
+        posts = vaztest::PostedStories();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IVazPosts>(posts);
         UnlockViewBase::setUnlockTileMaker([this](UnlockTileRequest request) {
             tiles.push_back(std::move(request));
             return r51core::assets::WaitingForAssetsSprite::create<vess::ui::UITile>();
@@ -311,8 +300,10 @@ TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesT
     time.advance(1);
     EXPECT_TRUE(unlocked.empty()) << "announced in a later frame, not inside the reply";
     EXPECT_EQ(queued + 1, assets::utils::TimeWindowUtils::queueLength());
-    ASSERT_EQ(1U, posts->lines.size());
-    EXPECT_NE(std::string::npos, posts->lines.front().find("|open|")) << posts->lines.front();
+    const auto posted = posts.lines();
+    ASSERT_EQ(1U, posted.size());
+    EXPECT_EQ(0U, posted.front().rfind("scene_unlock ", 0)) << posted.front();
+    EXPECT_NE(std::string::npos, posted.front().find("|open")) << "the scene's picture: " << posted.front();
     SceneUnlockView::announceSceneUnlocked("open");
     EXPECT_EQ(std::vector<std::string>{"open"}, unlocked);
     assets::utils::TimeWindowUtils::reset();
@@ -336,7 +327,7 @@ TEST_F(UnlockViews, ASceneUnlockWhoseKingdomIsMissingUnlocksWithoutAPost) {
     platform::DebugOutput::setSink(previous);
     EXPECT_TRUE(vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("stray"))
         << "the unlock stands";
-    EXPECT_TRUE(posts->lines.empty());
+    EXPECT_EQ(posts.lines(), Keys{});
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("stray") != std::string::npos && l.find("no story post") != std::string::npos;
     }));

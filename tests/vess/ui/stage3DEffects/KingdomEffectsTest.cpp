@@ -14,8 +14,6 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetTreeFixture.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
 #include "platform/codec/XmlNode.h"
 #include "platform/core/EventDispatcher.h"
@@ -50,21 +48,12 @@
 #include "vess/ui/stage3DEffects/KingdomRevisitQovEffect.h"
 #include "vess/ui/stage3DEffects/KingdomUnlockEffect.h"
 #include "vess/ui/stage3DEffects/UnhideChacaterBuildingSequence.h"
+#include "vess/vaz/PostedStories.h"
 
 namespace {
 
 using namespace vess::ui::stage3DEffects;
 using Keys = std::vector<std::string>;
-
-class Posts : public backend::seams::IVazPosts {
-public:
-    Keys kingdoms;
-    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
-    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void levelup(std::int32_t, const std::string&) override {}
-    void vazKingdomCompleted(const std::string&, const std::string& key) override { kingdoms.push_back(key); }
-};
 
 class Night : public vess::kingdomrevisits::IRevisitIslandScreen {
 public:
@@ -92,8 +81,6 @@ protected:
         vess::VessSharedGame::setGpuAppSize(960, 640);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         quests = std::make_unique<questtest::QuestFlowProbe>();
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IVazPosts>(posts);
         // A returning player; the character tutorial waits in the table, saved at its end by a
         // sender the test answers.
         tutorialtest::setReturningPlayersTutorialProgress();
@@ -127,7 +114,6 @@ protected:
         manager.endTutorial();
         KingdomCompleteConfettiEffect::setPopupOpener(nullptr);
         vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(nullptr);
-        backend::seams::SeamRegistry::instance().restoreDefaults();
     }
     static std::shared_ptr<assets::data::AssetClip> clip(int frames = 10) {
         return std::make_shared<assets::data::AssetClip>(treefix::clipNode(frames, 30, {}),
@@ -170,7 +156,7 @@ protected:
     testsupport::VirtualTime time;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::unique_ptr<questtest::QuestFlowProbe> quests;
-    std::shared_ptr<Posts> posts = std::make_shared<Posts>();
+    vaztest::PostedStories posts;
     Keys launched;
     r51core::backend::VO::ReplyCallback confirmSave;
     platform::ScopedListener started;
@@ -205,7 +191,7 @@ TEST_F(KingdomEffectsTest, TheRevisitBannerCallsBackAfterItsFourAndAHalfSeconds)
     EXPECT_TRUE(banner->isDisposed());
     EXPECT_EQ(blockers(), 0);
     EXPECT_TRUE(popups.empty());
-    EXPECT_TRUE(posts->kingdoms.empty());
+    EXPECT_EQ(posts.lines(), Keys{});
     step(5000);
     EXPECT_EQ(ends, 1) << "once";
 }
@@ -219,7 +205,7 @@ TEST_F(KingdomEffectsTest, TheStoryBannerCallsBackWhenItsPopupCloses) {
     EXPECT_EQ(banner->text()->text(), "Story complete!");
     step(4500);
     EXPECT_EQ(popups.size(), 1u);
-    EXPECT_EQ(posts->kingdoms.size(), 1u);
+    EXPECT_EQ(posts.of("kingdom_complete").size(), 1u);
     EXPECT_EQ(blockers(), 0) << "the popup takes input";
     EXPECT_EQ(banner->parent(), nullptr);
     EXPECT_EQ(ends, 0);

@@ -8,7 +8,6 @@
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Bitmap.h"
@@ -35,6 +34,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButtonState.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::crafts::ui::tiles {
 
@@ -375,7 +375,7 @@ void CraftSlotTile::postStory() {
     if (!recipe) {
         return;
     }
-    auto& posts = backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>();
+    auto& posts = vaz::VazPostManager::instance();
     const std::string title = controller_->getTitle();
     const std::string key = backend::VO::textOf(recipe->key);
     if (dynamic_cast<const backend::VO::CraftingRecipeCharacterVO*>(recipe.get()) != nullptr) {

@@ -1,6 +1,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneVO.h"
@@ -21,11 +22,53 @@
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/stage3DEffects/UpgradeEffects.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
 using backend::seams::ContextMenuTile;
 using backend::seams::SeamRegistry;
+using ui::stage3DEffects::UpgradeEffects;
+
+namespace {
+
+UpgradeEffects*& upgradeEffectsSlot() {
+    static UpgradeEffects* effects = nullptr;
+    return effects;
+}
+
+} // namespace
+
+void StructureGameplayController::setUpgradeEffects(UpgradeEffects* effects) {
+    upgradeEffectsSlot() = effects;
+}
+
+UpgradeEffects* StructureGameplayController::upgradeEffects() {
+    return upgradeEffectsSlot();
+}
+
+void StructureGameplayController::playUpgradeBuildingEffect(std::function<void()> onClose) {
+    if (auto* effects = upgradeEffects()) {
+        effects->playUpgradeBuildingEffect(std::move(onClose));
+    } else if (onClose) {
+        onClose();
+    }
+}
+
+void StructureGameplayController::playUpgradeCharacterEffect() {
+    if (auto* effects = upgradeEffects()) {
+        effects->playUpgradeCharacterEffect();
+    }
+}
+
+void StructureGameplayController::showEnergyReductionBanner(const std::string& buildingTitle,
+                                                            std::function<void()> onPlayed) {
+    if (auto* effects = upgradeEffects()) {
+        effects->showEnergyReductionBanner(buildingTitle, std::move(onPlayed));
+    } else if (onPlayed) {
+        onPlayed();
+    }
+}
 
 const korvex::injection::TypeDescription& StructureGameplayController::describeStatic() {
     return korvex::injection::describe<StructureGameplayController>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ class LocationVO;
 }
 namespace backend::seams {
 class IStructureEntity;
+}
+namespace vess::ui::stage3DEffects {
+class UpgradeEffects;
 }
 
 namespace vess::fsm::gameplaycontrollers {
@@ -64,9 +68,21 @@ public:
     // The owner seen as a building; null when it is none. Not owned.
     backend::seams::IStructureEntity* structureEntity = nullptr;
 
+    // The upgrade shows that the game root makes with the GPU stage's banner and hands every
+    // building controller; null until then and after. Not owned: the root takes them back before
+    // they go.
+    static void setUpgradeEffects(ui::stage3DEffects::UpgradeEffects* effects);
+    [[nodiscard]] static ui::stage3DEffects::UpgradeEffects* upgradeEffects();
+
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
 
 protected:
+    // The handed-in upgrade shows; without them each ends at once, so that what follows it is
+    // not held up.
+    static void playUpgradeBuildingEffect(std::function<void()> onClose);
+    static void playUpgradeCharacterEffect();
+    static void showEnergyReductionBanner(const std::string& buildingTitle, std::function<void()> onPlayed);
+
     void tileReady(platform::Event& event);
     // "STRUCTURE_UPGRADE_COMPLETE" with the building on the global bus; subclasses replace it.
     virtual void onLevelUpgrade();

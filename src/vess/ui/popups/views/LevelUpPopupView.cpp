@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "backend/VO/LevelTypeVO.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -25,6 +23,7 @@
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackgroundFlags.h"
 #include "vess/ui/tiles/LevelUpPopupTile.h"
 #include "vess/util/common/ItemNotationParser.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::ui::popups {
 
@@ -187,8 +186,7 @@ void LevelUpPopupView::updateLayout() {
 void LevelUpPopupView::shareOnNewsFeed() {
     if (levelTypeVO_) {
         const auto level = levelTypeVO_->level;
-        backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>().levelup(
-            level, "level_" + std::to_string(level));
+        vaz::VazPostManager::instance().levelup(level, "level_" + std::to_string(level));
     }
     closeParentPopup();
 }

@@ -10,7 +10,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
@@ -28,6 +27,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/popups/components/ScenePreview.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::ui::popups {
 
@@ -151,8 +151,7 @@ void SceneUnlockView::onUnlockSuccess() {
                                          ", no story post");
         return;
     }
-    backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>().vazSceneUnlocked(
-        scene->title(), name, kingdom->text_title());
+    vaz::VazPostManager::instance().vazSceneUnlocked(scene->title(), name, kingdom->text_title());
 }
 
 void SceneUnlockView::dispose() {

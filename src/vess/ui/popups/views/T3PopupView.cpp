@@ -5,8 +5,6 @@
 
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -35,6 +33,7 @@
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/util/common/ItemNotationParser.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::ui::popups {
 
@@ -44,7 +43,6 @@ namespace {
     return true;
 }();
 
-using backend::seams::SeamRegistry;
 using backend::VO::textOf;
 using managers::util::LoadImageUtil;
 
@@ -514,8 +512,8 @@ void T3PopupView::onShareClicked() {
 void T3PopupView::postShare() {
     const auto scene = managers::hog::HogStaticDataManager::instance().getSceneVO(textOf(row_->key));
     const std::string title = text(textOf(row_->scene_title_key).c_str(), "theater");
-    SeamRegistry::instance().get<backend::seams::IVazPosts>().shareT3SceneOnNewsfeed(
-        title, scene ? textOf(scene->name) : textOf(row_->key));
+    vaz::VazPostManager::instance().shareT3SceneOnNewsfeed(title,
+                                                           scene ? textOf(scene->name) : textOf(row_->key));
 }
 
 void T3PopupView::onMoreClicked() {

@@ -360,12 +360,15 @@ TEST_F(BuildingControllersTest, TheUnlockShowOpensTheLockThenTheMarkerTakesOver)
     EXPECT_EQ(active(*c), "lock");
     Log shows;
     for (const auto& line : log) {
-        if (line == "lock playUnlockAnimation" || line == "entity showInkDisperseAnimation" ||
-            line.rfind("vazStructureUnlocked", 0) == 0) {
+        if (line == "lock playUnlockAnimation" || line == "entity showInkDisperseAnimation") {
             shows.push_back(line.substr(0, line.find(' ')));
         }
     }
-    EXPECT_EQ(shows, (Log{"lock", "entity", "vazStructureUnlocked"}));
+    EXPECT_EQ(shows, (Log{"lock", "entity"}));
+    const auto stories = subsystems.posts.of("location_unlock");
+    ASSERT_EQ(stories.size(), 1u) << "the unlock's story";
+    EXPECT_NE(stories.front().find("|b|"), std::string::npos)
+        << "with the building's picture: " << stories.front();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.rfind("UpgradeBuildingEffect", 0) == 0; }),
               0); // 0 to 1 is the unlock show only
@@ -391,9 +394,7 @@ TEST_F(BuildingControllersTest, WithoutOverlaysABuildingDrawsNothingAndItsShowsR
     e->serverDataChanged();
     EXPECT_EQ(c->currentStateName(), "idle_forever");
     EXPECT_NE(std::find(log.begin(), log.end(), "entity showInkDisperseAnimation"), log.end());
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.rfind("vazStructureUnlocked", 0) == 0; }),
-              1);
+    EXPECT_EQ(subsystems.posts.of("location_unlock").size(), 1u);
 
     sceneUnlockReady("A", 7);
     log.clear();
@@ -418,11 +419,15 @@ TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEven
         Log out;
         for (const auto& line : log) {
             for (const char* k : {"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
-                                  "EnergyBanner", "STRUCTURE_UPGRADE_COMPLETE", "vazStructureUpgraded"}) {
+                                  "EnergyBanner", "STRUCTURE_UPGRADE_COMPLETE"}) {
                 if (line.rfind(k, 0) == 0) {
                     out.push_back(k);
                 }
             }
+        }
+        // The story is the show's last step.
+        for (const auto& story : subsystems.posts.of("location_upgrade")) {
+            out.push_back(story.find("|b|") != std::string::npos ? "vazStructureUpgraded" : story);
         }
         return out;
     };
@@ -434,12 +439,15 @@ TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEven
     EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
                             "EnergyBanner"}));
     EXPECT_NE(std::find(log.begin(), log.end(), "entity changeRenderVO b_2"), log.end());
+    ASSERT_TRUE(subsystems.bannerShown()) << "the banner stands on the GPU root while it plays";
     subsystems.endShow();
+    EXPECT_FALSE(subsystems.bannerShown()) << "and leaves it when it has played";
     EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
                             "EnergyBanner", "STRUCTURE_UPGRADE_COMPLETE", "vazStructureUpgraded"}));
 
     // Disposed while its effect plays: the rest of the show never reaches it.
     log.clear();
+    subsystems.posts.clear();
     e->setLevel(3);
     e->serverDataChanged();
     c->dispose();

@@ -20,19 +20,19 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/Sprite.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/clickHandlers/IStructureClickOwner.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IBuildingLockOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
@@ -44,6 +44,9 @@
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/tutorial/TutorialTestRun.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/stage3DEffects/UpgradeEffects.h"
+#include "vess/vaz/PostedStories.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
 namespace controllertest {
@@ -313,12 +316,12 @@ protected:
     std::vector<std::shared_ptr<TestStructureEntity>> entities;
 };
 
-// Every later subsystem the building controllers reach, and the world HUD handed to them as the game
-// root hands its own, written into one log. The effects and the banner end when the test says so,
-// unless `instantShows` is set.
-class RecordingSubsystems : public backend::seams::IVazPosts,
-                            public backend::seams::IUpgradeEffects,
-                            public vess::managers::WorldHudAccess,
+// Every later subsystem the building controllers reach, and the world HUD and the upgrade shows
+// handed to them as the game root hands its own, written into one log. The shows are the game's on
+// a GPU root of the fixture's, with bursts and a banner that log "UpgradeBuildingEffect",
+// "UpgradeCharacterEffect" and "EnergyBanner <title>" and end when the test says so, unless
+// `instantShows` is set. The story posts are the game's, read in `posts`.
+class RecordingSubsystems : public vess::managers::WorldHudAccess,
                             public backend::seams::IWorkshop,
                             public backend::seams::IPopupQueue {
 public:
@@ -328,6 +331,9 @@ public:
         if (vess::fsm::gameplaycontrollers::BaseGameplayController::worldHud() == this) {
             vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
         }
+        if (vess::fsm::gameplaycontrollers::StructureGameplayController::upgradeEffects() == &effects) {
+            vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects(nullptr);
+        }
     }
     RecordingSubsystems(const RecordingSubsystems&) = delete;
     RecordingSubsystems& operator=(const RecordingSubsystems&) = delete;
@@ -336,13 +342,37 @@ public:
     bool instantShows = true;
     std::vector<std::function<void()>> heldShows;
     std::vector<backend::seams::ContextMenuTile> shownTiles;
+    vaztest::PostedStories posts;
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    vess::ui::stage3DEffects::UpgradeEffects effects{
+        [this](std::function<void()> onClose, std::string title) {
+            note("EnergyBanner " + title);
+            auto banner = std::make_shared<platform::gpu::Sprite>();
+            banner->setName("banner " + title);
+            hold(std::move(onClose));
+            return banner;
+        },
+        {[this](std::function<void()> onClose) {
+             note("UpgradeBuildingEffect");
+             hold(std::move(onClose));
+         },
+         [this] { note("UpgradeCharacterEffect"); }}};
+    // The banner on the GPU root, null while none stands there.
+    [[nodiscard]] std::shared_ptr<platform::gpu::DisplayObject> bannerShown() const {
+        for (int i = 0; i < gpuRoot->numChildren(); ++i) {
+            if (auto child = gpuRoot->getChildAt(i); child->name().rfind("banner ", 0) == 0) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
 
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
-        seams.set<backend::seams::IVazPosts>(self);
-        seams.set<backend::seams::IUpgradeEffects>(self);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
+        vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+        vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects(&effects);
         seams.set<backend::seams::IWorkshop>(self);
         seams.set<backend::seams::IPopupQueue>(self);
         tutorialtest::setReturningPlayersTutorialProgress();
@@ -355,27 +385,6 @@ public:
         show();
     }
 
-    void vazStructureUnlocked(const std::string& t, const std::string& k, const std::string& i) override {
-        note("vazStructureUnlocked " + t + "|" + k + "|" + i);
-    }
-    void vazStructureUpgraded(const std::string& t, const std::string& k, const std::string& i) override {
-        note("vazStructureUpgraded " + t + "|" + k + "|" + i);
-    }
-    void vazSceneUnlocked(const std::string& t, const std::string& n, const std::string& i) override {
-        note("vazSceneUnlocked " + t + "|" + n + "|" + i);
-    }
-    void levelup(std::int32_t level, const std::string&) override {
-        note("levelup " + std::to_string(level));
-    }
-    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
-        note("UpgradeBuildingEffect");
-        hold(std::move(onClose));
-    }
-    void playUpgradeCharacterEffect() override { note("UpgradeCharacterEffect"); }
-    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
-        note("EnergyBanner " + title);
-        hold(std::move(onPlayed));
-    }
     void setViewMode(const std::string& mode) override { hudMode = mode; }
     [[nodiscard]] std::string viewMode() const override { return hudMode; }
     [[nodiscard]] std::string lastViewMode() const override { return {}; }

@@ -22,7 +22,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/T3SceneVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IVazPosts.h"
 #include "extensions/device/DeviceContext.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/core/EventDispatcher.h"
@@ -46,6 +45,7 @@
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
+#include "vess/vaz/PostedStories.h"
 
 namespace {
 
@@ -56,17 +56,9 @@ using vess::managers::T3SceneManager;
 using vess::ui::popups::T3PopupView;
 using Lines = std::vector<std::string>;
 
-// The news feed's posts recorded, and the ad layer's calls.
-struct Doubles : backend::seams::IVazPosts {
-    Lines posts;
+// The ad layer's calls.
+struct Doubles {
     nativetest::RecordedAds ads;
-    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
-    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
-    void levelup(std::int32_t, const std::string&) override {}
-    void shareT3SceneOnNewsfeed(const std::string& title, const std::string& name) override {
-        posts.push_back(title + "|" + name);
-    }
 };
 
 // One call of a batch: its command and its arguments joined by ",".
@@ -85,9 +77,7 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::t3Popup()));
-        auto& seams = backend::seams::SeamRegistry::instance();
         networks = socialtest::SocialNetworksDouble::install();
-        seams.set<backend::seams::IVazPosts>(doubles);
         tutorialtest::setReturningPlayersTutorialProgress();
         startGateway();
         r51core::managers::I18nManager::instance().parse(
@@ -245,6 +235,7 @@ protected:
         std::make_shared<vess::test::RecordingLeaveAppGate>();
     std::shared_ptr<socialtest::SocialNetworksDouble> networks;
     std::shared_ptr<Doubles> doubles = std::make_shared<Doubles>();
+    vaztest::PostedStories posts;
     std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
@@ -308,18 +299,18 @@ TEST_F(T3PopupViewTest, ASignedInFirstShareAsksTheServerAndPostsAfterItsReplyLat
     pump(300);
     EXPECT_EQ(pendingCalls(), (std::vector<Call>{{"feature.updateT3SceneBtnsInfo", "show,sharebtn,true"}}))
         << "one call, a second tap while it is unanswered sends nothing";
-    EXPECT_TRUE(doubles->posts.empty()) << "nothing is posted before the reply";
+    EXPECT_EQ(posts.lines(), Lines{}) << "nothing is posted before the reply";
     EXPECT_FALSE(shown(page, "share_tile/share_tick"));
 
     answer([](const std::string&) { return updated(true); });
     EXPECT_TRUE(row->share_button_clicked);
     EXPECT_TRUE(shown(page, "share_tile/share_tick"));
-    EXPECT_EQ(doubles->posts, (Lines{"The show|show"})) << "the title and the feed picture's key";
+    EXPECT_EQ(posts.lines(), (Lines{"t3_scene The show|show"})) << "the title and the feed picture's key";
 
     page->onShareClicked();
     pump(300);
     EXPECT_TRUE(pendingCalls().empty()) << "a later share asks nothing";
-    EXPECT_EQ(doubles->posts, (Lines{"The show|show", "The show|show"}));
+    EXPECT_EQ(posts.lines(), (Lines{"t3_scene The show|show", "t3_scene The show|show"}));
     EXPECT_FALSE(queue().getStagedPopupOfType<vess::ui::popups::T3SceneFBLoginPopup>());
 }
 
@@ -380,7 +371,7 @@ TEST_F(T3PopupViewTest, AFailedFirstUseMarksPostsAndOpensNothingAndTheNextTapAsk
         EXPECT_TRUE(traced(c.line));
         EXPECT_FALSE(row->share_button_clicked || row->more_button_clicked);
         EXPECT_FALSE(shown(page, c.tick));
-        EXPECT_TRUE(doubles->posts.empty());
+        EXPECT_EQ(posts.lines(), Lines{});
         EXPECT_TRUE(gate->urls().empty());
         c.tap(*page);
         pump(300);

@@ -6,8 +6,6 @@
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IVazPosts.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -28,6 +26,7 @@
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/text/GameText.h"
+#include "vess/vaz/VazPostManager.h"
 
 namespace vess::crafts::ui::tiles::base {
 
@@ -334,7 +333,7 @@ void CraftingTile::postCollected() {
     if (!recipe) {
         return;
     }
-    auto& posts = backend::seams::SeamRegistry::instance().get<backend::seams::IVazPosts>();
+    auto& posts = vaz::VazPostManager::instance();
     const std::string key = backend::VO::textOf(recipe->key);
     if (dynamic_cast<const backend::VO::CraftingRecipeCharacterVO*>(recipe.get()) != nullptr) {
         const auto island = vess::managers::islands::UserIslandManager::instance().getIslandInfo(

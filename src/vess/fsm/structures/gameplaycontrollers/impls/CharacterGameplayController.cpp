@@ -5,7 +5,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -91,7 +90,7 @@ bool CharacterGameplayController::checkForUnlockShow() {
     }
     switchedViewHandle_.remove();
     structureEntity->showMe(false, false);
-    SeamRegistry::instance().get<backend::seams::IUpgradeEffects>().playUpgradeCharacterEffect();
+    playUpgradeCharacterEffect();
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -118,7 +117,7 @@ void DavaveIslandGameplayController::onSpecialUpgrade(std::uint32_t id,
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
     structureEntity->showMe(false, true);
-    SeamRegistry::instance().get<backend::seams::IUpgradeEffects>().playUpgradeBuildingEffect(guarded([this] {
+    playUpgradeBuildingEffect(guarded([this] {
         if (structureEntity != nullptr) {
             structureEntity->changeRenderVO();
         }

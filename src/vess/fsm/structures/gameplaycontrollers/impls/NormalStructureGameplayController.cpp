@@ -7,8 +7,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -40,6 +38,7 @@
 #include "vess/screens/WorldScreen.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
+#include "vess/vaz/VazPostManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -148,8 +147,8 @@ void NormalStructureGameplayController::onExitLockState() {
         structureEntity->showInkDisperseAnimation();
     }
     if (const auto baseType = structureEntity ? structureEntity->structureBaseTypeVO() : nullptr) {
-        seam<backend::seams::IVazPosts>().vazStructureUnlocked(baseType->text_title_s(),
-                                                               textOf(baseType->key), islandTitle());
+        vaz::VazPostManager::instance().vazStructureUnlocked(baseType->text_title_s(), textOf(baseType->key),
+                                                             islandTitle());
     }
 }
 
@@ -159,19 +158,19 @@ void NormalStructureGameplayController::onLevelUpgrade() {
         return; // the step from 0 to 1 is the unlock show's
     }
     structureEntity->showMeForUpgrade();
-    seam<backend::seams::IUpgradeEffects>().playUpgradeBuildingEffect(guarded([this] {
+    playUpgradeBuildingEffect(guarded([this] {
         structureEntity->changeRenderVO();
         const auto baseType = structureEntity->structureBaseTypeVO();
-        seam<backend::seams::IUpgradeEffects>().showEnergyReductionBanner(
-            baseType ? baseType->text_title_s() : std::string(), guarded([this] { finishUpgradeShow(); }));
+        showEnergyReductionBanner(baseType ? baseType->text_title_s() : std::string(),
+                                  guarded([this] { finishUpgradeShow(); }));
     }));
 }
 
 void NormalStructureGameplayController::finishUpgradeShow() {
     StructureGameplayController::onLevelUpgrade();
     if (const auto baseType = structureEntity->structureBaseTypeVO()) {
-        seam<backend::seams::IVazPosts>().vazStructureUpgraded(baseType->text_title_s(),
-                                                               textOf(baseType->key), islandTitle());
+        vaz::VazPostManager::instance().vazStructureUpgraded(baseType->text_title_s(), textOf(baseType->key),
+                                                             islandTitle());
     }
 }
 
@@ -355,8 +354,8 @@ void NormalStructureGameplayController::onSceneUnlockReply(
             ? managers::islands::UserIslandManager::instance().getIslandInfo(textOf(baseType->island_key))
             : nullptr;
     if (baseType && island) {
-        seam<backend::seams::IVazPosts>().vazSceneUnlocked(textOf(scene->text_title), textOf(scene->name),
-                                                           island->text_title());
+        vaz::VazPostManager::instance().vazSceneUnlocked(textOf(scene->text_title), textOf(scene->name),
+                                                         island->text_title());
     } else {
         platform::DebugOutput::write(platform::TraceLevel::Warning,
                                      "NormalStructureGameplayController: no kingdom for the unlocked scene " +
