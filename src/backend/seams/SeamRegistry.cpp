@@ -147,18 +147,6 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
 };
 
-public:
-
-    }
-};
-
-public:
-    }
-    }
-
-    }
-};
-
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
