@@ -18,8 +18,6 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -44,7 +42,9 @@
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
@@ -59,6 +59,7 @@
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/popups/ConversationParts.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace desktopgametest {
@@ -71,7 +72,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IUpgradeEffects,
              ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader,
              // The friends' details and profiles.
              IFriendProfiles,
@@ -80,9 +81,7 @@ using Installed =
              // The message centre.
              IMessageCenter,
              // The social SDK's Google Plus side.
-             IVxkManager,
-             // The desktop's text input, the game's own modal.
-             ITextInputDialog>;
+             IVxkManager>;
 // Seams the game leaves at their null object. None is: every seam is installed by the game root.
 using NotBuilt = SeamList<>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
@@ -204,6 +203,12 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     auto& flow = vess::HOG::managers::HogManager::instance();
     EXPECT_NE(BaseGameplayController::worldHud(), nullptr) << "the building controllers reach the HUD";
     EXPECT_EQ(flow.worldHud(), BaseGameplayController::worldHud()) << "the scene flow reaches the same one";
+    // The managers below the UI open its popups through their queue, and the desktop's native
+    // dialogs fall back on its text input.
+    auto& nativeDialogs = vess::managers::NativeDialogsManager::instance();
+    EXPECT_EQ(&vess::managers::PopupQueue::get(),
+              static_cast<vess::managers::IPopupQueue*>(&vess::ui::popups::GamePopupQueue::instance()));
+    EXPECT_TRUE(nativeDialogs.hasTextInputDialog());
     // The hub's managers started with the game and have their data.
     EXPECT_TRUE(vess::managers::DavaveInfoSyncManager::instance().initDone()) << "P1's hub record applied";
     EXPECT_TRUE(vess::managers::DavaveIslandManager::instance().isReady());
@@ -223,6 +228,8 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
     EXPECT_EQ(BaseGameplayController::worldHud(), nullptr) << "the HUD of a game that is gone";
     EXPECT_EQ(flow.worldHud(), nullptr);
+    EXPECT_FALSE(vess::managers::PopupQueue::isInstalled()) << "the popup queue of a game that is gone";
+    EXPECT_FALSE(nativeDialogs.hasTextInputDialog());
     EXPECT_EQ(wiringsWhere(true), std::vector<std::string>{}) << "left in place by a game that is gone";
 }
 

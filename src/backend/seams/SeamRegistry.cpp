@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
@@ -16,8 +15,6 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -115,24 +112,6 @@ public:
     [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
-};
-
-class NullPopupQueue final : public IPopupQueue {
-public:
-    void showSmallPopup(const std::string& message, const std::string&) override {
-        dropped("IPopupQueue", "showSmallPopup " + message);
-    }
-    void showSmallPopupWithClose(const std::string& message, const std::string&,
-                                 std::function<void()>) override {
-        dropped("IPopupQueue", "showSmallPopupWithClose " + message);
-    }
-    void showBuyMoreGoldPopup(std::function<void()>) override {
-        dropped("IPopupQueue", "showBuyMoreGoldPopup");
-    }
-    void showLevelUpPopup(const std::shared_ptr<VO::LevelTypeVO>& levelRow) override {
-        dropped("IPopupQueue", "showLevelUpPopup " + (levelRow ? std::to_string(levelRow->level) : "null"));
-    }
-    void killActivePopups() override { dropped("IPopupQueue", "killActivePopups"); }
 };
 
 // Never initialised, so callers track nothing; a call made anyway is still logged.
@@ -360,19 +339,12 @@ public:
     void reset() override {}
 };
 
-class NullTextInputDialog final : public ITextInputDialog {
-public:
-    void showInputTextDialog(const std::string& title, std::function<void(const std::string&)>) override {
-        dropped("ITextInputDialog", "showInputTextDialog " + title);
-    }
-};
-
 } // namespace
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullPopupFront>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
@@ -383,9 +355,7 @@ SeamRegistry::SeamRegistry()
                 // The friends' profiles: installed by the game root, nothing stands in.
                 std::make_shared<NotInstalledFriendProfiles>(),
                 // The social SDK's Google Plus side.
-                std::make_shared<NullVxkManager>(),
-                // The native dialogs' text input where the device has none.
-                std::make_shared<NullTextInputDialog>()),
+                std::make_shared<NullVxkManager>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PopupArtFixture.h"
+#include "PopupsUp.h"
 #include "assets/utils/TimeWindowUtils.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingSlotVO.h"
@@ -16,7 +17,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
@@ -33,12 +33,14 @@
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/KingdomEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/components/UnlockCraftTile.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/views/T1UnlockView.h"
 #include "vess/ui/popups/views/T2UnlockView.h"
 
@@ -152,16 +154,6 @@ public:
         std::make_shared<backend::VO::CraftingRecipeIslandVO>();
 };
 
-class CountingQueue final : public backend::seams::IPopupQueue {
-public:
-    void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
-    void showBuyMoreGoldPopup(std::function<void()>) override { ++needMoreGold; }
-    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
-    void killActivePopups() override {}
-    int needMoreGold = 0;
-};
-
 class OpenedWorkshop final : public backend::seams::IWorkshop {
 public:
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
@@ -218,7 +210,8 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::ICraftingBuildings>(crafting);
-        seams.set<backend::seams::IPopupQueue>(popupQueue);
+        // The views ask for gold themselves and through the player's state: both reach the game's queue.
+        vess::managers::PopupQueue::install(&vess::ui::popups::GamePopupQueue::instance());
         seams.set<backend::seams::IWorkshop>(opened);
         tappedTask(false);
         questtest::putTable("IslandTypeVO",
@@ -235,6 +228,7 @@ protected:
     }
     void TearDown() override {
         queue().killAll();
+        vess::managers::PopupQueue::install(nullptr);
         r51core::ui::ViewManager::instance().reset();
         PopupArtFixture::TearDown();
     }
@@ -266,6 +260,11 @@ protected:
         EXPECT_TRUE(view->isAllReady());
         return view;
     }
+    // The need-more-gold popups up.
+    static long needMoreGold() {
+        const auto up = popuptest::popupsUp();
+        return std::count(up.begin(), up.end(), "buy more gold");
+    }
     static void click(const std::shared_ptr<platform::Sprite>& button) {
         ASSERT_TRUE(button);
         button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
@@ -295,7 +294,6 @@ protected:
 
     std::shared_ptr<FakeSlots> slots = std::make_shared<FakeSlots>();
     std::shared_ptr<FakeCrafting> crafting = std::make_shared<FakeCrafting>();
-    std::shared_ptr<CountingQueue> popupQueue = std::make_shared<CountingQueue>();
     std::shared_ptr<OpenedWorkshop> opened = std::make_shared<OpenedWorkshop>();
     int requests = 0;
     std::vector<std::string> unlocks;
@@ -467,7 +465,7 @@ TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButto
     slots->cost = 80;
     auto speedUp = open<T1UnlockView>("duskfen");
     click(speedUp->speedCraftBtn());
-    EXPECT_EQ(popupQueue->needMoreGold, 1);
+    EXPECT_EQ(needMoreGold(), 1);
     EXPECT_EQ(slots->speedUps, 0) << "nothing is sent without the gold";
     EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled());
     slots->free = true;
@@ -511,7 +509,7 @@ TEST_F(KingdomUnlockTest, TooLittleGoldForUnlockNowOpensNeedMoreGoldAndClosesThe
     ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
     ASSERT_EQ(popup->view()->state(), State::UnlockNow);
     click(popup->view()->unlockNowBtn());
-    EXPECT_EQ(popupQueue->needMoreGold, 1) << "3 gold asked, 2 held";
+    EXPECT_EQ(needMoreGold(), 1) << "3 gold asked, 2 held";
     EXPECT_EQ(vess::UserState::instance().gold(), 2);
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));

@@ -8,7 +8,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -31,6 +30,7 @@
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/components/UnlockCraftTile.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackground.h"
 
 namespace vess::ui::popups {
@@ -512,7 +512,7 @@ void TierUnlockViewBase::speedUpRequirement() {
     const int slot = craftTile_->getCraftSlotId();
     const int cost = slots.getSpeedupCostByGameSlot(slot);
     if (!slots.isFreeSpeedUp() && cost > UserState::instance().gold()) {
-        SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(nullptr);
+        GamePopupQueue::instance().showBuyMoreGoldPopup(nullptr);
         return;
     }
     speedUpPending_ = true;

@@ -19,7 +19,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
@@ -321,8 +320,7 @@ class RecordingSubsystems : public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
                             public backend::seams::ICraftingBuildings,
                             public vess::managers::WorldHudAccess,
-                            public backend::seams::IWorkshop,
-                            public backend::seams::IPopupQueue {
+                            public backend::seams::IWorkshop {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
     // The controllers' HUD is wiring that outlives the fixture: it must not keep this one.
@@ -351,7 +349,6 @@ public:
         seams.set<backend::seams::ICraftingBuildings>(self);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         seams.set<backend::seams::IWorkshop>(self);
-        seams.set<backend::seams::IPopupQueue>(self);
         tutorialtest::setReturningPlayersTutorialProgress();
     }
     // Ends the oldest held show.
@@ -424,11 +421,6 @@ public:
                            const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
         note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
     }
-    void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
-    void showBuyMoreGoldPopup(std::function<void()>) override {}
-    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
-    void killActivePopups() override { note("killActivePopups"); }
 
 private:
     void note(const std::string& what) const { log_->push_back(what); }
