@@ -6,7 +6,6 @@
 #include "backend/RepeatableCall.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
@@ -20,6 +19,7 @@
 #include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/QuestStatus.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -373,8 +373,7 @@ bool UserState::checkFunds(double goldCost, bool triggerPopup, std::function<voi
         return true;
     }
     if (triggerPopup) {
-        SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(
-            std::move(onPopupClose));
+        managers::PopupQueue::get().showBuyMoreGoldPopup(std::move(onPopupClose));
     }
     return false;
 }
@@ -386,7 +385,7 @@ void UserState::showLevelUpPopup() {
         messageTabShown_ = true;
         r51core::backend::ExternalInterfaceController::instance().enableTab("messagesTab", true);
     }
-    SeamRegistry::instance().get<backend::seams::IPopupQueue>().showLevelUpPopup(row);
+    managers::PopupQueue::get().showLevelUpPopup(row);
 }
 
 std::shared_ptr<backend::VO::CityVO> UserState::getCityVOById(double cityId) const {

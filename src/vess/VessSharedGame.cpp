@@ -15,8 +15,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
@@ -95,9 +93,11 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
@@ -318,8 +318,11 @@ wiring::Wires VessSharedGame::installTable() {
             {"UserSettingsManager: SettingsPages",
              {handIn(onInstance<&vm::UserSettingsManager::setSettingsPages>,
                      [] { return std::make_shared<vess::ui::settings::SettingsPages>(); })}},
-            {"IPopupQueue: GamePopupQueue",
-             {seam<IPopupQueue>([] { return std::make_shared<vess::ui::popups::GamePopupQueue>(); })}},
+            // The managers and the player's state sit below the UI, so they open its popups through
+            // their queue; the UI's queue lives for the process.
+            {"PopupQueue: GamePopupQueue",
+             {handIn(&vm::PopupQueue::install,
+                     [] { return &vess::ui::popups::GamePopupQueue::instance(); })}},
         },
         wiring::questHandInWires(),
         wiring::hubPageWires(),
@@ -327,10 +330,11 @@ wiring::Wires VessSharedGame::installTable() {
         wiring::tutorialWires(parts),
         wiring::questVideoWires(),
         {
-            // The desktop has no system text input: the native dialogs fall back on the game's own.
-            {"ITextInputDialog: GameTextInputDialog", {seam<ITextInputDialog>([] {
-                 return std::make_shared<vess::ui::popups::GameTextInputDialog>();
-             })}},
+            // The desktop has no system text input: the native dialogs, below the UI, fall back on
+            // the game's own.
+            {"NativeDialogsManager: GameTextInputDialog",
+             {handIn(onInstance<&vm::NativeDialogsManager::setTextInputDialog>,
+                     [] { return std::make_shared<vess::ui::popups::GameTextInputDialog>(); })}},
             // The building controllers are made far from the root.
             {"the upgrade shows handed to the building controllers: UpgradeEffects",
              {handIn(&vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects,

@@ -14,8 +14,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVxkManager.h"
@@ -43,7 +41,9 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MessageCenterStatus.h"
+#include "vess/managers/NativeDialogsManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
@@ -62,6 +62,7 @@
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace desktopgametest {
@@ -74,12 +75,10 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes,
              ITutorialProbe, IWorkshop, IWorkshopHeader,
              // The social SDK's Google Plus side.
-             IVxkManager,
-             // The desktop's text input, the game's own modal.
-             ITextInputDialog>;
+             IVxkManager>;
 // Seams the game leaves at their null object. None is: every seam is installed by the game root.
 using NotBuilt = SeamList<>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
@@ -223,6 +222,12 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     const vess::managers::hog::ISceneFlow* door = &vess::HOG::managers::SceneFlowDoor::door();
     EXPECT_EQ(vess::ui::huds::WorldHUD::sceneFlow(), door) << "the scene tiles ask at every call";
     EXPECT_EQ(vess::managers::T3SceneManager::instance().sceneFlow(), door) << "so does the theatre";
+    // The managers below the UI open its popups through their queue, and the desktop's native
+    // dialogs fall back on its text input.
+    auto& nativeDialogs = vess::managers::NativeDialogsManager::instance();
+    EXPECT_EQ(&vess::managers::PopupQueue::get(),
+              static_cast<vess::managers::IPopupQueue*>(&vess::ui::popups::GamePopupQueue::instance()));
+    EXPECT_TRUE(nativeDialogs.hasTextInputDialog());
     // The hub's managers started with the game and have their data.
     EXPECT_TRUE(vess::managers::DavaveInfoSyncManager::instance().initDone()) << "P1's hub record applied";
     EXPECT_TRUE(vess::managers::DavaveIslandManager::instance().isReady());
@@ -244,6 +249,8 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(flow.worldHud(), nullptr);
     EXPECT_EQ(StructureGameplayController::upgradeEffects(), nullptr) << "the shows of a game that is gone";
     EXPECT_EQ(vess::ui::huds::WorldHUD::sceneFlow(), nullptr);
+    EXPECT_FALSE(vess::managers::PopupQueue::isInstalled()) << "the popup queue of a game that is gone";
+    EXPECT_FALSE(nativeDialogs.hasTextInputDialog());
     EXPECT_EQ(wiringsWhere(true), std::vector<std::string>{}) << "left in place by a game that is gone";
 }
 

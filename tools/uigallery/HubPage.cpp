@@ -13,8 +13,6 @@
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/T3SceneVO.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "gallerysupport/TutorialProgress.h"
 #include "platform/amf/Value.h"
@@ -30,6 +28,7 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/ui/base/HTileSheet.h"
@@ -57,15 +56,16 @@ std::shared_ptr<vess::ui::popups::PopupSubview> later;
 int laterShown = 0;
 std::shared_ptr<platform::Sprite> nextButton;
 platform::ScopedListener nextTap;
+platform::ScopedListener newspaperClose;
 std::shared_ptr<backend::VO::T3SceneVO> theaterRow;
 ReadyWatch readyWatch;
 PageTexts texts;
 
-// Closing the newspaper closes every popup: here the house page comes up in its place.
-class NextPageQueue : public backend::seams::IPopupQueue {
+// Leaving the newspaper closes every popup, by its close button or a banner's link: here the house
+// page comes up in its place.
+class NextPageQueue : public vess::managers::IPopupQueue {
 public:
     void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override {
@@ -99,6 +99,7 @@ public:
     }
 
     static void showHouse() {
+        newspaperClose = {};
         if (newspaper) {
             newspaper->dispose();
             newspaper.reset();
@@ -136,9 +137,9 @@ std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::str
 // The generated world's newspaper rows and materials, a hub of scored buildings and two kingdoms
 // (the first unlocked, the second locked).
 void seed() {
-    auto& seams = backend::seams::SeamRegistry::instance();
+    static NextPageQueue nextPage;
     gallerysupport::setReturningPlayersTutorialProgress();
-    seams.set<backend::seams::IPopupQueue>(std::make_shared<NextPageQueue>());
+    vess::managers::PopupQueue::install(&nextPage);
     questtest::prepareStaticData();
     // The generated world's own rows: its banners, the newspaper's rules and the materials.
     contentgen::ContentGenerator generator(1);
@@ -268,6 +269,16 @@ void buildHubPage(platform::Sprite& root, const std::filesystem::path& content) 
     pageRoot = &root;
     newspaper = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::NewspaperView>();
     newspaper->setViewBounds({0, 0, WIDTH, HEIGHT});
+    // The close button closes the popups through the game's own queue, which holds none here.
+    newspaperClose = newspaper->addEventListener(platform::MouseEvent::CLICK, [](platform::Event& e) {
+        for (const platform::DisplayObject* d = dynamic_cast<platform::DisplayObject*>(e.target());
+             d != nullptr && d != newspaper.get(); d = d->parent()) {
+            if (d->name() == "closeBtn") {
+                platform::MainLoop::instance().callAfter(0, [] { NextPageQueue::showHouse(); });
+                return;
+            }
+        }
+    });
     root.addChild(newspaper);
     // Once the tiles are in, their pictures get half a second.
     readyWatch.start(newspaperIn);
@@ -279,6 +290,8 @@ bool hubPageReady() {
 
 void disposeHubPage() {
     readyWatch.cancel();
+    newspaperClose = {};
+    vess::managers::PopupQueue::install(nullptr);
     if (newspaper) {
         newspaper->dispose();
         newspaper.reset();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
@@ -11,8 +10,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITextInputDialog.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVxkManager.h"
@@ -110,24 +107,6 @@ public:
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
 };
 
-class NullPopupQueue final : public IPopupQueue {
-public:
-    void showSmallPopup(const std::string& message, const std::string&) override {
-        dropped("IPopupQueue", "showSmallPopup " + message);
-    }
-    void showSmallPopupWithClose(const std::string& message, const std::string&,
-                                 std::function<void()>) override {
-        dropped("IPopupQueue", "showSmallPopupWithClose " + message);
-    }
-    void showBuyMoreGoldPopup(std::function<void()>) override {
-        dropped("IPopupQueue", "showBuyMoreGoldPopup");
-    }
-    void showLevelUpPopup(const std::shared_ptr<VO::LevelTypeVO>& levelRow) override {
-        dropped("IPopupQueue", "showLevelUpPopup " + (levelRow ? std::to_string(levelRow->level) : "null"));
-    }
-    void killActivePopups() override { dropped("IPopupQueue", "killActivePopups"); }
-};
-
 // Never initialised, so callers track nothing; a call made anyway is still logged.
 class NullTracker final : public ITracker {
 public:
@@ -208,25 +187,16 @@ public:
     void reset() override {}
 };
 
-class NullTextInputDialog final : public ITextInputDialog {
-public:
-    void showInputTextDialog(const std::string& title, std::function<void(const std::string&)>) override {
-        dropped("ITextInputDialog", "showInputTextDialog " + title);
-    }
-};
-
 } // namespace
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullPopupFront>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 // The social SDK's Google Plus side.
-                std::make_shared<NullVxkManager>(),
-                // The native dialogs' text input where the device has none.
-                std::make_shared<NullTextInputDialog>()),
+                std::make_shared<NullVxkManager>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

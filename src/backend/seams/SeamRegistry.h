@@ -12,8 +12,6 @@ class IConnectionTexts;
 class IGameRoot;
 class IKingdomScenes;
 class IPopupFront;
-class IPopupQueue;
-class ITextInputDialog;
 class ITracker;
 class ITutorialProbe;
 class IWorkshop;
@@ -27,8 +25,8 @@ class IVxkManager;
 // lower library's own tests), since the game installs every seam before its first start. Game code
 // that needs another part of the game has it handed in or calls it, not through here.
 //
-//     SeamRegistry::instance().get<IPopupQueue>().killActivePopups();
-//     auto previous = SeamRegistry::instance().set<IPopupQueue>(std::make_shared<GamePopupQueue>());
+//     SeamRegistry::instance().get<IPopupFront>().showMaxEnergyAlert();
+//     auto previous = SeamRegistry::instance().set<IPopupFront>(std::make_shared<GamePopupFront>());
 //
 // The installed implementations are wiring, not state: a soft restart keeps them; only a new
 // process starts without them.
@@ -68,13 +66,11 @@ private:
 
     using Seams = std::tuple<
         std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-        std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>,
         // The social SDK's Google Plus side.
-        std::shared_ptr<IVxkManager>,
-        // The native dialogs' text input where the device has none.
-        std::shared_ptr<ITextInputDialog>>;
+        std::shared_ptr<IVxkManager>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -6,8 +6,6 @@
 
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/display/Bitmap.h"
@@ -18,6 +16,7 @@
 #include "vess/datatypes/ServerStatEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -213,10 +212,9 @@ bool ItemTransactionManager::hasEnoughRequirements(const vess::util::common::Ite
                 amount) {
                 if (showNotEnoughPopup) {
                     const auto& texts = r51core::managers::I18nManager::instance();
-                    backend::seams::SeamRegistry::instance()
-                        .get<backend::seams::IPopupQueue>()
-                        .showSmallPopup(texts.getTextByKeyAndGroup("NOT_ALL_INGREDIENTS", "crafting"),
-                                        texts.getGenericText("OKAY"));
+                    PopupQueue::get().showSmallPopup(
+                        texts.getTextByKeyAndGroup("NOT_ALL_INGREDIENTS", "crafting"),
+                        texts.getGenericText("OKAY"));
                 }
                 return false;
             }

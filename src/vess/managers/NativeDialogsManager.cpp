@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "backend/seams/ITextInputDialog.h"
-#include "backend/seams/SeamRegistry.h"
+#include "korvex/KorvexHub.h"
+#include "korvex/logging/FormattedLogger.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/NativeDialogFacility.h"
 #include "platform/core/UrlOpener.h"
@@ -14,6 +14,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/device/ExitConfirmation.h"
+#include "vess/managers/ITextInputDialog.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
 
 namespace vess::managers {
@@ -209,8 +210,11 @@ void NativeDialogsManager::showNavigateURLGate(const std::string& url) {
 void NativeDialogsManager::showInputTextDialog(const Text& message, TextCallback callback) {
     std::string title = message && *message != "null" ? *message : text("GIVE_INPUT", "generic");
     if (!onDevice()) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITextInputDialog>().showInputTextDialog(
-            title, std::move(callback));
+        if (!textInput_) {
+            korvex::KorvexHub::log().verbose("NativeDialogsManager", "no text input; dropped %s", title);
+            return;
+        }
+        textInput_->showInputTextDialog(title, std::move(callback));
         return;
     }
     facility().showTextInput(

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/Singleton.h"
 
 namespace vess::managers {
+
+class ITextInputDialog;
 
 // The system's own dialogs, drawn above the game and outside the popup queue: the in-app purchase
 // notice, the Android push and download consents, the age gate, the gate before a link leaves the
@@ -55,6 +58,10 @@ public:
     void showNavigateURLGate(const std::string& url);
     // On the desktop the game's own modal; on a device the system's text input.
     void showInputTextDialog(const Text& message, TextCallback callback);
+    // The game's own modal sits in the UI, above this manager: the game root hands it in. Without
+    // it a desktop request is logged and dropped.
+    void setTextInputDialog(std::shared_ptr<ITextInputDialog> dialog) { textInput_ = std::move(dialog); }
+    [[nodiscard]] bool hasTextInputDialog() const { return textInput_ != nullptr; }
 
     // A new process: nothing remembered.
     void reset();
@@ -72,6 +79,8 @@ private:
     Callback downloadCallback_;
     Callback ageCallback_;
     std::string leaveAppUrl_;
+    // Wiring, not state: the reset keeps it.
+    std::shared_ptr<ITextInputDialog> textInput_;
 };
 
 } // namespace vess::managers

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
@@ -18,6 +16,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -29,7 +28,6 @@
 
 namespace vess::managers {
 
-using backend::seams::SeamRegistry;
 using backend::VO::DailyRewardVO;
 using datatypes::ClickLinkTypeEnum;
 using r51core::backend::managers::TrackerWrapper;
@@ -212,7 +210,7 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
         link = structures::PlayerStructureManager::instance().getStructureByBaseId(
             backend::VO::textOf(location->base_structure_key));
     }
-    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    PopupQueue::get().killActivePopups();
     if (vess::managers::nativeExtensions::VessAdsManager::instance().isBurstlyEnabled()) {
         vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(adZone());
     }

@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
@@ -13,6 +11,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -278,7 +277,7 @@ void T3SceneManager::launchT3Scene(Row row) {
         platform::trace("T3SceneManager.launchT3Scene: no scene " + textOf(row->key));
         return;
     }
-    backend::seams::SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    PopupQueue::get().killActivePopups();
     const std::string location = textOf(scene->location);
     if (!ItemTransactionManager::instance().hasEnoughRequirements(
             records::RecordItemLists::sceneRequirementList(*scene), false, &location)) {

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "r51core/debug/LogReporter.h"
@@ -14,6 +12,7 @@
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/ui/popups/AlertPopup.h"
 #include "vess/ui/popups/SocialConnectionFailPopUp.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::syncedgame {
@@ -43,7 +42,7 @@ managers::UserSocialNetworksManager::Popups AccountPopups::make() {
         r51core::popups::PopupManager::instance().displayIndependantPopup(alert, true);
     };
     popups.showLoginTimedOut = [](const std::string& networkName, std::function<void()> onClose) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+        vess::ui::popups::GamePopupQueue::instance().killActivePopups();
         auto& texts = r51core::managers::I18nManager::instance();
         auto alert = r51core::ui::UIComponent::create<ui::popups::SocialConnectionFailPopUp>(
             texts.getTextByKeyAndGroup("server_error_title", "generic"),

@@ -9,7 +9,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/core/DebugOutput.h"
@@ -90,8 +89,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"small popup", [&] { seams.get<backend::seams::IPopupQueue>().showSmallPopup("No wood", "OK"); },
-         "VERBOSE: [IPopupQueue] nothing installed; dropped showSmallPopup No wood"},
         {"soft restart", [&] { seams.get<backend::seams::IGameRoot>().forceGameRefresh(); },
          "VERBOSE: [IGameRoot] nothing installed; dropped forceGameRefresh"},
         {"a question with no answer",

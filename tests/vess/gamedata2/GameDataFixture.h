@@ -14,7 +14,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
@@ -32,6 +31,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -147,17 +147,13 @@ public:
         [this](const std::string& key, std::int32_t score) { scores.emplace_back(key, score); }};
 };
 
-class RecordingPopupQueue : public backend::seams::IPopupQueue {
+// What the managers and the player's state ask of the popup queue above them.
+class RecordingPopupQueue : public vess::managers::IPopupQueue {
 public:
     std::vector<std::string> shown;
     std::function<void()> lastClose;
     void showSmallPopup(const std::string& message, const std::string& button) override {
         shown.push_back("small " + message + " [" + button + "]");
-    }
-    void showSmallPopupWithClose(const std::string& message, const std::string& button,
-                                 std::function<void()> onClose) override {
-        shown.push_back("small " + message + " [" + button + "]");
-        lastClose = std::move(onClose);
     }
     void showBuyMoreGoldPopup(std::function<void()> onClose) override {
         shown.push_back("buy more gold");
@@ -209,7 +205,7 @@ protected:
         seams.set<backend::seams::ITracker>(std::make_shared<vess::managers::PlayerStatsTracker>());
         seams.set<backend::seams::IGameRoot>(gameRoot);
         hubIsland->recorder.listen();
-        seams.set<backend::seams::IPopupQueue>(popupQueue);
+        vess::managers::PopupQueue::install(popupQueue.get());
         r51core::managers::I18nManager::instance().parse(TEXTS);
 
         std::vector<gatewaytest::MetaRow> rows;
@@ -231,6 +227,7 @@ protected:
             r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
         }
         vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
+        vess::managers::PopupQueue::install(nullptr);
         GatewayTest::TearDown();
     }
 

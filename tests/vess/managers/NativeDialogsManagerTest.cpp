@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITextInputDialog.h"
-#include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/NativeDialogFacility.h"
 #include "platform/core/ScriptedDialogFacility.h"
 #include "platform/core/UrlOpener.h"
@@ -22,6 +21,7 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "support/TempDir.h"
 #include "vess/device/ConsentChain.h"
+#include "vess/managers/ITextInputDialog.h"
 #include "vess/managers/NativeConsentDialogs.h"
 #include "vess/managers/notifications/GameNotificationManager.h"
 
@@ -57,7 +57,7 @@ const char* const TEXTS = R"(<texts>
   <social><YOUR_NEW_ID>new id</YOUR_NEW_ID></social>
 </texts>)";
 
-class TextInput final : public backend::seams::ITextInputDialog {
+class TextInput final : public vess::managers::ITextInputDialog {
 public:
     Names titles;
     std::function<void(const std::string&)> callback;
@@ -90,7 +90,7 @@ protected:
         platform::UrlOpener::setBackend(nullptr);
         platform::Capabilities::setManufacturer(manufacturer);
         vess::managers::notifications::GameNotificationManager::instance().forgetProcessState();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITextInputDialog>(nullptr);
+        dialogs.setTextInputDialog(nullptr);
     }
 
     // One start of the Android consent chain, each alert answered as `answers` says in turn.
@@ -257,7 +257,7 @@ TEST_F(NativeDialogsManagerTest, AMissingGateTextShowsTheTextStoresPlaceholderNo
 TEST_F(NativeDialogsManagerTest, TheTextInputIsTheGamesModalOnTheDesktopAndTheSystemsOnADevice) {
     r51core::managers::I18nManager::instance().parse(TEXTS);
     auto modal = std::make_shared<TextInput>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITextInputDialog>(modal);
+    dialogs.setTextInputDialog(modal);
     Names typed;
     auto keep = [&typed](const std::string& t) { typed.push_back(t); };
 
@@ -284,6 +284,26 @@ TEST_F(NativeDialogsManagerTest, TheTextInputIsTheGamesModalOnTheDesktopAndTheSy
     dialogs.showInputTextDialog(std::string("Pick a name"), keep);
     EXPECT_TRUE(facility->cancelText());
     EXPECT_EQ(typed.size(), 1U) << "a cancel calls nothing";
+}
+
+// The modal is wiring the game root hands in: a new start's reset keeps it, and a desktop without
+// it says what it dropped.
+TEST_F(NativeDialogsManagerTest, TheDesktopsModalOutlivesTheResetAndItsAbsenceIsLogged) {
+    std::vector<std::string> lines;
+    auto previous = platform::DebugOutput::setSink([&lines](std::string_view l) { lines.emplace_back(l); });
+    bool called = false;
+    dialogs.showInputTextDialog(std::string("Pick a name"), [&called](const std::string&) { called = true; });
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"VERBOSE: [NativeDialogsManager] no text input; dropped Pick a name"});
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(facility->shown().empty()) << "the desktop has no system text input to fall back on";
+
+    auto modal = std::make_shared<TextInput>();
+    dialogs.setTextInputDialog(modal);
+    dialogs.reset();
+    dialogs.showInputTextDialog(std::string("Pick a name"), nullptr);
+    EXPECT_EQ(modal->titles, Names{"Pick a name"});
+    platform::DebugOutput::setSink(std::move(previous));
 }
 
 } // namespace

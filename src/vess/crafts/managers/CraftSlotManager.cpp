@@ -11,7 +11,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -41,6 +40,7 @@
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace vess::crafts::managers {
 
@@ -592,7 +592,7 @@ bool CraftSlotManager::isCraftingAllowed(const std::string& craft_recipe_key, bo
             });
         if (held) {
             if (showAlert) {
-                seams().get<backend::seams::IPopupQueue>().showSmallPopup(
+                vess::ui::popups::GamePopupQueue::instance().showSmallPopup(
                     ALREADY_CRAFTING_MESSAGE,
                     r51core::managers::I18nManager::instance().getGenericText("OKAY"));
             }
@@ -703,7 +703,7 @@ bool CraftSlotManager::beginCrafting(const std::string& recipeKey, const std::st
             seams().get<backend::seams::IWorkshop>().showActiveCraftPopup();
         } else {
             const auto& texts = r51core::managers::I18nManager::instance();
-            seams().get<backend::seams::IPopupQueue>().showSmallPopupWithClose(
+            vess::ui::popups::GamePopupQueue::instance().showSmallPopupWithClose(
                 texts.getTextByKeyAndGroup("NO_SLOTS_CRAFTING", "crafting"), texts.getGenericText("OKAY"),
                 std::move(onClose));
         }

@@ -10,8 +10,6 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/I18nManager.h"
@@ -20,6 +18,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -27,7 +26,6 @@
 
 namespace vess::managers::islands {
 
-using backend::seams::SeamRegistry;
 using backend::VO::isNullOrEmpty;
 using backend::VO::textOf;
 using r51core::ui::ViewManager;
@@ -262,8 +260,8 @@ void FriendIslandManager::showFriendIslandHud() {
             hud_->setViewMode(modeBefore_);
         }
         const auto& texts = r51core::managers::I18nManager::instance();
-        SeamRegistry::instance().get<backend::seams::IPopupQueue>().showSmallPopup(
-            texts.getGenericText("NET_ISSUE_BODY"), texts.getGenericText("OKAY"));
+        PopupQueue::get().showSmallPopup(texts.getGenericText("NET_ISSUE_BODY"),
+                                         texts.getGenericText("OKAY"));
     }
     if (transitions_ != nullptr) {
         transitions_->clear();

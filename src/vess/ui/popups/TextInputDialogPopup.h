@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/seams/ITextInputDialog.h"
+#include "vess/managers/ITextInputDialog.h"
 #include "vess/ui/popups/AlertPopup.h"
 
 namespace vess::ui::popups {
@@ -32,8 +32,8 @@ private:
     std::weak_ptr<class TextInputDialogView> view_;
 };
 
-// The seam's implementation that the game root installs.
-class GameTextInputDialog final : public backend::seams::ITextInputDialog {
+// The native dialogs' text input on the desktop, which the game root hands to their manager.
+class GameTextInputDialog final : public vess::managers::ITextInputDialog {
 public:
     void showInputTextDialog(const std::string& title,
                              std::function<void(const std::string&)> callback) override {

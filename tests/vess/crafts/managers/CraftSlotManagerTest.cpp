@@ -28,6 +28,9 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/ui/popups/PopupsUp.h"
+#include "vess/ui/popups/UnlockPopupQueue.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace {
 
@@ -353,7 +356,11 @@ TEST_F(CraftSlots, AGoldStartFinishesTheIntermediatesItNames) {
     EXPECT_EQ(argsOf(only()), "7 cape general 5 4 meta[6:0 5:2]");
 }
 
+// The popups are the player's, whether the slots or the managers below them ask for them.
 TEST_F(CraftSlots, RefusedStartsSendNothing) {
+    unlocktest::PopupQueueOnLayer queue;
+    vess::managers::PopupQueue::install(&vess::ui::popups::GamePopupQueue::instance());
+    popuptest::popupArtNeverComes();
     struct Case {
         const char* name;
         std::vector<Value> slots;
@@ -373,7 +380,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
               "quick",
               "general",
               -2,
-              {"small Missing ingredients [Okay]"},
+              {"small Missing ingredients"},
               0,
               {}},
              {"gold short", {slotRecord(1, 0)}, {}, "quick", "general", 90, {"buy more gold"}, 0, {}},
@@ -383,7 +390,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
               "map",
               "kingdom_unlock",
               -2,
-              {"small " + busy + " [Okay]"},
+              {"small " + busy},
               0,
               {}},
              {"the output at its limit",
@@ -411,12 +418,13 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
               "quick",
               "general",
               -2,
-              {"small  [Okay]" /* the fixture has no text of NO_SLOTS_CRAFTING */},
+              {"small " /* the fixture has no text of NO_SLOTS_CRAFTING */},
               0,
               {}},
          }) {
         SCOPED_TRACE(c.name);
-        popupQueue->shown.clear();
+        r51core::popups::PopupManager::instance().killAll();
+        popuptest::popupArtNeverComes();
         workshop->slotsPopups = 0;
         limits.clear();
         callbacks.clear();
@@ -427,7 +435,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
         EXPECT_FALSE(went);
         flush();
         EXPECT_EQ(sent().size(), 0U);
-        EXPECT_EQ(popupQueue->shown, c.popups);
+        EXPECT_EQ(popuptest::popupsUp(), c.popups);
         EXPECT_EQ(workshop->slotsPopups, c.slotsPopups);
         EXPECT_EQ(limits, c.limits);
         EXPECT_EQ(callbacks, Lines{}) << "neither callback";

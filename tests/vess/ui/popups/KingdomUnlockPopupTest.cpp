@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PopupArtFixture.h"
+#include "PopupsUp.h"
 #include "assets/utils/TimeWindowUtils.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingSlotVO.h"
@@ -18,7 +19,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
@@ -42,12 +42,14 @@
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/components/UnlockCraftTile.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/views/T1UnlockView.h"
 #include "vess/ui/popups/views/T2UnlockView.h"
 
@@ -80,16 +82,6 @@ SlotPtr slot(std::int32_t id, const std::string& recipe, const std::string& type
     s->crafting_start_time = STARTED;
     return s;
 }
-
-class CountingQueue final : public backend::seams::IPopupQueue {
-public:
-    void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
-    void showBuyMoreGoldPopup(std::function<void()>) override { ++needMoreGold; }
-    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
-    void killActivePopups() override {}
-    int needMoreGold = 0;
-};
 
 class OpenedWorkshop final : public backend::seams::IWorkshop {
 public:
@@ -145,7 +137,8 @@ protected:
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
         }
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IPopupQueue>(popupQueue);
+        // The views ask for gold themselves and through the player's state: both reach the game's queue.
+        vess::managers::PopupQueue::install(&vess::ui::popups::GamePopupQueue::instance());
         startGateway();
         putCrafting();
         seams.set<backend::seams::IWorkshop>(opened);
@@ -164,6 +157,7 @@ protected:
     }
     void TearDown() override {
         queue().killAll();
+        vess::managers::PopupQueue::install(nullptr);
         r51core::ui::ViewManager::instance().reset();
         PopupArtFixture::TearDown();
     }
@@ -303,6 +297,11 @@ protected:
         EXPECT_TRUE(view->isAllReady());
         return view;
     }
+    // The need-more-gold popups up.
+    static long needMoreGold() {
+        const auto up = popuptest::popupsUp();
+        return std::count(up.begin(), up.end(), "buy more gold");
+    }
     static void click(const std::shared_ptr<platform::Sprite>& button) {
         ASSERT_TRUE(button);
         button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
@@ -332,7 +331,6 @@ protected:
 
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
-    std::shared_ptr<CountingQueue> popupQueue = std::make_shared<CountingQueue>();
     std::shared_ptr<OpenedWorkshop> opened = std::make_shared<OpenedWorkshop>();
     int requests = 0;
     std::vector<std::string> unlocks;
@@ -512,7 +510,7 @@ TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButto
     timeLeft(600);
     click(speedUp->speedCraftBtn());
     pump(300);
-    EXPECT_EQ(popupQueue->needMoreGold, 1);
+    EXPECT_EQ(needMoreGold(), 1);
     EXPECT_TRUE(pendingCalls().empty()) << "nothing is sent without the gold";
     EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled());
     // Within the last quarter hour a speed-up costs nothing.
@@ -563,7 +561,7 @@ TEST_F(KingdomUnlockTest, TooLittleGoldForUnlockNowOpensNeedMoreGoldAndClosesThe
     ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
     ASSERT_EQ(popup->view()->state(), State::UnlockNow);
     click(popup->view()->unlockNowBtn());
-    EXPECT_EQ(popupQueue->needMoreGold, 1) << "3 gold asked, 2 held";
+    EXPECT_EQ(needMoreGold(), 1) << "3 gold asked, 2 held";
     EXPECT_EQ(vess::UserState::instance().gold(), 2);
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));

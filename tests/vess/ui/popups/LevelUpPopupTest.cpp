@@ -214,7 +214,7 @@ protected:
     std::shared_ptr<socialtest::SocialNetworksDouble> social;
     vess::quests::managers::QuestFlowUISequenceController* flow_ = nullptr;
     std::function<void()> step_;
-    vess::ui::popups::GamePopupQueue popups_;
+    vess::ui::popups::GamePopupQueue& popups_ = vess::ui::popups::GamePopupQueue::instance();
     OverlayHidden overlay;
     vess::ui::popups::PopupBackKeyContext context{overlay};
     NoExitAlert alert;

@@ -11,12 +11,12 @@
 
 #include "PngWriter.h"
 #include "PopupArtFixture.h"
+#include "PopupsUp.h"
 #include "backend/VO/DailyRewardVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/IPopupQueue.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -29,12 +29,14 @@
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/nativeExtensions/RecordedAds.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/tiles/NewspaperLeftBannerTile.h"
 #include "vess/ui/tiles/NewspaperRewardBannerTile.h"
 
@@ -48,12 +50,11 @@ using vess::ui::NewspaperRewardBannerTile;
 using vess::ui::popups::NewspaperView;
 using Lines = std::vector<std::string>;
 
-// The popup queue's closing, recorded beside the ad layer's calls.
-struct Doubles : backend::seams::IPopupQueue {
+// The newspaper manager's closing of every popup, recorded beside the ad layer's calls.
+struct Doubles : vess::managers::IPopupQueue {
     nativetest::RecordedAds ads;
     bool adsEnabled = false;
     void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override { ads.calls->push_back("kill all"); }
@@ -112,9 +113,8 @@ class NewspaperViewTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         doubles->ads.start({NewspaperView::adZone()});
-        seams.set<backend::seams::IPopupQueue>(doubles);
+        vess::managers::PopupQueue::install(doubles.get());
         tutorialtest::setReturningPlayersTutorialProgress();
         previousTexts_ =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
@@ -145,6 +145,7 @@ protected:
         }
         NewspaperRewardBannerTile::setRedeemSender(nullptr);
         NewspaperManager::instance().reset();
+        vess::managers::PopupQueue::install(nullptr);
         vess::ui::overlays::WorldLoadingScreen::resetInstance();
         backend::VO::TextLookup::setProvider(previousTexts_);
         PopupArtFixture::TearDown();
@@ -423,12 +424,16 @@ TEST_F(NewspaperViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheNewspaperTutorialPlay
 }
 
 TEST_F(NewspaperViewTest, TheCloseButtonHidesTheAdZoneAndClosesEveryPopup) {
+    startQueue();
     setDay(1, true);
     open(threeBanners());
     ASSERT_TRUE(view->closeButton());
+    vess::ui::popups::GamePopupQueue::instance().showSmallPopup("up", "OK");
+    ASSERT_EQ(popuptest::popupsUp(), Lines{"small up"});
     doubles->ads.calls->clear();
     view->onCloseButton();
-    EXPECT_EQ(doubles->log(), (Lines{"hide " + NewspaperView::adZone(), "kill all"}));
+    EXPECT_EQ(doubles->log(), (Lines{"hide " + NewspaperView::adZone()}));
+    EXPECT_EQ(popuptest::popupsUp(), Lines{});
 }
 
 // What one daily tile shows.

@@ -259,7 +259,7 @@ TEST_F(PopupManagerBVTest, TheClassOrder) {
 
 // The data managers' small popup is the template with one button that closes it.
 TEST_F(PopupManagerBVTest, TheDataManagersSmallPopupAndKill) {
-    vess::ui::popups::GamePopupQueue popups;
+    auto& popups = vess::ui::popups::GamePopupQueue::instance();
     popups.showSmallPopup("Not all ingredients", "OK");
     pump(500);
     ASSERT_EQ(queue.numStaged(), 1);

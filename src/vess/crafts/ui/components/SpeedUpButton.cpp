@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/UserState.h"
@@ -13,6 +11,7 @@
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace vess::crafts::ui::components {
 
@@ -85,8 +84,7 @@ void SpeedUpButton::requestSpeedCollect() {
     }
     auto& slots = managers::CraftSlotManager::instance();
     if (!slots.isFreeSpeedUp() && controller_->getSpeedupCost() > UserState::instance().gold()) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(
-            nullptr);
+        vess::ui::popups::GamePopupQueue::instance().showBuyMoreGoldPopup(nullptr);
         return;
     }
     speedUpAndCollect();

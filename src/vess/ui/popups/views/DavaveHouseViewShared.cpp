@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/MovieClip.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
@@ -16,6 +14,7 @@
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/tiles/DavaveHouseUpgradeTile.h"
 #include "vess/ui/tiles/KingdomProgressTile.h"
 
@@ -55,7 +54,7 @@ std::string DavaveHouseViewShared::getTitle() const {
 }
 
 void DavaveHouseViewShared::onCloseButton() {
-    backend::seams::SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    GamePopupQueue::instance().killActivePopups();
 }
 
 std::vector<datatypes::DavaveStructureUpgradeData>

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "backend/VO/NewspaperVO.h"
-#include "backend/seams/IPopupQueue.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -22,6 +20,7 @@
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/tiles/NewspaperLeftBannerTile.h"
 #include "vess/ui/tiles/NewspaperRewardBannerTile.h"
 
@@ -29,7 +28,6 @@ namespace vess::ui::popups {
 
 namespace {
 
-using backend::seams::SeamRegistry;
 using datatypes::VessAssetDescriptorEnum;
 using managers::NewspaperManager;
 
@@ -296,7 +294,7 @@ void NewspaperViewShared::showAdZone() {
 
 void NewspaperViewShared::onCloseButton() {
     vess::managers::nativeExtensions::BurstlyInfoManager::instance().hideZone(adZone());
-    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    GamePopupQueue::instance().killActivePopups();
 }
 
 void NewspaperViewShared::updateNextTile(platform::Event&) {

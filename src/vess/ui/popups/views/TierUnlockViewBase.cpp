@@ -6,7 +6,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -31,6 +30,7 @@
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/components/UnlockCraftTile.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackground.h"
 
 namespace vess::ui::popups {
@@ -513,7 +513,7 @@ void TierUnlockViewBase::speedUpRequirement() {
     // No slot crafts the item: nothing to pay.
     const int cost = slot < 0 ? 0 : slots.getSpeedupCostByGameSlot(static_cast<std::uint32_t>(slot));
     if (!slots.isFreeSpeedUp() && cost > UserState::instance().gold()) {
-        SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(nullptr);
+        GamePopupQueue::instance().showBuyMoreGoldPopup(nullptr);
         return;
     }
     speedUpPending_ = true;

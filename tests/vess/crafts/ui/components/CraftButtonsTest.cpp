@@ -21,6 +21,8 @@
 #include "vess/crafts/ui/components/CraftTileController.h"
 #include "vess/crafts/ui/components/CraftUpgradeController.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/ui/popups/PopupsUp.h"
+#include "vess/ui/popups/UnlockPopupQueue.h"
 
 namespace crafttilestest {
 namespace {
@@ -64,6 +66,8 @@ protected:
 TEST_F(CraftButtons, FinishNowSendsWhenThePriceEqualsTheGemsAndAsksForGemsWhenOneShort) {
     for (const int held : {2, 1}) {
         SCOPED_TRACE(held);
+        unlocktest::PopupQueueOnLayer queue;
+        popuptest::popupArtNeverComes();
         own({slot(11, LONG, 1, 100)});
         gems(held);
         auto art = buttonArt("value_tf");
@@ -78,10 +82,10 @@ TEST_F(CraftButtons, FinishNowSendsWhenThePriceEqualsTheGemsAndAsksForGemsWhenOn
             EXPECT_EQ(calls[0].args.at(1).asNumber(), 11) << "the server's slot id";
             EXPECT_EQ(calls[0].args.at(2).asNumber(), 2) << "the price";
             EXPECT_FALSE(button->enabled()) << "disabled until the reply";
-            EXPECT_TRUE(popupQueue->shown.empty());
+            EXPECT_TRUE(popuptest::popupsUp().empty());
         } else {
             EXPECT_TRUE(calls.empty());
-            EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
+            EXPECT_EQ(popuptest::popupsUp(), std::vector<std::string>{"buy more gold"});
             EXPECT_TRUE(button->enabled());
         }
         EXPECT_EQ(clicked, 1) << "the owner hears every click";
@@ -100,6 +104,8 @@ TEST_F(CraftButtons, TheTutorialsFreeSpeedUpFinishesNowWithNoGems) {
     };
     for (const auto& c : {Case{"during a tutorial", true, true}, Case{"with no tutorial", false, false}}) {
         SCOPED_TRACE(c.name);
+        unlocktest::PopupQueueOnLayer queue;
+        popuptest::popupArtNeverComes();
         rules({{{"crafting", "slot_variable_cost"}, "12;24;36;48"},
                {{"speedup", "zero_cost_barrier"}, "1"},
                {{"speedup", "speedup_conversion_rate"}, "5"},
@@ -123,10 +129,10 @@ TEST_F(CraftButtons, TheTutorialsFreeSpeedUpFinishesNowWithNoGems) {
             EXPECT_EQ(calls[0].args.at(1).asNumber(), 11);
             ASSERT_GE(calls[0].args.size(), 4u);
             EXPECT_TRUE(calls[0].args.at(3).isBoolean() && calls[0].args.at(3).asBool()) << "the free flag";
-            EXPECT_TRUE(popupQueue->shown.empty());
+            EXPECT_TRUE(popuptest::popupsUp().empty());
         } else {
             EXPECT_TRUE(calls.empty());
-            EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
+            EXPECT_EQ(popuptest::popupsUp(), std::vector<std::string>{"buy more gold"});
         }
         nextCase();
     }

@@ -38,6 +38,8 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
+#include "vess/ui/popups/PopupsUp.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace {
 
@@ -511,9 +513,13 @@ TEST_F(BuildingControllersTest, ACharacterOnAnotherIslandPlaysItsEffectOnceItsKi
     auto c = controllerFor<CharacterGameplayController>(e, 0, "character");
     subsystems.hudMode = "world_view";
     log.clear();
+    popups().enable();
+    popuptest::putPlainPopupUp();
+    popups().disable();
+    ASSERT_EQ(popuptest::popupsUp(), Log{"plain"});
     e->setLevel(1);
     e->serverDataChanged();
-    EXPECT_NE(std::find(log.begin(), log.end(), "killActivePopups"), log.end());
+    EXPECT_EQ(popuptest::popupsUp(), Log{}) << "every popup closed for the switch";
     EXPECT_EQ(std::count(log.begin(), log.end(), "UpgradeCharacterEffect"), 0);
 
     subsystems.hudMode = "world_view"; // the HUD has not reached the kingdom view yet

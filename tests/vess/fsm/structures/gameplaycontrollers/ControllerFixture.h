@@ -18,7 +18,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -322,8 +321,7 @@ protected:
 // "UpgradeCharacterEffect" and "EnergyBanner <title>" and end when the test says so, unless
 // `instantShows` is set. The story posts are the game's, read in `posts`.
 class RecordingSubsystems : public vess::managers::WorldHudAccess,
-                            public backend::seams::IWorkshop,
-                            public backend::seams::IPopupQueue {
+                            public backend::seams::IWorkshop {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
     // The controllers' HUD is wiring that outlives the fixture: it must not keep this one.
@@ -374,7 +372,6 @@ public:
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects(&effects);
         seams.set<backend::seams::IWorkshop>(self);
-        seams.set<backend::seams::IPopupQueue>(self);
         tutorialtest::setReturningPlayersTutorialProgress();
     }
     // Ends the oldest held show.
@@ -408,11 +405,6 @@ public:
                            const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
         note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
     }
-    void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
-    void showBuyMoreGoldPopup(std::function<void()>) override {}
-    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
-    void killActivePopups() override { note("killActivePopups"); }
 
 private:
     void note(const std::string& what) const { log_->push_back(what); }

@@ -9,7 +9,6 @@
 
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/IPopupQueue.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -18,6 +17,7 @@
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/QuestEvent.h"
+#include "vess/managers/PopupQueue.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -29,11 +29,10 @@ using vess::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 using vess::quests::ui::components::QuestActionTile;
 
-class GoldPopups : public backend::seams::IPopupQueue {
+class GoldPopups : public vess::managers::IPopupQueue {
 public:
     std::vector<std::function<void()>> goldPopups;
     void showSmallPopup(const std::string&, const std::string&) override {}
-    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()> onClose) override {
         goldPopups.push_back(std::move(onClose));
     }
@@ -58,7 +57,7 @@ protected:
             });
         startQueue();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupQueue>(gold);
+        vess::managers::PopupQueue::install(gold.get());
         skipped_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             QuestEvent::QUEST_SKIPPED, [this](platform::Event& e) {
                 const auto* task = std::any_cast<std::shared_ptr<backend::VO::QuestTypeVO>>(
@@ -68,6 +67,7 @@ protected:
     }
     void TearDown() override {
         skipped_ = {};
+        vess::managers::PopupQueue::install(nullptr);
         vess::UserState::instance().changeRealCash(-vess::UserState::instance().gold());
         backend::VO::TextLookup::setProvider(previousTexts_);
         PopupArtFixture::TearDown();

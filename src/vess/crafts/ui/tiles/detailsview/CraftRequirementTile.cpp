@@ -10,7 +10,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -52,6 +51,7 @@
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 
 namespace vess::crafts::ui::tiles::detailsview {
@@ -694,12 +694,11 @@ void CraftRequirementTile::requestSpeedup() {
         const int price = slots().getSpeedupCostByGameSlot(static_cast<std::uint32_t>(inGameCraftSlotNum_));
         if (price > UserState::instance().gold()) {
             std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-            backend::seams::SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(
-                [this, weak] {
-                    if (auto self = weak.lock(); self && !isDisposed()) {
-                        enableButtons();
-                    }
-                });
+            vess::ui::popups::GamePopupQueue::instance().showBuyMoreGoldPopup([this, weak] {
+                if (auto self = weak.lock(); self && !isDisposed()) {
+                    enableButtons();
+                }
+            });
             return;
         }
     }

@@ -3,7 +3,6 @@
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -18,6 +17,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -70,7 +70,7 @@ void CharacterGameplayController::onExitLockState() {
     auto& islands = UserIslandManager::instance();
     const std::string island = islandOf(structureEntity);
     const bool here = islands.getActiveIsland() == island;
-    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    vess::ui::popups::GamePopupQueue::instance().killActivePopups();
     if (here) {
         checkForUnlockShow();
         return;

@@ -7,7 +7,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -23,6 +22,7 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -115,7 +115,7 @@ void DavaveIslandGameplayController::onSpecialUpgrade(std::uint32_t id,
         platform::trace(UPGRADE_FAILED + std::to_string(id));
         return;
     }
-    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    vess::ui::popups::GamePopupQueue::instance().killActivePopups();
     structureEntity->showMe(false, true);
     playUpgradeBuildingEffect(guarded([this] {
         if (structureEntity != nullptr) {

@@ -39,6 +39,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/popups/PopupsUp.h"
 #include "vess/ui/popups/UnlockPopupQueue.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
@@ -410,6 +411,8 @@ TEST_F(RequirementTiles, BuyingWithTooFewGemsAsksForGemsSendsNothingAndFreesTheB
 }
 
 TEST_F(RequirementTiles, FinishNowAsksForGemsWhenShortAndOtherwiseSendsThePriceOfItsSlot) {
+    unlocktest::PopupQueueOnLayer queue;
+    popuptest::popupArtNeverComes();
     // 480 s left of LONG: 2 gems at five minutes a gem.
     own({slot(11, LONG, 1, 120)});
     gems(1);
@@ -417,10 +420,10 @@ TEST_F(RequirementTiles, FinishNowAsksForGemsWhenShortAndOtherwiseSendsThePriceO
     ASSERT_EQ(shownControls(*tile), "finish count bar clock");
     click(tile->finishNowButton());
     EXPECT_TRUE(callsOf("crafting.speedupAndCollect").empty());
-    EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
+    EXPECT_EQ(popuptest::popupsUp(), std::vector<std::string>{"buy more gold"});
     EXPECT_FALSE(tile->finishNowButton()->enabled());
-    popupQueue->lastClose();
-    EXPECT_TRUE(tile->finishNowButton()->enabled());
+    popuptest::closePopupsUp();
+    EXPECT_TRUE(tile->finishNowButton()->enabled()) << "enabled again when the popup closes";
 
     gems(5);
     click(tile->finishNowButton());

@@ -23,6 +23,8 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/ui/popups/PopupsUp.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
 
 namespace hubtest {
 namespace {
@@ -184,6 +186,9 @@ TEST_F(HubControllers, TheSpecialUpgradeCarriesTheExtraArgumentOfItsBuilding) {
 TEST_F(HubControllers, AnUpgradeReplyWithoutItsRecordChangesNothing) {
     putWorld();
     startWith({});
+    PopupQueueOnLayer queue;
+    r51core::popups::PopupManager::instance().enable();
+    popuptest::putPlainPopupUp();
     auto b = building("davave_trophy", "trophy", 1, 9);
     listen({gc::DavaveIslandGameplayController::UPGRADE_EVENT});
     struct Case {
@@ -216,7 +221,7 @@ TEST_F(HubControllers, AnUpgradeReplyWithoutItsRecordChangesNothing) {
         EXPECT_EQ("davave_trophy_1", backend::VO::textOf(b->record->structure_type_key));
         EXPECT_TRUE(b->log.empty()) << b->log.front();
         EXPECT_TRUE(events.empty());
-        EXPECT_TRUE(popupQueue->shown.empty());
+        EXPECT_EQ((Keys{"plain"}), popuptest::popupsUp()) << "no popup closed";
     }
 
     // Success: popups closed, the camera on the building, its art after the effect, its record
@@ -229,7 +234,7 @@ TEST_F(HubControllers, AnUpgradeReplyWithoutItsRecordChangesNothing) {
     upgraded.set("status", Value(2.0));
     payload.set("upgradedStructureVO", upgraded);
     answer(sent().front(), payload);
-    EXPECT_EQ((Keys{"kill all"}), popupQueue->shown);
+    EXPECT_EQ(Keys{}, popuptest::popupsUp());
     EXPECT_EQ((Keys{"showMe effect", "changeRenderVO"}), b->log);
     EXPECT_EQ("davave_trophy_2", backend::VO::textOf(b->record->structure_type_key));
     EXPECT_EQ(2, b->record->status);
