@@ -25,8 +25,6 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/gpu/Sprite.h"
@@ -49,6 +47,7 @@
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/TutorialStatus.h"
+#include "vess/managers/cheats/PopupCheats.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/messagecenter/MessageCenterManager.h"
@@ -72,7 +71,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
-             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader,
+             ITutorialProbe, ICraftingBuildings, ICraftSlots,
              // The friends' details and profiles.
              IFriendProfiles,
              // The story posts and newsfeed shares.
@@ -145,6 +144,7 @@ const std::vector<WiringProbe>& wiringProbes() {
          }},
         {"friends ladder", [] { return vess::ui::VessUIManager::instance().hasFriendsPanelSource(); }},
         {"crafts", [] { return vess::crafts::managers::CraftCommand::hasSubcommand("open"); }},
+        {"crafts, for the popup cheats", [] { return vess::managers::cheats::PopupCheats::hasWorkshop(); }},
         {"craft pages",
          [] {
              return vess::crafts::managers::CraftCommand::hasSubcommand(

@@ -23,8 +23,6 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IVxkManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
@@ -230,43 +228,6 @@ public:
     }
 };
 
-// No recipe is known and no workshop opens.
-class NullWorkshop final : public IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
-        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
-        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
-    }
-    void closeCraftSlotsPopup() override { dropped("IWorkshop", "closeCraftSlotsPopup (none staged)"); }
-    void showCraftingPopupOnQuestLink(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) override {
-        dropped("IWorkshop", "showCraftingPopupOnQuestLink " +
-                                 (recipe ? VO::textOf(recipe->key) : std::string("(no recipe)")));
-    }
-};
-
-// No workshop: its header shows no buttons and no sign, and no page is a workshop page.
-class NullWorkshopHeader final : public IWorkshopHeader {
-public:
-    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
-        dropped("IWorkshopHeader", "makeSuppliesButton (none made)");
-        return nullptr;
-    }
-    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override {
-        dropped("IWorkshopHeader", "makeInventoryButton (none made)");
-        return nullptr;
-    }
-    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override {
-        dropped("IWorkshopHeader", "makeSlotsSign (none made)");
-        return nullptr;
-    }
-    [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
-};
-
 } // namespace
 
 namespace {
@@ -374,7 +335,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
-                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(),

@@ -21,8 +21,6 @@ class ITracker;
 class ITutorialProbe;
 class IUpgradeEffects;
 class IVazPosts;
-class IWorkshop;
-class IWorkshopHeader;
 class IFriendProfiles;
 class IVxkManager;
 
@@ -75,8 +73,7 @@ private:
     using Seams = std::tuple<
         std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
-        std::shared_ptr<IWorkshopHeader>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>,
         // The kingdom buildings' controllers reach these.

@@ -8,13 +8,14 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -129,8 +130,8 @@ void BuildingUnlockView::startCraft(platform::Event*) {
         return;
     }
     r51core::popups::PopupManager::instance().killActivePopups();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        "details_page_view", "location_unlock", recipe_);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string("details_page_view"), "location_unlock", crafts::ui::CraftPageRecord::of(recipe_));
 }
 
 void BuildingUnlockView::onUnlockSuccess() {

@@ -12,7 +12,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/ClassRegistry.h"
@@ -21,6 +20,8 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -118,8 +119,8 @@ void SceneUnlockView::startCraft(platform::Event*) {
         return;
     }
     r51core::popups::PopupManager::instance().killActivePopups();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        "details_page_view", "location_unlock", recipe_);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string("details_page_view"), "location_unlock", crafts::ui::CraftPageRecord::of(recipe_));
 }
 
 void SceneUnlockView::announceSceneUnlocked(const std::string& sceneName) {

@@ -9,7 +9,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Sprite.h"
@@ -17,6 +16,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/InventoryUpdateEvent.h"
@@ -499,8 +500,8 @@ void TierUnlockViewBase::openWorkshopOnRequirement() {
         return;
     }
     auto keep = weak_from_this().lock();
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        std::string(DETAILS_PAGE), UnlockCraftTile::KINGDOM_UNLOCK, recipe);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string(DETAILS_PAGE), UnlockCraftTile::KINGDOM_UNLOCK, crafts::ui::CraftPageRecord::of(recipe));
     closeParentPopup();
 }
 

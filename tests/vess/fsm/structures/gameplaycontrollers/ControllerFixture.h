@@ -23,7 +23,6 @@
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -31,6 +30,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/clickHandlers/IStructureClickOwner.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -321,7 +321,6 @@ class RecordingSubsystems : public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
                             public backend::seams::ICraftingBuildings,
                             public vess::managers::WorldHudAccess,
-                            public backend::seams::IWorkshop,
                             public backend::seams::IPopupQueue {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
@@ -350,7 +349,13 @@ public:
         seams.set<backend::seams::IUpgradeEffects>(self);
         seams.set<backend::seams::ICraftingBuildings>(self);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
-        seams.set<backend::seams::IWorkshop>(self);
+        workshop_.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
+            note("showCraftingPopup " + o.viewType + " " + o.craftType +
+                 (o.recipe     ? " recipe"
+                  : o.building ? " building"
+                               : " none"));
+        };
+        workshop_.install();
         seams.set<backend::seams::IPopupQueue>(self);
         tutorialtest::setReturningPlayersTutorialProgress();
     }
@@ -416,14 +421,6 @@ public:
         shownTiles = tiles;
     }
     void hideContextOptions() override { note("hideContextOptions"); }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
-        note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
-    }
     void showSmallPopup(const std::string&, const std::string&) override {}
     void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override {}
@@ -442,6 +439,8 @@ private:
         }
     }
     Log* log_;
+    // The workshop the controllers open, its requests written into the log.
+    crafttest::WorkshopRequests workshop_;
 };
 
 // The player's buildings holding one test entity, where the quests look for the building a task

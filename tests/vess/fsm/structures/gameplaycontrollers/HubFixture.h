@@ -14,7 +14,6 @@
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
@@ -22,6 +21,7 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -285,21 +285,6 @@ private:
     std::unique_ptr<tutorialtest::TutorialTestRun> playing_;
 };
 
-class RecordingWorkshop final : public backend::seams::IWorkshop {
-public:
-    Keys log;
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
-        log.push_back("workshop " + view.value_or("default") + " " + craftType);
-    }
-    void showActiveCraftPopup() override { log.push_back("slots"); }
-    void registerCraftHouse(std::uint32_t id) override { log.push_back("craft house " + std::to_string(id)); }
-};
-
 class StatusCraftSlots final : public islandtest::RecordingCraftSlots {
 public:
     int status = 0;
@@ -381,7 +366,7 @@ protected:
     std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
-    std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
+    crafttest::WorkshopRequests workshop;
     std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
@@ -401,7 +386,7 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
         hub->start();
-        seams.set<backend::seams::IWorkshop>(workshop);
+        workshop.install();
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IFriendProfiles>(social);
         islandtest::flyDoobersTo(kingdomQuests);
@@ -438,6 +423,7 @@ protected:
         return out;
     }
     void TearDown() override {
+        workshop.uninstall();
         tutorial->stopListening();
         for (const auto& b : made) {
             if (b->controller) {
