@@ -17,8 +17,6 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVxkManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/ProcessReset.h"
@@ -49,6 +47,7 @@
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/TutorialStatus.h"
 #include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/managers/cheats/PopupCheats.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -75,8 +74,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes,
-             ITutorialProbe, IWorkshop, IWorkshopHeader,
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, ITutorialProbe,
              // The social SDK's Google Plus side.
              IVxkManager>;
 // Seams the game leaves at their null object. None is: every seam is installed by the game root.
@@ -158,6 +156,7 @@ const std::vector<WiringProbe>& wiringProbes() {
          [] {
              return vess::managers::structures::PlayerStructureManager::instance().craftSlots() != nullptr;
          }},
+        {"crafts, for the popup cheats", [] { return vess::managers::cheats::PopupCheats::hasWorkshop(); }},
         {"craft pages",
          [] {
              return vess::crafts::managers::CraftCommand::hasSubcommand(

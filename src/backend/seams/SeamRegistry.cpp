@@ -1,8 +1,6 @@
 #include "backend/seams/SeamRegistry.h"
 
-#include <optional>
 
-#include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
@@ -13,16 +11,8 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVxkManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
-#include "platform/core/Event.h"
-#include "platform/core/EventDispatcher.h"
-#include "platform/display/Graphics.h"
-#include "platform/display/Sprite.h"
-#include "platform/text/TextField.h"
-#include "r51core/managers/GlobalGpuEventManager.h"
 
 namespace backend::seams {
 
@@ -126,47 +116,6 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
 };
 
-// No recipe is known and no workshop opens.
-class NullWorkshop final : public IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
-        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
-        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
-    }
-    void closeCraftSlotsPopup() override { dropped("IWorkshop", "closeCraftSlotsPopup (none staged)"); }
-    void showCraftingPopupOnQuestLink(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) override {
-        dropped("IWorkshop", "showCraftingPopupOnQuestLink " +
-                                 (recipe ? VO::textOf(recipe->key) : std::string("(no recipe)")));
-    }
-};
-
-// No workshop: its header shows no buttons and no sign, and no page is a workshop page.
-class NullWorkshopHeader final : public IWorkshopHeader {
-public:
-    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
-        dropped("IWorkshopHeader", "makeSuppliesButton (none made)");
-        return nullptr;
-    }
-    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override {
-        dropped("IWorkshopHeader", "makeInventoryButton (none made)");
-        return nullptr;
-    }
-    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override {
-        dropped("IWorkshopHeader", "makeSlotsSign (none made)");
-        return nullptr;
-    }
-    [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
-};
-
-} // namespace
-
-namespace {
-
 // The desktop has no social SDK: never a session, so a login fails at once and no friend list
 // comes.
 class NullVxkManager final : public IVxkManager {
@@ -190,11 +139,9 @@ public:
 } // namespace
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullPopupFront>(),
+    : defaults_(std::make_shared<NullConnectionTexts>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullPopupFront>(),
                 std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
-                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 // The social SDK's Google Plus side.
                 std::make_shared<NullVxkManager>()),
       seams_(defaults_) {}

@@ -14,8 +14,6 @@ class IKingdomScenes;
 class IPopupFront;
 class ITracker;
 class ITutorialProbe;
-class IWorkshop;
-class IWorkshopHeader;
 class IVxkManager;
 
 // The interfaces a library below the game calls up through: the framework, the back end and the
@@ -64,13 +62,11 @@ public:
 private:
     SeamRegistry();
 
-    using Seams = std::tuple<
-        std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-        std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
-        std::shared_ptr<IWorkshopHeader>,
-        // The social SDK's Google Plus side.
-        std::shared_ptr<IVxkManager>>;
+    using Seams = std::tuple<std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+                             std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>,
+                             std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
+                             // The social SDK's Google Plus side.
+                             std::shared_ptr<IVxkManager>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

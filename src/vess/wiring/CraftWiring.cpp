@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
@@ -17,6 +15,7 @@
 #include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/cheats/PopupCheats.h"
 #include "vess/ui/popups/views/UnlockViewBase.h"
 
 namespace vess::wiring {
@@ -43,16 +42,15 @@ Wires craftWires() {
         {"the crafting slots handed to the building manager: CraftSlotsSeam",
          {handIn(onInstance<&managers::structures::PlayerStructureManager::setCraftSlots>,
                  [] { return crafts::managers::CraftSlotsSeam::make(); })}},
-        // The workshop's openers, for the HUD, the popups and the quest links below it; `craft open`.
-        {"IWorkshop: CraftWorkshop",
-         {seam<IWorkshop>([] { return std::make_shared<crafts::ui::CraftWorkshop>(); }),
+        // The debug console's "showCraft" sits below the workshop; `craft open`.
+        {"the workshop handed to the popup cheats: CraftWorkshop",
+         {handIn(&managers::cheats::PopupCheats::setWorkshop,
+                 [] { return std::make_shared<crafts::ui::CraftWorkshop>(); }),
           {[] {
                crafts::managers::CraftCommand::addSubcommand("open", &crafts::ui::openWorkshopCommand,
                                                              "[VIEW [TYPE [KEY]]]");
            },
            [] { crafts::managers::CraftCommand::removeSubcommand("open"); }}}},
-        {"IWorkshopHeader: CraftWorkshopHeader",
-         {seam<IWorkshopHeader>([] { return std::make_shared<crafts::ui::CraftWorkshopHeader>(); })}},
         // The refused craft's alert, which only the inventory's screens can draw.
         {"CraftSlotManager: ItemLimitPopup",
          {handIn(onInstance<&crafts::managers::CraftSlotManager::setItemLimitPopupOpener>,

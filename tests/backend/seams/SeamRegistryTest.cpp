@@ -10,7 +10,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IWorkshop.h"
 #include "platform/core/DebugOutput.h"
 
 namespace {
@@ -50,7 +49,7 @@ TEST_F(SeamRegistryTest, AnInstalledImplementationServesUntilNullPutsTheDefaultB
     const auto replaced = seams.set<ITracker>(tracker);
     EXPECT_EQ(replaced.get(), defaultTracker);
     EXPECT_FALSE(seams.isDefault<ITracker>());
-    EXPECT_TRUE(seams.isDefault<backend::seams::IWorkshop>()) << "one seam's install leaves the others alone";
+    EXPECT_TRUE(seams.isDefault<backend::seams::IGameRoot>()) << "one seam's install leaves the others alone";
     seams.get<ITracker>().trackGameAction("101", "a", "m");
     EXPECT_EQ(tracker->actions, 1);
 
@@ -97,12 +96,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] nothing installed; dropped trackGameAction 101 reload_game"},
-        {"a workshop that does not open",
-         [&] {
-             seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",
-                                                                      nullptr);
-         },
-         "VERBOSE: [IWorkshop] nothing installed; dropped showCraftingPopup (default view) kingdom_unlock"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,

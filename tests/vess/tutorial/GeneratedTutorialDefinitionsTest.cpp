@@ -14,41 +14,38 @@
 #include "FirstStartContent.h"
 #include "TutorialContent.h"
 #include "backend/VO/CraftingSlotVO.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
 #include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/tutorial/tutorialActions/highlightActions/HighlightActionFactory.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace {
 
 using tutorialtest::TutorialManagerFixture;
 using vess::tutorial::datatypes::TutorialEnum;
 
-class CountingWorkshop final : public backend::seams::IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
-        views.push_back(viewType.value_or(""));
-    }
-    std::vector<std::string> views;
-};
-
 class GeneratedTutorialDefinitionsTest : public TutorialManagerFixture {
 protected:
     void SetUp() override {
         TutorialManagerFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(workshop);
+        workshop.install();
+        // The workshop's tutorial pages go to a paused popup queue, never staged.
+        r51core::popups::PopupManager::instance().initialize(popupLayer,
+                                                             std::make_shared<r51core::popups::Transition>());
+        r51core::popups::PopupManager::instance().disable();
     }
     void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(nullptr);
+        workshop.uninstall();
+        r51core::popups::PopupManager::instance().killAll();
+        r51core::popups::PopupManager::instance().reset();
+        vess::ui::popups::PopupManagerBV::dispose();
         TutorialManagerFixture::TearDown();
     }
     // A start-up on the generated file as it stands, for a player who has played nothing.
@@ -66,7 +63,9 @@ protected:
         vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot);
     }
 
-    std::shared_ptr<CountingWorkshop> workshop = std::make_shared<CountingWorkshop>();
+    crafttest::WorkshopRequests workshop;
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
 };
 
 TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInItsField) {
@@ -147,7 +146,7 @@ TEST_F(GeneratedTutorialDefinitionsTest, TheEngineTutorialJumpsOnlyWhileACraftIs
         if (c.craftGoing) {
             keepASlotGoing();
         }
-        workshop->views.clear();
+        workshop.opened.clear();
         saves.clear();
         startUpOnTheGeneratedFile();
         ASSERT_TRUE(manager().tryLaunchingTutorial("test_engine"));
@@ -159,9 +158,9 @@ TEST_F(GeneratedTutorialDefinitionsTest, TheEngineTutorialJumpsOnlyWhileACraftIs
         EXPECT_EQ(run.stepsRun, c.run);
         EXPECT_EQ(run.stepsSkipped, c.skipped);
         EXPECT_EQ(run.savesConfirmed, 2);
-        EXPECT_EQ(workshop->views.size(), c.pagesOpened);
+        EXPECT_EQ(workshop.opened.size(), c.pagesOpened);
         if (c.pagesOpened != 0) {
-            EXPECT_EQ(workshop->views[0], "details_page_view_tutorial");
+            EXPECT_EQ(workshop.opened[0].viewType, "details_page_view_tutorial");
         }
         manager().reset();
     }

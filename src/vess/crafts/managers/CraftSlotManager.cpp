@@ -11,7 +11,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -25,6 +24,7 @@
 #include "vess/UserState.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/util/CraftSlotTimer.h"
 #include "vess/events/CraftButtonClickEvent.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
@@ -700,7 +700,7 @@ bool CraftSlotManager::beginCrafting(const std::string& recipeKey, const std::st
             _toBeTriggeredCraftType = craftType;
             _toBeTriggeredCraftCost = withGold ? goldCost : 0;
             _isInstantCraft = withGold;
-            seams().get<backend::seams::IWorkshop>().showActiveCraftPopup();
+            (void)ui::CraftViewManager::instance().showActiveCraftPopup();
         } else {
             const auto& texts = r51core::managers::I18nManager::instance();
             vess::ui::popups::GamePopupQueue::instance().showSmallPopupWithClose(

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Event.h"

@@ -64,6 +64,12 @@ public:
     };
     // Makes the slots popup.
     using SlotsPopupMaker = std::function<std::shared_ptr<vess::ui::popups::VessPopup>()>;
+    // A page asked for: its kind, its craft type and its record.
+    struct Request {
+        std::string viewType;
+        std::string craftType;
+        vess::ui::popups::history::PageData data;
+    };
 
     static constexpr const char* CRAFT_CLOSE_BUTTON_CLICKED = "craft_close_button_clicked";
     static constexpr const char* DAVAVE_UPDATE_EVENT = "davave_update_event";
@@ -121,6 +127,8 @@ public:
     [[nodiscard]] const SubviewPtr& tutorialSubView() const { return tutorialSubView_; }
     // Whether a request waits for the hub's refresh.
     [[nodiscard]] bool hasPendingRequest() const { return pending_.has_value(); }
+    // The request that waits for the hub's refresh, if one does.
+    [[nodiscard]] const std::optional<Request>& pendingRequest() const { return pending_; }
 
     // --- the collect animation
     // `thumbBitmap` is the collected item as its tile shows it (on a stage); `specialFormIncluded`
@@ -149,12 +157,6 @@ public:
 
 private:
     CraftViewManager();
-
-    struct Request {
-        std::string viewType;
-        std::string craftType;
-        vess::ui::popups::history::PageData data;
-    };
 
     void showPage(const Request& request);
     void onHubUpdated();

@@ -43,36 +43,6 @@ void CraftWorkshop::showCraftingPopup(const std::optional<std::string>& viewType
         viewType, craftType, pageDataFor(viewType.value_or(""), craftType, recipe));
 }
 
-void CraftWorkshop::showCraftingPopupOnQuestLink(
-    const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) {
-    CraftViewManager::instance().showCraftingPopupOnQuestLink(recipe);
-}
-
-void CraftWorkshop::showActiveCraftPopup() {
-    (void)CraftViewManager::instance().showActiveCraftPopup();
-}
-
-void CraftWorkshop::closeCraftSlotsPopup() {
-    CraftViewManager::instance().hideActiveCraftPopup();
-}
-
-bool CraftWorkshop::hasActivePopup() const {
-    return CraftViewManager::instance().isWorkshopUp();
-}
-
-void CraftWorkshop::hideCraftingPopup() {
-    CraftViewManager::instance().hideCraftingPopup();
-}
-
-void CraftWorkshop::registerCraftHouse(std::uint32_t structureId) {
-    managers::CraftManager::instance().registerCraftHouse(structureId);
-}
-
-void CraftWorkshop::showCraftingPopupForIsland(const std::optional<std::string>& viewType,
-                                               const std::optional<std::string>& islandKey) {
-    (void)CraftViewManager::instance().showCraftingPopup(viewType, islandKey.value_or(""));
-}
-
 std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSuppliesButton() {
     return r51core::assets::WaitingForAssetsSprite::create<components::CraftSuppliesButton>();
 }
@@ -85,8 +55,7 @@ std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSlotsSign() {
     return r51core::assets::WaitingForAssetsSprite::create<components::CraftSlotsSign>();
 }
 
-backend::seams::IWorkshopHeader::PageKind
-CraftWorkshopHeader::pageKind(const platform::DisplayObject& page) const {
+CraftWorkshopHeader::PageKind CraftWorkshopHeader::pageKind(const platform::DisplayObject& page) {
     PageKind kind;
     if (dynamic_cast<const inventory::ui::InventoryPopupViewShared*>(&page) != nullptr) {
         kind.inventory = true;

@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "r51core/debug/ConsoleConstants.h"
 #include "r51core/popups/PopupManager.h"
@@ -110,10 +109,20 @@ void PopupCheats::showCraft(const viz::VIZCommandArgs& args) {
     const std::optional<std::string> viewType =
         args.size() > 0 ? std::optional<std::string>(args.text(0)) : std::nullopt;
     const std::string craftType = args.size() > 1 ? args.text(1) : std::string();
-    auto& workshop = backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>();
+    const auto& workshop = heldWorkshop();
+    if (!workshop) {
+        platform::trace("PopupCheats: no workshop handed in; showCraft " +
+                        viewType.value_or("(default view)") + " " + craftType + " opens nothing");
+        return;
+    }
     const auto recipe =
-        args.size() > 2 ? workshop.getCraftRecipeVOByTypeAndKey(craftType, args.text(2)) : nullptr;
-    workshop.showCraftingPopup(viewType, craftType, recipe);
+        args.size() > 2 ? workshop->getCraftRecipeVOByTypeAndKey(craftType, args.text(2)) : nullptr;
+    workshop->showCraftingPopup(viewType, craftType, recipe);
+}
+
+std::shared_ptr<IWorkshop>& PopupCheats::heldWorkshop() {
+    static std::shared_ptr<IWorkshop> workshop;
+    return workshop;
 }
 
 } // namespace vess::managers::cheats

@@ -10,6 +10,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "r51core/popups/Popup.h"
 #include "vess/managers/cheats/Cheats.h"
+#include "vess/managers/cheats/IWorkshop.h"
 
 namespace vess::managers::cheats {
 
@@ -41,7 +42,11 @@ public:
     [[nodiscard]] static std::string show(const viz::VIZCommandArgs& args);
     static void killAll();
     static void killClass(const viz::VIZCommandArgs& args);
+    // Without a workshop handed in, "showCraft" opens nothing and says so in the log.
     static void showCraft(const viz::VIZCommandArgs& args);
+    // The workshop "showCraft" opens (null: none). Wiring, not state: a soft restart keeps it.
+    static void setWorkshop(std::shared_ptr<IWorkshop> workshop) { heldWorkshop() = std::move(workshop); }
+    [[nodiscard]] static bool hasWorkshop() { return heldWorkshop() != nullptr; }
 
 private:
     struct PopupClass {
@@ -50,6 +55,7 @@ private:
         std::function<std::shared_ptr<r51core::popups::Popup>(const std::shared_ptr<void>&)> asPopup;
     };
     static std::map<std::type_index, PopupClass>& popupClasses();
+    static std::shared_ptr<IWorkshop>& heldWorkshop();
 };
 
 } // namespace vess::managers::cheats

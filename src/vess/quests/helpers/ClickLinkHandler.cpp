@@ -1,9 +1,9 @@
 #include "vess/quests/helpers/ClickLinkHandler.h"
 
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
 #include "vess/managers/MessageCenterStatus.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -27,7 +27,7 @@ ClickLinkHandler::ClickLinkHandler(std::string action, managers::LinkTarget targ
 void ClickLinkHandler::show(bool simulateClick) const {
     const std::string& action = showLinkAction_;
     if (action == ClickLinkTypeEnum::TAKE_TO_CRAFT) {
-        SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopupOnQuestLink(
+        crafts::ui::CraftViewManager::instance().showCraftingPopupOnQuestLink(
             targetAs<std::shared_ptr<backend::VO::CraftingRecipeBaseVO>>(showLinkTarget_));
     } else if (action == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
         if (const auto building =

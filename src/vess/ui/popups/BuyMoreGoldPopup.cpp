@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/TradeViewTypeEnum.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
@@ -41,8 +40,7 @@ std::optional<std::string> BuyMoreGoldPopup::getButtonText() const {
 void BuyMoreGoldPopup::onButtonClicked(platform::Event* e) {
     auto self = shared_from_this();
     OneButtonPopupBase::onButtonClicked(e);
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.get<backend::seams::IWorkshop>().closeCraftSlotsPopup();
+    crafts::ui::CraftViewManager::instance().hideActiveCraftPopup();
     // Gems have no list page in this build (they are sold for real money): asking for it would throw
     // before anything opened and leave the button dead. The trading post opens on its page of trade
     // types instead, as the gem counter opens it.

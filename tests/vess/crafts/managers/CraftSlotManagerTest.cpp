@@ -16,10 +16,9 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "vess/UserState.h"
-#include "vess/managers/notifications/RecordingNotificationService.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
@@ -31,6 +30,7 @@
 #include "vess/ui/popups/PopupsUp.h"
 #include "vess/ui/popups/UnlockPopupQueue.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
+#include "vess/managers/notifications/RecordingNotificationService.h"
 
 namespace {
 
@@ -39,18 +39,6 @@ using platform::amf::Value;
 using vess::crafts::managers::CraftManager;
 using vess::crafts::managers::CraftSlotManager;
 using Lines = std::vector<std::string>;
-
-class Workshop final : public backend::seams::IWorkshop {
-public:
-    int slotsPopups = 0;
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
-    void showActiveCraftPopup() override { ++slotsPopups; }
-};
 
 template <class T>
 std::shared_ptr<T> recipe(const std::string& key, const std::string& in, const std::string& out,
@@ -94,17 +82,16 @@ protected:
     CraftSlotManager& slots = CraftSlotManager::instance();
     std::shared_ptr<vess::test::RecordingNotificationService> notifications =
         std::make_shared<vess::test::RecordingNotificationService>();
-    std::shared_ptr<Workshop> workshop = std::make_shared<Workshop>();
+    crafttest::WorkshopRequests workshop;
     // The item-limit alerts the game root's opener was asked for.
     Lines limits;
     Lines callbacks;
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::test::startNotificationsOn(notifications, {"crafting_complete"});
         notifications->lines.clear();
-        seams.set<backend::seams::IWorkshop>(workshop);
+        workshop.install();
         slots.setItemLimitPopupOpener([this](const std::string& key) { limits.push_back(key); });
         std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials;
         std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>> items;
@@ -159,6 +146,7 @@ protected:
                 "craft_button_click"});
     }
     void TearDown() override {
+        workshop.uninstall();
         slots.setItemLimitPopupOpener(nullptr);
         slots.reset();
         GameDataFixture::TearDown();
@@ -425,7 +413,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
         SCOPED_TRACE(c.name);
         r51core::popups::PopupManager::instance().killAll();
         popuptest::popupArtNeverComes();
-        workshop->slotsPopups = 0;
+        workshop.slotsPopups = 0;
         limits.clear();
         callbacks.clear();
         startWith(c.slots, c.inventory);
@@ -436,7 +424,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
         flush();
         EXPECT_EQ(sent().size(), 0U);
         EXPECT_EQ(popuptest::popupsUp(), c.popups);
-        EXPECT_EQ(workshop->slotsPopups, c.slotsPopups);
+        EXPECT_EQ(workshop.slotsPopups, c.slotsPopups);
         EXPECT_EQ(limits, c.limits);
         EXPECT_EQ(callbacks, Lines{}) << "neither callback";
         slots.reset();

@@ -36,6 +36,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
+#include "vess/ui/popups/views/components/PopupHeaderBase.h"
 #include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 
 namespace {
@@ -297,37 +298,21 @@ TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplace
 // The header asks what a page is: every workshop page is one, the supplies request is the supplies
 // page, and a page of another feature is none.
 TEST_F(CraftViewManagerTest, TheHeaderKnowsTheWorkshopPages) {
-    vess::crafts::ui::CraftWorkshopHeader header;
+    using Header = vess::crafts::ui::CraftWorkshopHeader;
     (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW));
-    auto kind = header.pageKind(*manager.activeSubView());
+    auto kind = Header::pageKind(*manager.activeSubView());
     EXPECT_TRUE(kind.workshop);
     EXPECT_TRUE(kind.generalRecipes);
     EXPECT_FALSE(kind.inventory);
     (void)manager.showCraftingPopup();
-    kind = header.pageKind(*manager.activeSubView());
+    kind = Header::pageKind(*manager.activeSubView());
     EXPECT_TRUE(kind.workshop);
     EXPECT_FALSE(kind.generalRecipes);
     auto other = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::PopupSubview>();
-    kind = header.pageKind(*other);
+    kind = Header::pageKind(*other);
     EXPECT_FALSE(kind.workshop);
     EXPECT_FALSE(kind.generalRecipes);
 }
-
-// The workshop's header parts but the inventory button, which the inventory's tests fly into.
-class NoInventoryButton final : public backend::seams::IWorkshopHeader {
-public:
-    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
-        return parts.makeSuppliesButton();
-    }
-    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return nullptr; }
-    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override { return parts.makeSlotsSign(); }
-    [[nodiscard]] PageKind pageKind(const platform::DisplayObject& page) const override {
-        return parts.pageKind(page);
-    }
-
-private:
-    vess::crafts::ui::CraftWorkshopHeader parts;
-};
 
 // The collect flight over the popups' overlay: a thumbnail on the stage, a stand-in slots popup, the
 // tweens turned by hand.
@@ -337,9 +322,6 @@ protected:
         CraftViewManagerTest::SetUp();
         platform::ClassRegistry::instance().registerClass<popuptest::HostPopup>(
             popuptest::HostPopup::QUALIFIED_NAME, {});
-        // A header without an inventory button: the copy flies to the corner.
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshopHeader>(
-            std::make_shared<NoInventoryButton>());
         vess::ui::LayerEnum::initialize(nullptr);
         layerManager.addLayer(vess::ui::LayerEnum::popupTooltipLayer());
         thumb->setX(100);
@@ -359,11 +341,18 @@ protected:
     }
     // The workshop and the slots popup over it, both staged.
     void openBoth() {
-        ASSERT_TRUE(manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW)));
+        const auto shell =
+            manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW));
+        ASSERT_TRUE(shell && shell->view() && shell->view()->header());
         slots = manager.showActiveCraftPopup();
         ASSERT_TRUE(slots);
         pump(500);
         ASSERT_TRUE(queue.isStaged(slots));
+        // The header's inventory button taken off, as the inventory page does: the copy flies to the
+        // corner, not into the button, which the inventory's tests cover.
+        const auto& header = shell->view()->header();
+        header->setAllowRightButton(false);
+        ASSERT_TRUE(!header->rightButton() || header->rightButton()->stage() == nullptr);
     }
     static void turn(double seconds) { vess::ui::ToolkitJuggler::instance().advanceTime(seconds); }
     [[nodiscard]] bool slotsUp() const { return slots && queue.isStaged(slots) && !slots->markedForKill(); }
@@ -409,8 +398,8 @@ TEST_F(CollectFlightTest, TheCopyPopsSettlesAndFliesToTheCorner) {
     }
 }
 
-// Without a workshop nothing flies; a workshop closed during the pop ends the flight at once and
-// closes the slots popup as if asked to; a cancel mid-flight ends it and leaves the slots popup.
+// Without a workshop nothing flies; a workshop closed during the pop ends the flight at once, its
+// inventory button going with it, and leaves the slots popup; so does a cancel mid-flight.
 TEST_F(CollectFlightTest, TheFlightStopsQuietlyOrIsCancelled) {
     manager.showCollectCraftAnimation(thumb, "", "", true);
     EXPECT_EQ(manager.flyingCopy(), nullptr) << "no workshop holder";
@@ -425,7 +414,8 @@ TEST_F(CollectFlightTest, TheFlightStopsQuietlyOrIsCancelled) {
     turn(CraftViewManager::POP_TIME);
     EXPECT_EQ(manager.flyingCopy(), nullptr);
     EXPECT_EQ(copy->parent(), nullptr);
-    EXPECT_FALSE(slotsUp()) << "the ending takes killPopup as true";
+    EXPECT_TRUE(slotsUp()) << "the button's disposal ends the flight as a cancel does";
+    manager.hideActiveCraftPopup();
     pump(500);
 
     openBoth();

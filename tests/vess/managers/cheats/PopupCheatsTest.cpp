@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "r51core/popups/PopupTestSupport.h"
 
@@ -184,7 +183,7 @@ TEST_F(PopupCheatsTest, KillClassNeedsAClassAndKillAllTakesEverything) {
 }
 
 // What the workshop was asked, and the recipes it knows.
-class RecordingWorkshop : public backend::seams::IWorkshop {
+class RecordingWorkshop : public vess::managers::cheats::IWorkshop {
 public:
     std::vector<std::string> calls;
     std::shared_ptr<backend::VO::CraftingRecipeBaseVO> known =
@@ -206,7 +205,7 @@ public:
 
 TEST(PopupCheatsShowCraft, OpensTheWorkshopWithTheRecipeOfTheGivenTypeAndKey) {
     auto workshop = std::make_shared<RecordingWorkshop>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(workshop);
+    PopupCheats::setWorkshop(workshop);
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> calls;
@@ -228,7 +227,20 @@ TEST(PopupCheatsShowCraft, OpensTheWorkshopWithTheRecipeOfTheGivenTypeAndKey) {
         PopupCheats::showCraft(VIZCommandArgs(c.args));
         EXPECT_EQ(workshop->calls, c.calls);
     }
-    backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(nullptr);
+    PopupCheats::setWorkshop(nullptr);
+}
+
+// Without a workshop handed in, the shortcut opens nothing and says so, instead of failing.
+TEST(PopupCheatsShowCraft, WithoutAWorkshopOpensNothingAndSaysSo) {
+    std::vector<std::string> traced;
+    auto previous = platform::DebugOutput::setSink([&](std::string_view line) { traced.emplace_back(line); });
+    PopupCheats::showCraft(VIZCommandArgs({"details_page_view", "kingdom_unlock", "lantern"}));
+    PopupCheats::showCraft(VIZCommandArgs({}));
+    platform::DebugOutput::setSink(std::move(previous));
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "PopupCheats: no workshop handed in; showCraft details_page_view kingdom_unlock "
+                          "opens nothing",
+                          "PopupCheats: no workshop handed in; showCraft (default view)  opens nothing"}));
 }
 
 } // namespace

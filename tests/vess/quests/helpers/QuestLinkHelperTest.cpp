@@ -12,11 +12,11 @@
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/managers/ItemTransactionManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/tutorial/TutorialTestRun.h"
@@ -26,25 +26,6 @@ namespace {
 
 using vess::quests::helpers::QuestLinkHelper;
 using Log = std::vector<std::string>;
-
-// The workshop a link opens, into one log with the tutorial's launches and hub button.
-class Subsystems : public backend::seams::IWorkshop {
-public:
-    explicit Subsystems(Log* log) : log_(log) {}
-
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
-    void showCraftingPopupOnQuestLink(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& r) override {
-        log_->push_back("workshop " + (r ? backend::VO::textOf(r->key) : std::string("none")));
-    }
-
-private:
-    Log* log_;
-};
 
 class Kingdom : public vess::managers::islands::IKingdomEntity {
 public:
@@ -62,7 +43,8 @@ private:
 class QuestLinks : public QuestFixture {
 protected:
     Log log;
-    std::shared_ptr<Subsystems> subsystems = std::make_shared<Subsystems>(&log);
+    // The workshop's pages the links open, into one log with the tutorial's launches and hub button.
+    crafttest::WorkshopRequests workshop;
     // Made once the fixture's own trace sink is in, so that it hears the lines first.
     std::unique_ptr<tutorialtest::LaunchAsks> launches;
     int completes = 0;
@@ -85,7 +67,11 @@ protected:
         putQuests({questTask("t", "tapped", "qel")}, {macroQuest("q", "qel", "t")});
         putDyeRecipe();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IWorkshop>(subsystems);
+        workshop.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
+            log.push_back("workshop " + o.viewType + " " +
+                          (o.recipe ? backend::VO::textOf(o.recipe->key) : std::string("none")));
+        };
+        workshop.install();
         startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "tower_1"),
                    islandtest::structure(3, "qel_cottage_1")},
                   unlocked({"davave", "qel"}));
@@ -109,6 +95,7 @@ protected:
             QuestEvent::SHOW_ME_COMPLETE, [this](platform::Event&) { ++completes; });
     }
     void TearDown() override {
+        workshop.uninstall();
         launches.reset();
         completeListener_ = {};
         vess::tutorial::TutorialManager::instance().setHubSteps({});
@@ -291,17 +278,10 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
          "dye",
          "qel",
          false,
-         {"workshop dye_recipe"},
+         {"workshop details_page_view dye_recipe"},
          0,
          true},
-        {"a material without recipe: the workshop without one",
-         "craft_item",
-         "ash",
-         "qel",
-         false,
-         {"workshop none"},
-         0,
-         true},
+        {"a material without recipe: no workshop page", "craft_item", "ash", "qel", false, {}, 0, true},
         {"mastery_5 has no link", "mastery_5", "s_mill", "qel", false, {}, 0, false},
         {"nor do the social tasks", "send_gift", "", "qel", false, {}, 0, false},
     };

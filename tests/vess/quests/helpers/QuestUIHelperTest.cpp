@@ -7,8 +7,8 @@
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "platform/core/Error.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/ScopedMessageCenter.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -22,19 +22,10 @@ namespace {
 using vess::quests::helpers::ClickLinkHandler;
 using vess::quests::helpers::QuestUIHelper;
 
-class Pages : public backend::seams::IWorkshop, public vess::managers::IMessageCenter {
+// The message centre's pages and the workshop's, in the order opened.
+class Pages : public vess::managers::IMessageCenter {
 public:
     std::vector<std::string> opened;
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
-    void
-    showCraftingPopupOnQuestLink(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
-        opened.push_back("recipe " + (recipe ? backend::VO::textOf(recipe->key) : std::string("none")));
-    }
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string& page) override { opened.push_back("message centre " + page); }
@@ -57,14 +48,20 @@ class QuestUIHelperTest : public QuestFixture {
 protected:
     std::shared_ptr<Pages> pages = std::make_shared<Pages>();
     messagecentertest::ScopedMessageCenter installed{*pages};
+    crafttest::WorkshopRequests workshop;
 
     void SetUp() override {
         QuestFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         tutorialtest::setReturningPlayersTutorialProgress();
-        seams.set<backend::seams::IWorkshop>(pages);
+        workshop.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
+            pages->opened.push_back(o.viewType + " " +
+                                    (o.recipe ? backend::VO::textOf(o.recipe->key) : std::string("none")));
+        };
+        workshop.install();
     }
     void TearDown() override {
+        workshop.uninstall();
         vess::managers::hog::HogStaticDataManager::instance().reset();
         QuestFixture::TearDown();
     }
@@ -201,7 +198,7 @@ TEST_F(QuestUIHelperTest, LinksTakeThePlayerToTheirTargets) {
 
     ClickLinkHandler("take_to_craft", recipe).show();
     ClickLinkHandler("take_to_social_lobby", std::string("gifts")).show();
-    EXPECT_EQ(pages->opened, (std::vector<std::string>{"recipe dye_recipe",
+    EXPECT_EQ(pages->opened, (std::vector<std::string>{"details_page_view dye_recipe",
                                                        "message centre message_center_category_gifts"}));
 
     ClickLinkHandler("take_to_location", std::shared_ptr<backend::seams::IStructureEntity>(mill)).show(true);

@@ -4,7 +4,6 @@
 
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/RuleVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
@@ -14,6 +13,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/ScopedMessageCenter.h"
@@ -79,21 +79,6 @@ public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return messages; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return friends; }
     void showPopup(const std::string& page) override { opened.push_back(page); }
-};
-
-class RecordingCraftPages : public backend::seams::IWorkshop {
-public:
-    std::vector<std::string> opened; // "view island", "-" for none
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
-    void showCraftingPopupForIsland(const std::optional<std::string>& view,
-                                    const std::optional<std::string>& island) override {
-        opened.push_back(view.value_or("-") + " " + island.value_or("-"));
-    }
 };
 
 // The real HUD on the libraries the content generator writes, through the pipeline.
@@ -545,10 +530,10 @@ namespace {
 
 TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftButtonTheIslandsPage) {
     auto centre = std::make_shared<RecordingMessageCenter>();
-    auto pages = std::make_shared<RecordingCraftPages>();
+    crafttest::WorkshopRequests pages;
+    pages.install();
     messagecentertest::ScopedMessageCenter installed{*centre};
     auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IWorkshop>(pages);
     auto& sprite = readyHud();
     auto menu = sprite.menuComponent();
     centre->opened.clear(); // the build's own opening (no level rule here)
@@ -564,7 +549,9 @@ TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftB
           std::optional<std::string>{"qel"}}) {
         menu->craftButton()->showCraftingRecipesPopup(island);
     }
-    EXPECT_EQ(pages->opened, (std::vector<std::string>{"- -", "- -", "craft_kingdom_items_view qel"}));
+    // The hub and no island open the workshop's default page, a kingdom its recipes.
+    EXPECT_EQ(pages.lines(), (std::vector<std::string>{"craft_kingdom_page_view ", "craft_kingdom_page_view ",
+                                                       "craft_kingdom_items_view qel"}));
     // A hidden button keeps its place in the row.
     const double socialX = menu->socialBtn()->x();
     menu->setCraftButtonVisibility(false);

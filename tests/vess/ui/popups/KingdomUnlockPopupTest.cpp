@@ -19,7 +19,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/gpu/Stage.h"
@@ -36,6 +35,8 @@
 #include "vess/UserState.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/CraftViewTypeEnum.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/KingdomEvent.h"
@@ -50,6 +51,7 @@
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/components/UnlockCraftTile.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/T1UnlockView.h"
 #include "vess/ui/popups/views/T2UnlockView.h"
 
@@ -82,27 +84,6 @@ SlotPtr slot(std::int32_t id, const std::string& recipe, const std::string& type
     s->crafting_start_time = STARTED;
     return s;
 }
-
-class OpenedWorkshop final : public backend::seams::IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& view, const std::string& type,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
-        opened.push_back(view.value_or("") + " " + type + " " +
-                         (recipe ? backend::VO::textOf(recipe->key) : "-"));
-    }
-    [[nodiscard]] bool hasActivePopup() const override { return up; }
-    void hideCraftingPopup() override {
-        ++hidden;
-        up = false;
-    }
-    std::vector<std::string> opened;
-    bool up = false;
-    int hidden = 0;
-};
 
 // `material` empty: no requirement.
 std::shared_ptr<backend::VO::IslandTypeVO> kingdom(const std::string& key, int tier,
@@ -141,7 +122,7 @@ protected:
         vess::managers::PopupQueue::install(&vess::ui::popups::GamePopupQueue::instance());
         startGateway();
         putCrafting();
-        seams.set<backend::seams::IWorkshop>(opened);
+        workshop.install();
         tappedTask(false);
         questtest::putTable("IslandTypeVO",
                             std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
@@ -156,8 +137,10 @@ protected:
             });
     }
     void TearDown() override {
+        workshop.uninstall();
         queue().killAll();
         vess::managers::PopupQueue::install(nullptr);
+        vess::ui::popups::PopupManagerBV::dispose();
         r51core::ui::ViewManager::instance().reset();
         PopupArtFixture::TearDown();
     }
@@ -331,7 +314,7 @@ protected:
 
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
-    std::shared_ptr<OpenedWorkshop> opened = std::make_shared<OpenedWorkshop>();
+    crafttest::WorkshopRequests workshop;
     int requests = 0;
     std::vector<std::string> unlocks;
     platform::ScopedListener unlocked;
@@ -533,8 +516,8 @@ TEST_F(KingdomUnlockTest, CraftOpensTheWorkshopOnTheItemsRecipeAndClosesThePopup
     queue().displayPopup(popup);
     ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
     click(popup->view()->craftBtn());
-    EXPECT_EQ(opened->opened,
-              std::vector<std::string>{"details_page_view kingdom_unlock recipe_unlock_amber"});
+    ASSERT_EQ(workshop.lines(), std::vector<std::string>{"details_page_view kingdom_unlock recipe"});
+    EXPECT_EQ(backend::VO::textOf(workshop.opened[0].recipe->key), "recipe_unlock_amber");
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
 }
@@ -550,7 +533,7 @@ TEST_F(KingdomUnlockTest, CraftOpensNoWorkshopPageForAKeyThatNoRecipeMakes) {
     EXPECT_FALSE(popup->view()->craftBtn()->visible());
     click(popup->view()->craftBtn());
     pump(500);
-    EXPECT_EQ(opened->opened, std::vector<std::string>{});
+    EXPECT_EQ(workshop.lines(), std::vector<std::string>{});
     EXPECT_TRUE(queue().isTypeActive<T1UnlockPopup>(true));
 }
 
@@ -591,17 +574,20 @@ TEST_F(KingdomUnlockTest, OnTheWorldMapTheReplyUnlocksAtOnceAndTheRefreshClosesT
     (void)views.switchToView(vess::managers::islands::UserIslandManager::WORLD_VIEW, false);
     ASSERT_EQ(views.currentViewType().value_or(""), "world_view");
     hold(1);
-    opened->up = true;
     auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
     queue().displayPopup(popup);
     ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    // The workshop, waiting behind the unlock popup.
+    auto& crafts = vess::crafts::ui::CraftViewManager::instance();
+    crafts.resetAndShowSubView(vess::crafts::ui::CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW);
+    ASSERT_TRUE(crafts.isWorkshopUp());
     // The frames of the GPU stage drive the frame-time window.
     auto gpuStage = std::make_shared<platform::gpu::Stage>(960, 640);
     assets::utils::TimeWindowUtils::setStage(gpuStage);
     popup->onUnlockIsland(unlockReply());
     EXPECT_EQ(unlocks, std::vector<std::string>{"duskfen"});
     EXPECT_EQ(popup->structures().size(), 1U);
-    EXPECT_EQ(opened->hidden, 1) << "the workshop popup that was up";
+    EXPECT_FALSE(crafts.isWorkshopUp()) << "the workshop popup that was up";
     EXPECT_EQ(vess::managers::islands::UserIslandManager::instance().recentIslandUnlocked(), "duskfen");
     EXPECT_TRUE(popup->awaitingRefresh());
     EXPECT_TRUE(queue().isTypeActive<T1UnlockPopup>()) << "up until the refresh, never inside the reply";

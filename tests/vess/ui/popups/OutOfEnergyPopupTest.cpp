@@ -12,8 +12,8 @@
 #include "PopupArtFixture.h"
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IWorkshop.h"
 #include "platform/display/MouseEvent.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
@@ -65,7 +65,8 @@ struct Tracker : backend::seams::ITracker {
                              const std::string&) override {}
 };
 
-// The friends' requests, the theatre and the workshop, in one log.
+// The friends' requests and the theatre, in one log.
+struct Others : backend::seams::IMessageCenter {
 struct Others : vess::managers::IMessageCenter, backend::seams::IWorkshop {
     Lines log;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
@@ -74,13 +75,6 @@ struct Others : vess::managers::IMessageCenter, backend::seams::IWorkshop {
     void showRequestFromFriendPopup(const std::string& key, std::int32_t type) override {
         log.push_back("ask " + key + " " + std::to_string(type));
     }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
-    void closeCraftSlotsPopup() override { log.push_back("closeCraftSlotsPopup"); }
 };
 
 class OutOfEnergyPopupTest : public popuptest::PopupArtFixture {
@@ -95,10 +89,13 @@ protected:
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::TPOBuySilverTile()));
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITracker>(tracker);
-        seams.set<backend::seams::IWorkshop>(others);
+        // The workshop's slots popup, a plain game popup.
+        slots().setSlotsPopupMaker([this] { return host(std::make_shared<platform::Sprite>()); });
         loadTrades({recipe("energy_3", 3, 10), recipe("energy_6", 6, 25), recipe("energy_9", 9, 40)});
     }
     void TearDown() override {
+        slots().setSlotsPopupMaker(nullptr);
+        slots().reset();
         vess::managers::IdlePopupRegistry::instance().reset();
         PopupArtFixture::TearDown();
     }
@@ -119,6 +116,9 @@ protected:
         }
         EXPECT_TRUE(view && view->isAllReady());
         return view;
+    }
+    static vess::crafts::ui::CraftViewManager& slots() {
+        return vess::crafts::ui::CraftViewManager::instance();
     }
     [[nodiscard]] static Lines tiles(const OutOfEnergyPopupView& view) {
         Lines names;
@@ -239,6 +239,7 @@ TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheTradi
         if (overAnother) {
             (void)open();
         }
+        ASSERT_TRUE(slots().showActiveCraftPopup());
         auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
         queue().displayIndependantPopup(popup);
         for (int i = 0; i < 300 && !popup->built(); ++i) {
@@ -249,7 +250,8 @@ TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheTradi
         popup->pressBuyGold();
         pump(500, 10);
         EXPECT_FALSE(queue().isStaged(popup));
-        EXPECT_EQ(others->log, (Lines{"closeCraftSlotsPopup"}));
+        EXPECT_FALSE(slots().isSlotsPopupActive()) << "the slots popup closed";
+        EXPECT_EQ(others->log, Lines{});
         const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
         ASSERT_TRUE(shell && shell->view());
         EXPECT_TRUE(queue().isStaged(shell)) << "the trading post is on screen";

@@ -1,12 +1,11 @@
 #pragma once
 // The popup chrome on the art the content generator writes for the game's asset table, served
 // through the catalogue and the loader manager on the scripted transport; a recording double of
-// the popups (the refresh popup of a failed asset) and of the workshop's header parts.
+// the popups (the refresh popup of a failed asset).
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +17,6 @@
 #include "ClipLibraryWriter.h"
 #include "backend/GatewayFixture.h"
 #include "backend/VessClientErrorReportManager.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
@@ -41,29 +39,6 @@
 
 namespace popuptest {
 
-// The workshop's parts as plain sprites, and the kind of each page it was told about.
-class RecordingWorkshop : public backend::seams::IWorkshopHeader {
-public:
-    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override { return part(supplies); }
-    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return part(inventory); }
-    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override { return part(slots); }
-    [[nodiscard]] PageKind pageKind(const platform::DisplayObject& page) const override {
-        auto it = kinds.find(&page);
-        return it == kinds.end() ? PageKind{} : it->second;
-    }
-    std::shared_ptr<platform::Sprite> supplies, inventory, slots;
-    std::map<const platform::DisplayObject*, PageKind> kinds;
-
-private:
-    static std::shared_ptr<platform::DisplayObject> part(std::shared_ptr<platform::Sprite>& slot) {
-        slot = std::make_shared<platform::Sprite>();
-        slot->graphics()->beginFill(0x336699);
-        slot->graphics()->drawRect(0, 0, 40, 30);
-        slot->graphics()->endFill();
-        return slot;
-    }
-};
-
 // A game popup showing the view it is given; the back key may close it when told so.
 class HostPopup : public vess::ui::popups::VessPopup {
 public:
@@ -85,7 +60,6 @@ protected:
         r51core::Game::setAppHeight(640);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(popups);
-        seams.set<backend::seams::IWorkshopHeader>(workshop);
         vess::ui::UILayoutManager::instance().reset();
         setLaunch(1);
         startPipeline();
@@ -200,7 +174,6 @@ protected:
     }
 
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
-    std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     r51core::ui::LayerManager layerManager{container};

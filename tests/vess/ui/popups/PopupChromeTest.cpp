@@ -17,18 +17,16 @@
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 #include "vess/ui/popups/views/components/PopupHeaderBase.h"
-#include "vess/ui/popups/views/components/WorkshopPopupHeader.h"
 
 namespace {
 
 using r51core::assets::WaitingForAssetsSprite;
-using vess::ui::popups::history::HistoryItem;
-using vess::ui::popups::history::PopupHistoryManager;
 using vess::ui::popups::FullPopupBackground;
 using vess::ui::popups::PopupHeaderBase;
 using vess::ui::popups::PopupPageHolderView;
 using vess::ui::popups::PopupSubview;
-using vess::ui::popups::WorkshopPopupHeader;
+using vess::ui::popups::history::HistoryItem;
+using vess::ui::popups::history::PopupHistoryManager;
 
 class PlainPage : public PopupSubview {
 public:
@@ -74,45 +72,6 @@ TEST_F(PopupChromeTest, TheHeaderShowsTheBackButtonOnlyWithAPageToGoBackTo) {
     EXPECT_DOUBLE_EQ(header->claspRight()->x(), 800 - header->claspRight()->width());
     auto art = header->getChildAt(0);
     EXPECT_FALSE(std::static_pointer_cast<platform::Sprite>(art)->mouseEnabled());
-}
-
-TEST_F(PopupChromeTest, TheWorkshopHeaderShowsItsPartsByPage) {
-    serveArt();
-    auto header = WaitingForAssetsSprite::create<WorkshopPopupHeader>();
-    pump();
-    ASSERT_TRUE(header->isAllReady());
-    ASSERT_TRUE(workshop->supplies && workshop->inventory && workshop->slots);
-    using Kind = backend::seams::IWorkshopHeader::PageKind;
-    struct Case {
-        const char* page;
-        Kind kind;
-        bool supplies, inventory, sign;
-    };
-    const Case cases[] = {
-        {"another page", {false, false, false}, true, true, false},
-        {"a workshop page", {false, false, true}, true, true, true},
-        {"the general supplies page", {false, true, true}, false, true, true},
-        {"the inventory page", {true, false, false}, false, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        auto page = WaitingForAssetsSprite::create<PlainPage>();
-        workshop->kinds[page.get()] = c.kind;
-        header->setSubView(page);
-        EXPECT_EQ(shown(workshop->supplies), c.supplies);
-        EXPECT_EQ(shown(workshop->inventory), c.inventory);
-        EXPECT_EQ(shown(workshop->slots), c.sign);
-    }
-    // The side buttons 0.12 of the width in from the sides, the sign centred at the top.
-    header->setSubView(nullptr);
-    header->setWidth(1000);
-    header->setAllowSlotSign(true);
-    validate();
-    EXPECT_DOUBLE_EQ(workshop->supplies->x(), 120);
-    EXPECT_DOUBLE_EQ(workshop->inventory->x(), 1000 - 120 - 40);
-    EXPECT_DOUBLE_EQ(workshop->slots->x(), (1000 - 40) / 2.0);
-    header->dispose();
-    EXPECT_EQ(header->leftButton(), nullptr);
 }
 
 TEST_F(PopupChromeTest, TheBackgroundsAndTheTitleField) {

@@ -10,11 +10,11 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/events/StructureEntityEvent.h"
 #include "vess/events/WorldEvents.h"
@@ -27,7 +27,6 @@
 namespace vess::fsm::gameplaycontrollers {
 
 using backend::seams::ContextMenuTile;
-using backend::seams::SeamRegistry;
 using ui::stage3DEffects::UpgradeEffects;
 
 namespace {
@@ -170,10 +169,9 @@ void StructureGameplayController::openUpgradeStructurePopup() {
     if (!baseType) {
         return;
     }
-    // The workshop's page data takes recipes only: the upgrade page finds the building by the craft
-    // type, which is its base key.
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        std::string("upgrade_details_view"), backend::VO::textOf(baseType->key), nullptr);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string("upgrade_details_view"), backend::VO::textOf(baseType->key),
+        crafts::ui::CraftPageRecord::of(baseType));
 }
 
 void StructureGameplayController::onLevelUpgrade() {

@@ -1,10 +1,10 @@
 #include "vess/tutorial/tutorialActions/highlightActions/QuennaCharacterHighlightAction.h"
 
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/tutorial/TutorialManager.h"
@@ -36,9 +36,9 @@ void QuennaCharacterHighlightAction::onUIClicked() {
     if (toggle == 0) {
         const auto recipe = crafts::managers::CraftManager::instance().getCraftRecipeVOByTypeAndKey(
             "character_unlock", "qel_character_quenna_recipe");
-        // The workshop sits above the tutorial's lower layers: it is reached as the game installed it.
-        backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-            std::string("character_details_page_view_tutorial"), "character_unlock", recipe);
+        (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+            std::string("character_details_page_view_tutorial"), "character_unlock",
+            crafts::ui::CraftPageRecord::of(recipe));
     } else {
         // Nothing else would end a step whose data asks for no page.
         platform::trace("QuennaCharacterHighlightAction: \"toggle\" is not 0; the step ends after the tap");

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/tutorial/datatypes/TutorialXMLTagsEnum.h"
 
 namespace vess::tutorial::tutorialActions::jumpActions {
@@ -24,9 +24,8 @@ void QuennaBasketTutorialJumpAction::setLabelToJump() {
     const auto& recipes = crafts::managers::CraftManager::instance();
     const std::string craftType = recipes.getCraftTypeByCraftRecipeKey(RECIPE_KEY);
     const auto recipe = recipes.getCraftRecipeVOByTypeAndKey(craftType, RECIPE_KEY);
-    // The workshop sits above the tutorial: it is reached through the game's install table.
-    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        std::string(DETAILS_PAGE_VIEW_TUTORIAL), craftType, recipe);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string(DETAILS_PAGE_VIEW_TUTORIAL), craftType, crafts::ui::CraftPageRecord::of(recipe));
     const std::string tag(datatypes::TutorialXMLTagsEnum::STEP_LABEL);
     if (_stepsVO.action_data.count(tag) == 0) {
         // A fault of the definition file, told as a label that is not found is; no jump.

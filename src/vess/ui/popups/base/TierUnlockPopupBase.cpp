@@ -6,14 +6,13 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessClientErrorReportManager.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/events/KingdomEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/IKingdomEntity.h"
@@ -143,8 +142,8 @@ void TierUnlockPopupBase::runUnlockSequence(bool afterSwitch) {
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         events::KingdomEvent(events::KingdomEvent::KINGDOM_UNLOCKED, islandKey_));
     // 5.
-    auto& workshop = backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>();
-    if (workshop.hasActivePopup()) {
+    auto& workshop = crafts::ui::CraftViewManager::instance();
+    if (workshop.isWorkshopUp()) {
         workshop.hideCraftingPopup();
     }
 }

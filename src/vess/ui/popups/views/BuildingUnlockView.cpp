@@ -7,7 +7,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/ClassRegistry.h"
@@ -15,6 +14,8 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -127,8 +128,8 @@ void BuildingUnlockView::startCraft(platform::Event*) {
         return;
     }
     r51core::popups::PopupManager::instance().killActivePopups();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        "details_page_view", "location_unlock", recipe_);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string("details_page_view"), "location_unlock", crafts::ui::CraftPageRecord::of(recipe_));
 }
 
 void BuildingUnlockView::onUnlockSuccess() {

@@ -10,7 +10,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/ClassRegistry.h"
@@ -20,6 +19,8 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/events/hog/SceneUnlockEvent.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -116,8 +117,8 @@ void SceneUnlockView::startCraft(platform::Event*) {
         return;
     }
     r51core::popups::PopupManager::instance().killActivePopups();
-    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        "details_page_view", "location_unlock", recipe_);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string("details_page_view"), "location_unlock", crafts::ui::CraftPageRecord::of(recipe_));
 }
 
 void SceneUnlockView::announceSceneUnlocked(const std::string& sceneName) {

@@ -6,7 +6,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Sprite.h"
@@ -16,6 +15,8 @@
 #include "vess/UserState.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/InventoryUpdateEvent.h"
@@ -499,8 +500,8 @@ void TierUnlockViewBase::openWorkshopOnRequirement() {
         return;
     }
     auto keep = weak_from_this().lock();
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        std::string(DETAILS_PAGE), UnlockCraftTile::KINGDOM_UNLOCK, recipe);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string(DETAILS_PAGE), UnlockCraftTile::KINGDOM_UNLOCK, crafts::ui::CraftPageRecord::of(recipe));
     closeParentPopup();
 }
 

@@ -71,7 +71,7 @@ TEST_F(InventoryButtonTest, ATapPlaysItsSoundAndShowsTheInventoryInTheWorkshopsS
     ASSERT_EQ(views.activePopup(), shell) << "the same shell";
     const auto page = std::dynamic_pointer_cast<InventoryPopupView>(shell->view()->subView());
     ASSERT_TRUE(page);
-    const auto kind = vess::crafts::ui::CraftWorkshopHeader().pageKind(*page);
+    const auto kind = vess::crafts::ui::CraftWorkshopHeader::pageKind(*page);
     EXPECT_TRUE(kind.inventory);
     EXPECT_FALSE(kind.workshop);
     EXPECT_FALSE(page->allowCaching);

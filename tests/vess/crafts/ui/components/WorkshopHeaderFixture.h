@@ -12,8 +12,6 @@
 #include "PngWriter.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/AssetDescriptor.h"
@@ -50,8 +48,6 @@ protected:
         const auto sound = r51core::assets::AssetsCatalog::instance().getAssetURL(
             *r51core::assets::AssetDescriptor::makeAssetDescriptor(SUPPLIES_SOUND));
         http->serve(sound, platform::net::FakeHttpResponse::ok("ID3 tone"));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshopHeader>(
-            std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
         platform::ClassRegistry::instance().registerClass<popuptest::HostPopup>(
             popuptest::HostPopup::QUALIFIED_NAME, {});
         views.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()> end) { end(); }});

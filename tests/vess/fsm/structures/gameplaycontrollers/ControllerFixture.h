@@ -19,7 +19,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -28,6 +27,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/clickHandlers/IStructureClickOwner.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -371,7 +371,13 @@ public:
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects(&effects);
-        seams.set<backend::seams::IWorkshop>(self);
+        workshop_.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
+            note("showCraftingPopup " + o.viewType + " " + o.craftType +
+                 (o.recipe     ? " recipe"
+                  : o.building ? " building"
+                               : " none"));
+        };
+        workshop_.install();
         tutorialtest::setReturningPlayersTutorialProgress();
     }
     // Ends the oldest held show.
@@ -397,14 +403,6 @@ public:
         shownTiles = tiles;
     }
     void hideContextOptions() override { note("hideContextOptions"); }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
-        note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
-    }
 
 private:
     void note(const std::string& what) const { log_->push_back(what); }
@@ -418,6 +416,8 @@ private:
         }
     }
     Log* log_;
+    // The workshop the controllers open, its requests written into the log.
+    crafttest::WorkshopRequests workshop_;
 };
 
 // The player's buildings holding one test entity, where the quests look for the building a task

@@ -12,7 +12,6 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
-#include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
@@ -20,6 +19,7 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -285,21 +285,6 @@ private:
     std::unique_ptr<tutorialtest::TutorialTestRun> playing_;
 };
 
-class RecordingWorkshop final : public backend::seams::IWorkshop {
-public:
-    Keys log;
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
-        log.push_back("workshop " + view.value_or("default") + " " + craftType);
-    }
-    void showActiveCraftPopup() override { log.push_back("slots"); }
-    void registerCraftHouse(std::uint32_t id) override { log.push_back("craft house " + std::to_string(id)); }
-};
-
 // The visit state the friend's buildings read and change, as a visit leaves it: friend 4242, no help
 // open until a test opens one.
 struct FriendVisit {
@@ -367,7 +352,7 @@ protected:
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
     messagecentertest::ScopedMessageCenter installedHub{*hub};
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
-    std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
+    crafttest::WorkshopRequests workshop;
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
     std::shared_ptr<islandtest::RecordingQuests> kingdomQuests =
@@ -384,7 +369,7 @@ protected:
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
         auto& seams = backend::seams::SeamRegistry::instance();
         hub->start();
-        seams.set<backend::seams::IWorkshop>(workshop);
+        workshop.install();
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
         // The unlock popups the buildings open wait in a paused queue, never staged.
@@ -419,6 +404,7 @@ protected:
         return out;
     }
     void TearDown() override {
+        workshop.uninstall();
         tutorial->stopListening();
         for (const auto& b : made) {
             if (b->controller) {

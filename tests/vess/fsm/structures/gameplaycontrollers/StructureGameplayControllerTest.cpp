@@ -255,7 +255,7 @@ TEST_F(StructureGameplayControllerTest, TheUpgradePageIsTheWorkshopsUpgradeViewO
     auto c = controllerFor<PlainStructureController>(e, 2);
     log.clear();
     c->openUpgradeStructurePopup();
-    EXPECT_EQ(log, (Log{"showCraftingPopup upgrade_details_view b none"}));
+    EXPECT_EQ(log, (Log{"showCraftingPopup upgrade_details_view b building"}));
 }
 
 TEST_F(StructureGameplayControllerTest, BuildStampsReadTheRecordAgainstTheServerClock) {

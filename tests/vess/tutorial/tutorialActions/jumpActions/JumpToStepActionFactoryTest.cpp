@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/CraftingSlotVO.h"
-#include "backend/seams/IWorkshop.h"
-#include "backend/seams/SeamRegistry.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/WorkshopRequests.h"
 #include "vess/tutorial/TutorialManagerFixture.h"
 #include "vess/tutorial/tutorialActions/jumpActions/JumpToTutorialStepAction.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace {
 
@@ -23,32 +26,21 @@ using tutorialtest::TutorialManagerFixture;
 using vess::tutorial::datatypes::StepsVO;
 using vess::tutorial::tutorialActions::jumpActions::JumpToStepActionFactory;
 
-// The workshop as the install table hands it in, recording the pages it is asked to open.
-class RecordingWorkshop final : public backend::seams::IWorkshop {
-public:
-    struct Opened {
-        std::optional<std::string> viewType;
-        std::string craftType;
-    };
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
-        opened.push_back({viewType, craftType});
-    }
-    std::vector<Opened> opened;
-};
-
 class JumpToStepActionFactoryTest : public TutorialManagerFixture {
 protected:
     void SetUp() override {
         TutorialManagerFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(workshop);
+        workshop.install();
+        // The workshop's tutorial pages go to a paused popup queue, never staged.
+        r51core::popups::PopupManager::instance().initialize(popupLayer,
+                                                             std::make_shared<r51core::popups::Transition>());
+        r51core::popups::PopupManager::instance().disable();
     }
     void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(nullptr);
+        workshop.uninstall();
+        r51core::popups::PopupManager::instance().killAll();
+        r51core::popups::PopupManager::instance().reset();
+        vess::ui::popups::PopupManagerBV::dispose();
         TutorialManagerFixture::TearDown();
     }
 
@@ -82,7 +74,10 @@ protected:
         current()->finish();
     }
 
-    std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
+    // The pages the jump steps open in the real workshop.
+    crafttest::WorkshopRequests workshop;
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
 };
 
 TEST_F(JumpToStepActionFactoryTest, TheBasketJumpSkipsAheadOnlyWhileASlotIsInUse) {
@@ -104,7 +99,7 @@ TEST_F(JumpToStepActionFactoryTest, TheBasketJumpSkipsAheadOnlyWhileASlotIsInUse
         if (c.slotState) {
             useSlot(*c.slotState);
         }
-        workshop->opened.clear();
+        workshop.opened.clear();
         actions.clear();
         startUp(basketTutorial("<item>quenna_basket</item><stepLabel>after_basket</stepLabel>"));
         runToTheJump();
@@ -114,11 +109,11 @@ TEST_F(JumpToStepActionFactoryTest, TheBasketJumpSkipsAheadOnlyWhileASlotIsInUse
         EXPECT_EQ(actions.size(), 2U) << "the steps jumped over are never started";
         EXPECT_EQ(manager().lastRun().stepsSkipped, c.landsOn - 2);
         if (c.landsOn == 4) {
-            ASSERT_EQ(workshop->opened.size(), 1U);
-            EXPECT_EQ(workshop->opened[0].viewType, std::optional<std::string>("details_page_view_tutorial"));
+            ASSERT_EQ(workshop.opened.size(), 1U);
+            EXPECT_EQ(workshop.opened[0].viewType, "details_page_view_tutorial");
             EXPECT_EQ(current()->step().label, "after_basket");
         } else {
-            EXPECT_TRUE(workshop->opened.empty());
+            EXPECT_TRUE(workshop.opened.empty());
             EXPECT_EQ(current()->step().label, "between");
         }
         manager().reset();
@@ -146,7 +141,7 @@ TEST_F(JumpToStepActionFactoryTest, AJumpThatCannotLandIsReportedAndTheTutorialG
     startUp(xml);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        workshop->opened.clear();
+        workshop.opened.clear();
         actions.clear();
         traces.clear();
         runToTheJump(c.key);
@@ -154,7 +149,7 @@ TEST_F(JumpToStepActionFactoryTest, AJumpThatCannotLandIsReportedAndTheTutorialG
         EXPECT_EQ(manager().numberOfStepsCompleted(), 2) << "the step after the jump runs";
         EXPECT_EQ(current()->step().label, "between");
         EXPECT_EQ(manager().lastRun().stepsSkipped, 0);
-        EXPECT_EQ(workshop->opened.size(), 1U) << "the page opened before the jump stays";
+        EXPECT_EQ(workshop.opened.size(), 1U) << "the page opened before the jump stays";
         EXPECT_TRUE(traced(c.says));
         manager().endTutorial();
     }
@@ -165,13 +160,13 @@ TEST_F(JumpToStepActionFactoryTest, AnUnknownItemMakesNothingAndThePassIsLogged)
     StepsVO step;
     step.action_data = {{"type", "check_state_and_jump_steps"}, {"item", "ostrel_cart"}};
     EXPECT_EQ(JumpToStepActionFactory::generateJumpAction(step), nullptr);
-    EXPECT_TRUE(workshop->opened.empty());
+    EXPECT_TRUE(workshop.opened.empty());
 
     startUp(basketTutorial("<item>ostrel_cart</item><stepLabel>after_basket</stepLabel>"));
     runToTheJump();
     EXPECT_EQ(manager().numberOfStepsCompleted(), 2);
     EXPECT_TRUE(traced("no jump for the item \"ostrel_cart\""));
-    EXPECT_TRUE(workshop->opened.empty());
+    EXPECT_TRUE(workshop.opened.empty());
 }
 
 } // namespace

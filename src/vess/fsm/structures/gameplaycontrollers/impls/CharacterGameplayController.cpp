@@ -4,7 +4,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -12,6 +11,8 @@
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -121,8 +122,8 @@ void CharacterGameplayController::showClickUI() {
         crafts::ui::popups::CraftingCharacterLockPopup::show(textOf(recipe->kingdom), false);
         return;
     }
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
-        std::string(DETAILS_PAGE_VIEW), CHARACTER_UNLOCK, recipe);
+    (void)crafts::ui::CraftViewManager::instance().showCraftingPopup(
+        std::string(DETAILS_PAGE_VIEW), CHARACTER_UNLOCK, crafts::ui::CraftPageRecord::of(recipe));
 }
 
 void CharacterGameplayController::dispose() {

@@ -2,11 +2,12 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
@@ -32,7 +33,7 @@ void ResearchGameplayController::constructed() {
     if (!vess::managers::TutorialStatus::get().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
+    crafts::managers::CraftManager::instance().registerCraftHouse(
         structureEntity ? structureEntity->structureId() : 0);
     onCraftStateChange();
     keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(
@@ -72,11 +73,11 @@ void ResearchGameplayController::showClickUI() {
     helperReset();
     vess::managers::TutorialStatus::get().tryLaunchingTutorial(TUTORIAL);
     const std::string state = currentStateName();
-    auto& workshop = SeamRegistry::instance().get<backend::seams::IWorkshop>();
+    auto& workshop = crafts::ui::CraftViewManager::instance();
     if (state == "work" || state == "work_complete") {
-        workshop.showActiveCraftPopup();
+        (void)workshop.showActiveCraftPopup();
     } else {
-        workshop.showCraftingPopup(std::nullopt, "", nullptr);
+        (void)workshop.showCraftingPopup();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "vess/ui/components/hud/core/CraftButton.h"
 
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -13,6 +12,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/QuestEvent.h"
 #include "vess/managers/TutorialStatus.h"
@@ -109,11 +109,11 @@ void CraftButton::tap() {
 }
 
 void CraftButton::showCraftingRecipesPopup(const std::optional<std::string>& islandKey) {
-    auto& workshop = backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>();
+    auto& workshop = crafts::ui::CraftViewManager::instance();
     if (islandKey && !islandKey->empty() && *islandKey != "davave") {
-        workshop.showCraftingPopupForIsland(std::string(KINGDOM_VIEW), islandKey);
+        (void)workshop.showCraftingPopup(std::string(KINGDOM_VIEW), *islandKey);
     } else {
-        workshop.showCraftingPopupForIsland(std::nullopt, std::nullopt);
+        (void)workshop.showCraftingPopup();
     }
 }
 

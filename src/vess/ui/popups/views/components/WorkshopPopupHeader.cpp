@@ -1,35 +1,33 @@
 #include "vess/ui/popups/views/components/WorkshopPopupHeader.h"
 
-#include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/ui/base/align/Align.h"
+#include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
 namespace vess::ui::popups {
 
-using backend::seams::IWorkshopHeader;
-using backend::seams::SeamRegistry;
+using crafts::ui::CraftWorkshopHeader;
 using r51core::ui::Align;
 
 PopupHeaderBase::ButtonClass WorkshopPopupHeader::leftButtonClass() const {
-    return [] { return SeamRegistry::instance().get<IWorkshopHeader>().makeSuppliesButton(); };
+    return &CraftWorkshopHeader::makeSuppliesButton;
 }
 
 PopupHeaderBase::ButtonClass WorkshopPopupHeader::rightButtonClass() const {
-    return [] { return SeamRegistry::instance().get<IWorkshopHeader>().makeInventoryButton(); };
+    return &CraftWorkshopHeader::makeInventoryButton;
 }
 
 void WorkshopPopupHeader::createUI() {
     PopupHeaderBase::createUI();
-    slotsSign_ = SeamRegistry::instance().get<IWorkshopHeader>().makeSlotsSign();
+    slotsSign_ = CraftWorkshopHeader::makeSlotsSign();
     if (slotsSign_ && allowSlotSign_) {
         addChild(slotsSign_);
     }
 }
 
 void WorkshopPopupHeader::setSubView(const std::shared_ptr<PopupSubview>& view) {
-    const IWorkshopHeader::PageKind kind =
-        view ? SeamRegistry::instance().get<IWorkshopHeader>().pageKind(*view) : IWorkshopHeader::PageKind{};
+    const CraftWorkshopHeader::PageKind kind =
+        view ? CraftWorkshopHeader::pageKind(*view) : CraftWorkshopHeader::PageKind{};
     if (kind.inventory) {
         allowLeftButton_ = false;
         allowRightButton_ = false;

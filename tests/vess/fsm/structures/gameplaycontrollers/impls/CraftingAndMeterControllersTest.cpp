@@ -80,7 +80,8 @@ protected:
 
 TEST_F(CraftingAndMeter, TheCraftingBuildingFollowsTheSlotsAndReloadsThePlainArtOnceACraftHasRun) {
     auto b = building("davave_village", "crafter", 1, 14);
-    EXPECT_EQ((Keys{"craft house 14"}), workshop->log);
+    EXPECT_EQ(vess::crafts::managers::CraftManager::instance().craftHouse(), std::optional<std::uint32_t>(14))
+        << "the workshop building";
     EXPECT_EQ("idle_forever", b->controller->currentStateName());
     EXPECT_TRUE(b->log.empty()) << "no craft has run: the art stays";
     struct Step {
@@ -104,11 +105,14 @@ TEST_F(CraftingAndMeter, TheCraftingBuildingFollowsTheSlotsAndReloadsThePlainArt
     EXPECT_TRUE(b->record->structure_toggle) << "the \"_1\" look is kept on the record";
 
     // The tap: the slots popup while working, else the workshop's default page.
-    workshop->log.clear();
+    workshop.opened.clear();
     b->controller->performActionOnClick();
+    EXPECT_EQ((Keys{"craft_kingdom_page_view "}), workshop.lines());
+    EXPECT_EQ(workshop.slotsPopups, 0);
     craftSlotUpdate(1);
     b->controller->performActionOnClick();
-    EXPECT_EQ((Keys{"workshop default ", "slots"}), workshop->log);
+    EXPECT_EQ((Keys{"craft_kingdom_page_view "}), workshop.lines()) << "no other page";
+    EXPECT_EQ(workshop.slotsPopups, 1);
     EXPECT_EQ((Keys{"davave_island_crafting", "davave_island_crafting"}), tutorial->launched);
 }
 

@@ -3,11 +3,11 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
@@ -40,7 +40,7 @@ void ResearchGameplayController::constructed() {
     if (canRegisterOverlay()) {
         registerOverlay(overlay_);
     }
-    SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
+    crafts::managers::CraftManager::instance().registerCraftHouse(
         structureEntity ? structureEntity->structureId() : 0);
     onCraftStateChange();
     keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(
