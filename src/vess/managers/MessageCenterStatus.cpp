@@ -11,29 +11,11 @@ public:
     void showPopup(const std::string&) override {}
 };
 
-NoMessageCenter& noMessageCenter() {
-    static NoMessageCenter none;
-    return none;
-}
-
-IMessageCenter*& installed() {
-    static IMessageCenter* centre = nullptr;
-    return centre;
-}
-
 } // namespace
 
-IMessageCenter& MessageCenterStatus::get() {
-    IMessageCenter* centre = installed();
-    return centre != nullptr ? *centre : noMessageCenter();
-}
-
-void MessageCenterStatus::install(IMessageCenter* centre) {
-    installed() = centre;
-}
-
-bool MessageCenterStatus::isInstalled() {
-    return installed() != nullptr;
+IMessageCenter& MessageCenterStatus::none() {
+    static NoMessageCenter none;
+    return none;
 }
 
 } // namespace vess::managers

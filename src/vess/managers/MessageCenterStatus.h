@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vess/util/InstalledSlot.h"
+
 namespace vess::managers {
 
 // What the HUD's social button and badge, the hub, the workshop's tiles and the quests' links ask of
@@ -32,13 +34,9 @@ public:
 // Where the message centre is reached. Its wiring installs the manager before anything asks and
 // takes it back when it goes; with nothing installed no message waits, the player has no friends,
 // no page opens and notifications go nowhere.
-class MessageCenterStatus {
+class MessageCenterStatus : public vess::util::InstalledSlot<MessageCenterStatus, IMessageCenter> {
 public:
-    MessageCenterStatus() = delete;
-    [[nodiscard]] static IMessageCenter& get();
-    // Null puts the default back. The message centre must outlive its installation.
-    static void install(IMessageCenter* centre);
-    [[nodiscard]] static bool isInstalled();
+    [[nodiscard]] static IMessageCenter& none();
 };
 
 } // namespace vess::managers

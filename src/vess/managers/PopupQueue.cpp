@@ -24,25 +24,11 @@ public:
     void killActivePopups() override { dropped("killActivePopups"); }
 };
 
-IPopupQueue*& installed() {
-    static IPopupQueue* queue = nullptr;
-    return queue;
-}
-
 } // namespace
 
-IPopupQueue& PopupQueue::get() {
+IPopupQueue& PopupQueue::none() {
     static NoPopupQueue none;
-    IPopupQueue* queue = installed();
-    return queue != nullptr ? *queue : none;
-}
-
-void PopupQueue::install(IPopupQueue* queue) {
-    installed() = queue;
-}
-
-bool PopupQueue::isInstalled() {
-    return installed() != nullptr;
+    return none;
 }
 
 } // namespace vess::managers

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "vess/util/InstalledSlot.h"
+
 namespace backend::VO {
 class LevelTypeVO;
 }
@@ -26,13 +28,9 @@ public:
 
 // Where the queue is reached. With nothing installed no popup opens: each request is dropped with a
 // line in the verbose log, so that a manager run on its own still says what it would have shown.
-class PopupQueue {
+class PopupQueue : public vess::util::InstalledSlot<PopupQueue, IPopupQueue> {
 public:
-    PopupQueue() = delete;
-    [[nodiscard]] static IPopupQueue& get();
-    // Null puts the default back. The queue must outlive its installation.
-    static void install(IPopupQueue* queue);
-    [[nodiscard]] static bool isInstalled();
+    [[nodiscard]] static IPopupQueue& none();
 };
 
 } // namespace vess::managers

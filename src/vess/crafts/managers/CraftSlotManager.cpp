@@ -11,7 +11,6 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "platform/core/MainLoop.h"
@@ -50,10 +49,6 @@ using backend::VO::CraftingSlotVO;
 using backend::VO::textOf;
 using events::CraftingEvent;
 using vess::managers::records::RecordItemLists;
-
-backend::seams::SeamRegistry& seams() {
-    return backend::seams::SeamRegistry::instance();
-}
 
 void post(platform::Event&& event) {
     r51core::managers::GlobalEventManager::instance().dispatchEvent(event);

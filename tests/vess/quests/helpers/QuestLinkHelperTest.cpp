@@ -66,7 +66,6 @@ protected:
         putScenes();
         putQuests({questTask("t", "tapped", "qel")}, {macroQuest("q", "qel", "t")});
         putDyeRecipe();
-        auto& seams = backend::seams::SeamRegistry::instance();
         workshop.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
             log.push_back("workshop " + o.viewType + " " +
                           (o.recipe ? backend::VO::textOf(o.recipe->key) : std::string("none")));

@@ -52,7 +52,6 @@ protected:
 
     void SetUp() override {
         QuestFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         tutorialtest::setReturningPlayersTutorialProgress();
         workshop.onOpened = [this](const crafttest::WorkshopRequests::Opened& o) {
             pages->opened.push_back(o.viewType + " " +

@@ -533,7 +533,6 @@ TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftB
     crafttest::WorkshopRequests pages;
     pages.install();
     messagecentertest::ScopedMessageCenter installed{*centre};
-    auto& seams = backend::seams::SeamRegistry::instance();
     auto& sprite = readyHud();
     auto menu = sprite.menuComponent();
     centre->opened.clear(); // the build's own opening (no level rule here)
@@ -587,7 +586,6 @@ protected:
 
     void SetUp() override {
         WorldHudTest::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         auto& tables = vess::managers::VessXmlStaticDataManager::instance();
         tables.setLoader(std::make_shared<SilentFiles>());
         tables.initialize([] {});

@@ -117,7 +117,6 @@ protected:
               VessAssetDescriptorEnum::craftTile()}) {
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
         }
-        auto& seams = backend::seams::SeamRegistry::instance();
         // The views ask for gold themselves and through the player's state: both reach the game's queue.
         vess::managers::PopupQueue::install(&vess::ui::popups::GamePopupQueue::instance());
         startGateway();

@@ -66,8 +66,7 @@ struct Tracker : backend::seams::ITracker {
 };
 
 // The friends' requests and the theatre, in one log.
-struct Others : backend::seams::IMessageCenter {
-struct Others : vess::managers::IMessageCenter, backend::seams::IWorkshop {
+struct Others : vess::managers::IMessageCenter {
     Lines log;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }

@@ -54,7 +54,6 @@ protected:
         IslandFixture::SetUp();
         // Again over the launch parameters the islands' fixture has set.
         posts = vaztest::PostedStories();
-        auto& seams = backend::seams::SeamRegistry::instance();
         UnlockViewBase::setUnlockTileMaker([this](UnlockTileRequest request) {
             tiles.push_back(std::move(request));
             return r51core::assets::WaitingForAssetsSprite::create<vess::ui::UITile>();

@@ -320,8 +320,7 @@ protected:
 // a GPU root of the fixture's, with bursts and a banner that log "UpgradeBuildingEffect",
 // "UpgradeCharacterEffect" and "EnergyBanner <title>" and end when the test says so, unless
 // `instantShows` is set. The story posts are the game's, read in `posts`.
-class RecordingSubsystems : public vess::managers::WorldHudAccess,
-                            public backend::seams::IWorkshop {
+class RecordingSubsystems : public vess::managers::WorldHudAccess {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
     // The controllers' HUD is wiring that outlives the fixture: it must not keep this one.
@@ -366,8 +365,6 @@ public:
     }
 
     void install() {
-        auto& seams = backend::seams::SeamRegistry::instance();
-        auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::fsm::gameplaycontrollers::StructureGameplayController::setUpgradeEffects(&effects);

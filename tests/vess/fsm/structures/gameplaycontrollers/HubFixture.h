@@ -367,7 +367,6 @@ protected:
         gantry::Gantry::startup();
         vess::fsm::StructuresFSMDescription::instance().initialize();
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
-        auto& seams = backend::seams::SeamRegistry::instance();
         hub->start();
         workshop.install();
         islandtest::flyDoobersTo(kingdomQuests);
