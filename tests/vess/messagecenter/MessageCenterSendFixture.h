@@ -26,6 +26,7 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/social/SocialTestDoubles.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "support/net/GatewayCalls.h"
 #include "vess/achievements/AchievementManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -174,21 +175,8 @@ protected:
     std::vector<std::string> pendingCalls() {
         pump(500); // the gateway batches what a turn sends
         std::vector<std::string> out;
-        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
-            if (b.answered) {
-                continue;
-            }
-            const Value records = b.arg(1);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const Value record = records.at(i);
-                std::string args;
-                const Value list = record.get("args");
-                for (std::size_t a = 0; a < list.size(); ++a) {
-                    args += (a ? "|" : "") + list.at(a).asString();
-                }
-                out.push_back(record.get("service_name").asString() + "." +
-                              record.get("method_name").asString() + "(" + args + ")");
-            }
+        for (const auto& call : platform::net::pendingGatewayCalls(*remote)) {
+            out.push_back(call.command + "(" + platform::net::joinedArgs(call.args, "|") + ")");
         }
         return out;
     }

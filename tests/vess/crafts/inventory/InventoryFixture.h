@@ -24,6 +24,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "support/net/GatewayCalls.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -186,21 +187,8 @@ protected:
     // The calls of the batches not answered yet, as "command(args)".
     [[nodiscard]] std::vector<std::string> pendingCalls() const {
         std::vector<std::string> out;
-        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
-            if (b.answered) {
-                continue;
-            }
-            const Value records = b.arg(1);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const Value record = records.at(i);
-                std::string args;
-                const Value list = record.get("args");
-                for (std::size_t a = 0; a < list.size(); ++a) {
-                    args += (a ? "," : "") + list.at(a).asString();
-                }
-                out.push_back(record.get("service_name").asString() + "." +
-                              record.get("method_name").asString() + "(" + args + ")");
-            }
+        for (const auto& call : platform::net::pendingGatewayCalls(*remote)) {
+            out.push_back(call.command + "(" + platform::net::joinedArgs(call.args, ",") + ")");
         }
         return out;
     }

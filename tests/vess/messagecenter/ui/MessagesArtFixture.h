@@ -20,6 +20,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "support/net/GatewayCalls.h"
 #include "vess/UserState.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -229,24 +230,9 @@ protected:
     [[nodiscard]] std::vector<std::string> pendingCalls() {
         pump(500);
         std::vector<std::string> out;
-        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
-            if (b.answered) {
-                continue;
-            }
-            const Value records = b.arg(1);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const Value record = records.at(i);
-                std::string args;
-                const Value list = record.get("args");
-                for (std::size_t a = 0; a < list.size(); ++a) {
-                    args += (a ? "," : "") + list.at(a).asString();
-                }
-                if (record.get("service_name").asString() + "." + record.get("method_name").asString() ==
-                    vess::UserState::LEVEL_UPDATE_COMMAND) {
-                    continue;
-                }
-                out.push_back(record.get("service_name").asString() + "." +
-                              record.get("method_name").asString() + "(" + args + ")");
+        for (const auto& call : platform::net::pendingGatewayCalls(*remote)) {
+            if (call.command != vess::UserState::LEVEL_UPDATE_COMMAND) {
+                out.push_back(call.command + "(" + platform::net::joinedArgs(call.args, ",") + ")");
             }
         }
         return out;

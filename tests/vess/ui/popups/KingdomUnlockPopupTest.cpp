@@ -32,6 +32,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "support/net/GatewayCalls.h"
 #include "vess/UserState.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
@@ -226,17 +227,8 @@ protected:
     // The calls sent and not answered yet: the command and its arguments.
     [[nodiscard]] std::vector<std::pair<std::string, Value>> pendingCalls() const {
         std::vector<std::pair<std::string, Value>> out;
-        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
-            if (b.answered) {
-                continue;
-            }
-            const Value records = b.arg(1);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const Value record = records.at(i);
-                out.emplace_back(record.get("service_name").asString() + "." +
-                                     record.get("method_name").asString(),
-                                 record.get("args"));
-            }
+        for (const auto& call : platform::net::pendingGatewayCalls(*remote)) {
+            out.emplace_back(call.command, call.args);
         }
         return out;
     }

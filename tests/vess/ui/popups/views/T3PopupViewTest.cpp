@@ -34,6 +34,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "support/net/GatewayCalls.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/managers/RecordingLeaveAppGate.h"
 #include "vess/managers/RuleManager.h"
@@ -128,24 +129,13 @@ protected:
     // The calls of the batches not answered yet.
     [[nodiscard]] std::vector<Call> pendingCalls() const {
         std::vector<Call> out;
-        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
-            if (b.answered) {
-                continue;
+        for (const auto& call : platform::net::pendingGatewayCalls(*remote)) {
+            std::string args;
+            for (std::size_t a = 0; a < call.args.size(); ++a) {
+                const Value v = call.args.at(a);
+                args += (a ? "," : "") + (v.isBoolean() ? std::string(v.asBool() ? "true" : "false") : v.asString());
             }
-            const Value records = b.arg(1);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const Value record = records.at(i);
-                std::string args;
-                const Value list = record.get("args");
-                for (std::size_t a = 0; a < list.size(); ++a) {
-                    const Value v = list.at(a);
-                    args += (a ? "," : "") +
-                            (v.isBoolean() ? std::string(v.asBool() ? "true" : "false") : v.asString());
-                }
-                out.push_back(
-                    {record.get("service_name").asString() + "." + record.get("method_name").asString(),
-                     args});
-            }
+            out.push_back({call.command, args});
         }
         return out;
     }
